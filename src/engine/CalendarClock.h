@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using CalendarTime = std::chrono::system_clock::time_point;
+
+// The date and time of the device, for day-based rules (login streak, shop cool-downs).
+// Injectable, so tests and the driver can set the calendar.
+class CalendarClock {
+public:
+    virtual ~CalendarClock() = default;
+    virtual CalendarTime Now() const = 0;
+};
+
+class SystemCalendarClock final : public CalendarClock {
+public:
+    CalendarTime Now() const override { return std::chrono::system_clock::now(); }
+};
+
+// A calendar that stands still until it is set or advanced.
+class FixedCalendarClock final : public CalendarClock {
+public:
+    explicit FixedCalendarClock(CalendarTime now) : _now(now) {}
+    CalendarTime Now() const override { return _now; }
+    void Set(CalendarTime now) { _now = now; }
+    void Advance(std::chrono::system_clock::duration by) { _now += by; }
+
+private:
+    CalendarTime _now;
+};
+
+// ISO 8601 local date-time without zone, to the second: "2026-03-01T08:00:00".
+std::string FormatLocalIso(CalendarTime time);
+// Accepts "YYYY-MM-DDTHH:MM:SS" (a space instead of the T too), read as local time; nothing otherwise.
+std::optional<CalendarTime> ParseLocalIso(std::string_view text);
+
+}  // namespace engine
