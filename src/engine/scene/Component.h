@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -19,7 +20,8 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    GameObject& GetGameObject() const { return *_gameObject; }
+    // Throws std::logic_error once the component has been destroyed.
+    GameObject& GetGameObject() const;
     Transform& GetTransform() const;
     Engine& GetEngine() const;
 
@@ -47,6 +49,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     uint64_t _creationOrder = 0;
+    size_t _registryIndex = 0;  // position in the engine's creation-order list
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet

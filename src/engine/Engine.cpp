@@ -1,0 +1,313 @@
+#include "engine/Engine.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+std::string Describe(const Component& component, const char* callback) {
+    std::string where = component.IsDestroyed() ? std::string("?") : component.GetGameObject().Path();
+    return ReadableTypeName(typeid(component)) + "." + callback + " on " + where;
+}
+
+// Upper bound of fixed steps in one frame, so a long stall cannot snowball.
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
+    if (_options.virtualClock) {
+        auto clock = std::make_unique<VirtualClock>();
+        _virtualClock = clock.get();
+        _clock = std::move(clock);
+    } else {
+        _clock = std::make_unique<SteadyClock>();
+    }
+    _lastFrameMilliseconds = _clock->Milliseconds();
+}
+
+Engine::~Engine() {
+    while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
+}
+
+Scene& Engine::CreateScene(std::string name, int buildIndex) {
+    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex));
+    return *_scenes.back();
+}
+
+void Engine::UnloadSceneNow(Scene& scene) {
+    while (!scene._roots.empty()) DestroyNow(*scene._roots.back());
+    auto it =
+        std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& held) { return held.get() == &scene; });
+    if (it != _scenes.end()) _scenes.erase(it);
+}
+
+std::vector<Scene*> Engine::Scenes() const {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : _scenes) scenes.push_back(scene.get());
+    return scenes;
+}
+
+void Engine::Guarded(const char* what, const std::function<void()>& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        LogSink::Instance().Exception(std::string(what) + ": " + ReadableTypeName(typeid(error)) + ": " +
+                                      error.what());
+    } catch (...) {
+        LogSink::Instance().Exception(std::string(what) + ": unknown exception");
+    }
+}
+
+void Engine::Invoke(Component& component, void (Component::*hook)(), const char* name) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& error) {
+        LogSink::Instance().Exception(Describe(component, name) + ": " + ReadableTypeName(typeid(error)) +
+                                      ": " + error.what());
+    } catch (...) {
+        LogSink::Instance().Exception(Describe(component, name) + ": unknown exception");
+    }
+}
+
+void Engine::Register(Component& component) {
+    component._creationOrder = _nextCreationOrder++;
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void Engine::AwakeAndEnable(Component& component) {
+    if (component._destroyed) return;
+    if (!component._awoken) {
+        component._awoken = true;
+        Invoke(component, &Component::Awake, "Awake");
+    }
+    if (component._destroyed || !component._enabled || component._enableCalled) return;
+    if (component._gameObject == nullptr || !component._gameObject->ActiveInHierarchy()) return;
+    component._enableCalled = true;
+    Invoke(component, &Component::OnEnable, "OnEnable");
+}
+
+void Engine::Disable(Component& component) {
+    if (!component._enableCalled) return;
+    component._enableCalled = false;
+    Invoke(component, &Component::OnDisable, "OnDisable");
+}
+
+namespace {
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& objects) {
+    objects.push_back(&object);
+    for (size_t i = 0; i < object.ChildCount(); ++i) CollectSubtree(object.Child(i), objects);
+}
+
+}  // namespace
+
+void Engine::RefreshActive(GameObject& object) {
+    std::vector<GameObject*> objects;
+    CollectSubtree(object, objects);
+    for (GameObject* member : objects) {
+        for (const auto& held : std::vector<std::shared_ptr<Component>>(member->Components())) {
+            if (member->ActiveInHierarchy()) {
+                if (!IsLifecycleSuspended()) AwakeAndEnable(*held);
+            } else {
+                Disable(*held);
+            }
+        }
+    }
+}
+
+void Engine::ResumeLifecycle(GameObject& root) {
+    std::vector<GameObject*> objects;
+    CollectSubtree(root, objects);
+    std::vector<std::shared_ptr<Component>> components;
+    for (GameObject* object : objects) {
+        for (const auto& held : object->Components()) components.push_back(held);
+    }
+    std::sort(components.begin(), components.end(),
+              [](const auto& a, const auto& b) { return a->_creationOrder < b->_creationOrder; });
+    for (const auto& component : components) {
+        if (!component->_destroyed && component->_gameObject->ActiveInHierarchy()) AwakeAndEnable(*component);
+    }
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object._destroyPending || object._destroyed) return;
+    object._destroyPending = true;
+    _pendingObjectDestroys.push_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component._destroyed) return;
+    if (std::find(_pendingComponentDestroys.begin(), _pendingComponentDestroys.end(), &component) ==
+        _pendingComponentDestroys.end()) {
+        _pendingComponentDestroys.push_back(&component);
+    }
+}
+
+void Engine::DestroyNow(Component& component) {
+    if (component._destroyed) return;
+    Disable(component);
+    if (component._awoken) {
+        Invoke(component, &Component::OnDestroy, "OnDestroy");
+    }
+    component._destroyed = true;
+    _components[component._registryIndex] = nullptr;
+    auto& pending = _pendingComponentDestroys;
+    pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
+    if (GameObject* owner = component._gameObject) {
+        auto& held = owner->_components;
+        // Keep the shared pointer alive until the erase is done; others may still hold it.
+        auto it = std::find_if(held.begin(), held.end(),
+                               [&](const auto& item) { return item.get() == &component; });
+        if (it != held.end()) {
+            std::shared_ptr<Component> keep = *it;
+            held.erase(it);
+            component._gameObject = nullptr;
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object._destroyed) return;
+    std::vector<GameObject*> objects;
+    CollectSubtree(object, objects);
+    std::vector<std::shared_ptr<Component>> components;
+    for (GameObject* member : objects) {
+        for (const auto& held : member->Components()) components.push_back(held);
+    }
+    for (const auto& component : components) Disable(*component);
+    for (const auto& component : components) {
+        if (component->_destroyed) continue;
+        if (component->_awoken) {
+            Invoke(*component, &Component::OnDestroy, "OnDestroy");
+        }
+        component->_destroyed = true;
+        _components[component->_registryIndex] = nullptr;
+    }
+    for (GameObject* member : objects) {
+        member->_destroyed = true;
+        auto& pending = _pendingObjectDestroys;
+        pending.erase(std::remove(pending.begin(), pending.end(), member), pending.end());
+    }
+    for (const auto& component : components) {
+        auto& pending = _pendingComponentDestroys;
+        pending.erase(std::remove(pending.begin(), pending.end(), component.get()), pending.end());
+        component->_gameObject = nullptr;
+    }
+    std::unique_ptr<GameObject> owned = object.DetachFromContainer();
+    owned.reset();
+}
+
+void Engine::FlushDestroys() {
+    while (!_pendingObjectDestroys.empty() || !_pendingComponentDestroys.empty()) {
+        if (!_pendingComponentDestroys.empty()) {
+            Component* component = _pendingComponentDestroys.front();
+            DestroyNow(*component);
+            continue;
+        }
+        GameObject* object = _pendingObjectDestroys.front();
+        DestroyNow(*object);
+    }
+}
+
+void Engine::CompactComponents() {
+    auto end = std::remove(_components.begin(), _components.end(), nullptr);
+    if (end == _components.end()) return;
+    _components.erase(end, _components.end());
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+}
+
+void Engine::CallStart(Component& component) {
+    if (component._started || !component.IsActiveAndEnabled()) return;
+    component._started = true;
+    component.Start();
+}
+
+void Engine::CallUpdate(Component& component) {
+    if (component._started && component.IsActiveAndEnabled()) component.Update();
+}
+
+void Engine::CallLateUpdate(Component& component) {
+    if (component._started && component.IsActiveAndEnabled()) component.LateUpdate();
+}
+
+void Engine::CallFixedUpdate(Component& component) {
+    if (component._started && component.IsActiveAndEnabled()) component.FixedUpdate();
+}
+
+void Engine::RunPass(void (Engine::*call)(Component&)) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (component == nullptr) continue;
+        try {
+            (this->*call)(*component);
+        } catch (const std::exception& error) {
+            const char* phase = call == &Engine::CallStart        ? "Start"
+                                : call == &Engine::CallUpdate     ? "Update"
+                                : call == &Engine::CallLateUpdate ? "LateUpdate"
+                                                                  : "FixedUpdate";
+            LogSink::Instance().Exception(Describe(*component, phase) + ": " +
+                                          ReadableTypeName(typeid(error)) + ": " + error.what());
+        }
+    }
+}
+
+void Engine::Frame() {
+    Guarded("frame start", [&] { FRAME_STARTED.Raise(); });
+
+    double raw;
+    if (_virtualClock != nullptr) {
+        raw = _options.frameStep;
+        _virtualClock->AdvanceSeconds(raw);
+    } else {
+        const int64_t now = _clock->Milliseconds();
+        raw = std::min(static_cast<double>(now - _lastFrameMilliseconds) / 1000.0, _options.maximumDeltaTime);
+        _lastFrameMilliseconds = now;
+    }
+    _time._unscaledDeltaTime = static_cast<float>(raw);
+    _time._deltaTime = static_cast<float>(raw * _time._timeScale);
+    _time._time += _time._deltaTime;
+    _time._unscaledTime += raw;
+    ++_time._frameCount;
+
+    _fixedAccumulator += _time._deltaTime;
+    int fixedSteps = 0;
+    while (_fixedAccumulator >= Time::kFixedDeltaTime - 1e-7 && fixedSteps < kMaxFixedStepsPerFrame) {
+        RunPass(&Engine::CallFixedUpdate);
+        _fixedAccumulator -= Time::kFixedDeltaTime;
+        ++fixedSteps;
+    }
+    if (fixedSteps == kMaxFixedStepsPerFrame)
+        _fixedAccumulator = std::min<double>(_fixedAccumulator, Time::kFixedDeltaTime);
+
+    Guarded("input", [&] { INPUT.Raise(); });
+    RunPass(&Engine::CallStart);
+    RunPass(&Engine::CallUpdate);
+    Guarded("after update", [&] { AFTER_UPDATE.Raise(); });
+    RunPass(&Engine::CallLateUpdate);
+    FlushDestroys();
+    CompactComponents();
+    Guarded("render", [&] { RENDER.Raise(); });
+}
+
+}  // namespace engine

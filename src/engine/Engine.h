@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Event.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+struct EngineOptions {
+    bool virtualClock = true;           // advance exactly frameStep per frame (tests, driver, tools)
+    double frameStep = 1.0 / 60.0;      // seconds per virtual frame
+    uint64_t seed = 0;                  // of the engine's random source
+    double maximumDeltaTime = 1.0 / 3;  // a real frame longer than this counts as this long
+};
+
+// The runtime: scenes, the component lifecycle and the frame loop.
+//
+// One frame: fixed steps that are due → input → Start of new components → Update →
+// AfterUpdate (tweens, delayed calls) → LateUpdate → deferred destroys → render.
+// An exception that escapes one callback is logged and the loop goes on with the next one.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineOptions& Options() const { return _options; }
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    const Clock& GetClock() const { return *_clock; }
+    Random& GetRandom() { return _random; }
+
+    void Frame();
+
+    Scene& CreateScene(std::string name, int buildIndex = -1);
+    // Destroys every object of the scene now (OnDisable, OnDestroy) and forgets the scene.
+    void UnloadSceneNow(Scene& scene);
+    std::vector<Scene*> Scenes() const;
+
+    // Deferred to the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // While suspended, new components wait for Awake / OnEnable until ResumeLifecycle is
+    // called on their root; content loading uses this so fields are set before Awake.
+    class LifecycleSuspension {
+    public:
+        explicit LifecycleSuspension(Engine& engine) : _engine(engine) { ++_engine._suspendDepth; }
+        ~LifecycleSuspension() { --_engine._suspendDepth; }
+        LifecycleSuspension(const LifecycleSuspension&) = delete;
+        LifecycleSuspension& operator=(const LifecycleSuspension&) = delete;
+
+    private:
+        Engine& _engine;
+    };
+    bool IsLifecycleSuspended() const { return _suspendDepth > 0; }
+    void ResumeLifecycle(GameObject& root);
+
+    // Frame phases other systems hook into.
+    Event<> FRAME_STARTED;  // scene loads and unloads complete here
+    Event<> INPUT;          // input events are dispatched here
+    Event<> AFTER_UPDATE;   // tweens and delayed calls
+    Event<> RENDER;
+
+    // Runs a callback, logging what escapes it instead of stopping the frame.
+    void Guarded(const char* what, const std::function<void()>& callback);
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void Register(Component& component);
+    void Invoke(Component& component, void (Component::*hook)(), const char* name);
+    void AwakeAndEnable(Component& component);
+    void Disable(Component& component);
+    void RefreshActive(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void RunPass(void (Engine::*call)(Component&));
+    void CallStart(Component& component);
+    void CallUpdate(Component& component);
+    void CallLateUpdate(Component& component);
+    void CallFixedUpdate(Component& component);
+    void FlushDestroys();
+    void CompactComponents();
+
+    EngineOptions _options;
+    std::unique_ptr<Clock> _clock;
+    VirtualClock* _virtualClock = nullptr;
+    int64_t _lastFrameMilliseconds = 0;
+    double _fixedAccumulator = 0.0;
+    Time _time;
+    Random _random;
+    int _suspendDepth = 0;
+    uint64_t _nextCreationOrder = 0;
+    std::vector<Component*> _components;  // creation order; null once destroyed until compacted
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<GameObject*> _pendingObjectDestroys;
+    std::vector<Component*> _pendingComponentDestroys;
+};
+
+}  // namespace engine

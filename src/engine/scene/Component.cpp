@@ -1,0 +1,39 @@
+#include "engine/scene/Component.h"
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const {
+    return GetGameObject().GetTransform();
+}
+
+Engine& Component::GetEngine() const {
+    return GetGameObject().GetEngine();
+}
+
+GameObject& Component::GetGameObject() const {
+    if (_gameObject == nullptr) throw std::logic_error("a destroyed or detached component was used");
+    return *_gameObject;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled || _destroyed) return;
+    _enabled = enabled;
+    if (_gameObject == nullptr || !_gameObject->ActiveInHierarchy()) return;
+    Engine& engine = _gameObject->GetEngine();
+    if (enabled) {
+        if (!engine.IsLifecycleSuspended()) engine.AwakeAndEnable(*this);
+    } else {
+        engine.Disable(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _gameObject != nullptr && _gameObject->ActiveInHierarchy();
+}
+
+}  // namespace engine
