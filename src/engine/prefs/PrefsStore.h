@@ -11,6 +11,7 @@ namespace engine {
 // The key-value preference store: int and string values under text keys.
 // Writes are visible to reads at once; they become durable when Save commits them.
 // Reading a key with the wrong type gives the default, as reading an absent key does.
+// A key holds one value of one type; writing the other type replaces it.
 class PrefsStore {
 public:
     using Value = std::variant<int, std::string>;
@@ -24,8 +25,10 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Commits every change since the last Save in one step.
-    virtual void Save() = 0;
+    // Commits every change since the last successful Save in one step. Returns false when the
+    // changes could not be committed: the store has then logged an error, the changes stay visible
+    // and pending, and the next Save tries them again. Nothing pending counts as success.
+    virtual bool Save() = 0;
     // Every key with its value, sorted by key.
     virtual std::vector<std::pair<std::string, Value>> Entries() const = 0;
 };
