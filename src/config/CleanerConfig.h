@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "config/EntityConfig.h"
+
+namespace config {
+
+// Entry i describes level i.
+struct CleanerLvlConfig {
+    int TargetUpdateProgress = 0;
+    int Price = 0;      // cash price of upgrading to this level
+    float Speed = 0.f;  // metres per second
+};
+
+class CleanerConfig final : public EntityConfig {
+public:
+    static constexpr std::string_view kTypeName = "CleanerConfig";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    int PricePurchase = 0;
+    int TargetPurchaseProgress = 0;
+    std::vector<CleanerLvlConfig> Lvls;
+};
+
+}  // namespace config

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace config {
+
+// Kinds of places and staff. The names are part of the saved keys ("Hotel1Room0"), so they never change.
+enum class EntityType {
+    None = 0,
+    Reception = 1,
+    Room = 2,
+    WC = 3,
+    Cleaner = 4,
+    Utility = 5,
+    Area = 6,
+    Elevator = 7,
+    Loader = 8,
+    Soda = 9,
+};
+
+inline constexpr std::array kEntityTypes = {
+    EntityType::None,    EntityType::Reception, EntityType::Room,     EntityType::WC,     EntityType::Cleaner,
+    EntityType::Utility, EntityType::Area,      EntityType::Elevator, EntityType::Loader, EntityType::Soda,
+};
+
+std::string_view EntityTypeName(EntityType type);
+
+}  // namespace config
