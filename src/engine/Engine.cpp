@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/content/ContentError.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -69,6 +70,8 @@ std::vector<Scene*> Engine::Scenes() const {
 void Engine::Guarded(const char* what, const std::function<void()>& callback) {
     try {
         callback();
+    } catch (const ContentError&) {
+        throw;  // broken content stops the game; it is not one callback's mishap
     } catch (const std::exception& error) {
         LogSink::Instance().Exception(std::string(what) + ": " + ReadableTypeName(typeid(error)) + ": " +
                                       error.what());
@@ -80,6 +83,8 @@ void Engine::Guarded(const char* what, const std::function<void()>& callback) {
 void Engine::Invoke(Component& component, void (Component::*hook)(), const char* name) {
     try {
         (component.*hook)();
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::exception& error) {
         LogSink::Instance().Exception(Describe(component, name) + ": " + ReadableTypeName(typeid(error)) +
                                       ": " + error.what());
@@ -261,6 +266,8 @@ void Engine::RunPass(void (Engine::*call)(Component&)) {
         if (component == nullptr) continue;
         try {
             (this->*call)(*component);
+        } catch (const ContentError&) {
+            throw;
         } catch (const std::exception& error) {
             const char* phase = call == &Engine::CallStart        ? "Start"
                                 : call == &Engine::CallUpdate     ? "Update"

@@ -53,6 +53,8 @@ public:
     // Deferred to the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // At once; only for objects no callback of this frame is still using (failed loads, unloads).
+    void DestroyImmediate(GameObject& object) { DestroyNow(object); }
 
     // While suspended, new components wait for Awake / OnEnable until ResumeLifecycle is
     // called on their root; content loading uses this so fields are set before Awake.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/Json.h"
+
+namespace engine {
+
+class AssetStore;
+class ComponentRegistry;
+class Engine;
+class GameObject;
+class Scene;
+
+// Builds scenes and templates from content files.
+//
+// A file is a tree of objects: {"name", "active", "transform": {"position", "rotation" (Euler
+// degrees), "scale"}, "components": [{"type": <registered name>, "enabled", <fields>…}],
+// "children": [...]}. A scene file is {"objects": [...]}; a template is the resource
+// {"type": "Template", "object": {...}}. All fields are set before any component awakes.
+// A broken file throws ContentError and leaves nothing of itself behind.
+class ContentLoader {
+public:
+    ContentLoader(Engine& engine, const ComponentRegistry& components, AssetStore& assets);
+
+    // file is relative to the content folder (as in the build list).
+    Scene& LoadScene(const std::string& file, int buildIndex, bool awake = true);
+    // A template by resource path ("templates/PlayerSlot"), as the last child of parent.
+    GameObject& Instantiate(std::string_view resourcePath, GameObject& parent);
+    // A template by resource path, as a root object of the scene.
+    GameObject& Instantiate(std::string_view resourcePath, Scene& scene);
+
+    AssetStore& Assets() { return _assets; }
+    const std::filesystem::path& ContentRoot() const;
+
+private:
+    GameObject& InstantiateInto(std::string_view resourcePath, Scene& scene, GameObject* parent);
+
+    Engine& _engine;
+    const ComponentRegistry& _components;
+    AssetStore& _assets;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/content/FieldReader.h"
+
+namespace engine {
+
+FieldReader::FieldReader(const Json& fields, std::string file, std::string path, ObjectFinder findObject,
+                         AssetStore* assets, std::set<std::string> reservedKeys)
+    : _fields(fields),
+      _file(std::move(file)),
+      _path(std::move(path)),
+      _findObject(std::move(findObject)),
+      _assets(assets),
+      _read(std::move(reservedKeys)) {
+    if (!_fields.is_object()) throw ContentError(_file, _path, "expected an object");
+}
+
+FieldReader FieldReader::Nested(std::string_view, const Json& json, const std::string& path) const {
+    return FieldReader(json, _file, path, _findObject, _assets);
+}
+
+const Json* FieldReader::Take(std::string_view name) {
+    const std::string key(name);
+    auto it = _fields.find(key);
+    if (it == _fields.end()) return nullptr;
+    _read.insert(key);
+    return &*it;
+}
+
+GameObject& FieldReader::ResolveObject(const Json& json, const std::string& path) const {
+    if (!json.is_string() || json.get<std::string>().size() < 2 || json.get<std::string>()[0] != '@') {
+        throw ContentError(_file, path, "expected a reference such as \"@Object/Child\"");
+    }
+    const std::string target = json.get<std::string>().substr(1);
+    GameObject* object = _findObject ? _findObject(target) : nullptr;
+    if (object == nullptr)
+        throw ContentError(_file, path, "refers to \"" + target + "\", which is not in this file");
+    return *object;
+}
+
+void FieldReader::CheckAllRead() const {
+    for (const auto& [key, value] : _fields.items()) {
+        if (!_read.contains(key)) throw ContentError(_file, PathOf(key), "unknown field");
+    }
+}
+
+}  // namespace engine
