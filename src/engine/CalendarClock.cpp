@@ -20,8 +20,8 @@ std::optional<CalendarTime> ParseLocalIso(std::string_view text) {
     int year, month, day, hour, minute, second;
     char separator;
     int consumed = 0;
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour, &minute,
-                    &second, &consumed) != 7 ||
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour,
+                    &minute, &second, &consumed) != 7 ||
         consumed != 19 || (separator != 'T' && separator != ' ')) {
         return std::nullopt;
     }
