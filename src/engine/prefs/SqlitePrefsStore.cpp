@@ -219,10 +219,16 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
     auto connection = std::make_unique<Connection>(raw);  // a failed open must be closed too
     if (code != SQLITE_OK) ThrowFor(raw, code);
     sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+    // SQLite deletes a -wal file when the connection that found it closes; until the file has passed
+    // the checks that journal may belong to a bad file and must be moved aside with it.
+    int keepJournal = 1;
+    sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
 
     CheckIntegrity(raw);
     bool empty = CheckSchema(raw);
-    LoadValues(raw, file, values);
+    if (!empty) LoadValues(raw, file, values);
+    keepJournal = 0;
+    sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
 
     // From here on the file has been read as a good store; what fails now is not its fault.
     try {

@@ -1,0 +1,299 @@
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/prefs/ScratchDirectory.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using prefs_testing::ReadFile;
+using prefs_testing::ScratchDirectory;
+using prefs_testing::WriteFile;
+
+// A second connection to a store file, for looking inside it and for holding its lock.
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            throw std::runtime_error("cannot open " + file.string());
+        }
+    }
+    ~RawDatabase() { sqlite3_close(_db); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void Execute(const std::string& sql) {
+        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(_db));
+        }
+    }
+    // The first column of the first row, as text.
+    std::string Query(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(_db));
+        }
+        std::string result;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            if (text != nullptr) result = reinterpret_cast<const char*>(text);
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& directory) {
+    static const std::regex kMovedName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    std::vector<std::filesystem::path> moved;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (std::regex_match(entry.path().filename().string(), kMovedName)) moved.push_back(entry.path());
+    }
+    std::sort(moved.begin(), moved.end());
+    return moved;
+}
+
+class SqlitePrefsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { LogSink::Instance().Clear(); }
+    std::vector<LogLine> TakeLog() { return LogSink::Instance().TakeLines(); }
+
+    ScratchDirectory _directory;
+    std::filesystem::path _file = _directory.Path() / "prefs.sqlite";
+};
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+};
+
+class SqlitePrefsStoreBadFile : public SqlitePrefsStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SqlitePrefsStoreBadFile, IsMovedAsideKeptAndReportedOnceAndTheStoreStartsEmpty) {
+    GetParam().make(_file);
+    const bool wasDirectory = std::filesystem::is_directory(_file);
+    const std::string originalBytes = wasDirectory ? "" : ReadFile(_file);
+
+    {
+        SqlitePrefsStore store(_file);
+        std::vector<LogLine> log = TakeLog();
+        std::vector<std::filesystem::path> moved = MovedAside(_directory.Path());
+        ASSERT_EQ(moved.size(), 1u);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].level, LogLevel::Error);
+        EXPECT_NE(log[0].text.find(_file.string() + " could not be read"), std::string::npos) << log[0].text;
+        EXPECT_NE(log[0].text.find("moved it to " + moved[0].string()), std::string::npos) << log[0].text;
+        if (wasDirectory) {
+            EXPECT_TRUE(std::filesystem::is_directory(moved[0]));
+        } else {
+            EXPECT_EQ(ReadFile(moved[0]), originalBytes) << "the bad file is kept as it was";
+        }
+
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(store.Entries().empty());
+        store.SetString("model", "{}");
+        EXPECT_TRUE(store.Save());
+    }
+    SqlitePrefsStore reopened(_file);
+    EXPECT_EQ(reopened.GetString("model"), "{}");
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqlitePrefsStoreBadFile,
+    ::testing::Values(
+        BadFile{"Garbage",
+                [](const std::filesystem::path& file) {
+                    std::string bytes;
+                    for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<char>((i * 7919 + 13) % 251));
+                    WriteFile(file, bytes);
+                }},
+        BadFile{
+            "HeaderOnly",
+            [](const std::filesystem::path& file) { WriteFile(file, std::string("SQLite format 3\0", 16)); }},
+        BadFile{
+            "AnotherProgramsDatabase",
+            [](const std::filesystem::path& file) {
+                RawDatabase other(file);
+                other.Execute(
+                    "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b')");
+            }},
+        BadFile{"DamagedPages",
+                [](const std::filesystem::path& file) {
+                    {
+                        SqlitePrefsStore store(file);
+                        for (int i = 0; i < 300; ++i)
+                            store.SetInt("IsPurchasedHotel1Room" + std::to_string(i), 1);
+                        store.Save();
+                    }
+                    std::string bytes = ReadFile(file);
+                    ASSERT_GT(bytes.size(), 8192u);
+                    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xA5');  // the table's root page
+                    WriteFile(file, bytes);
+                }},
+        BadFile{"Unreadable",
+                [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsStoreTest, MovesTheJournalWithTheFileAndNeverOverwritesAnEarlierMove) {
+    WriteFile(_file, "not a database, first");
+    WriteFile(_directory.Path() / "prefs.sqlite-wal", "its journal");
+    { SqlitePrefsStore store(_file); }
+    WriteFile(_file, "not a database, second");  // again within the same second
+    { SqlitePrefsStore store(_file); }
+
+    std::vector<std::filesystem::path> moved = MovedAside(_directory.Path());
+    ASSERT_EQ(moved.size(), 2u);
+    std::vector<std::string> contents{ReadFile(moved[0]), ReadFile(moved[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"not a database, first", "not a database, second"}));
+    bool journalMoved = false;
+    for (const auto& file : moved) {
+        std::filesystem::path journal = file;
+        journal += "-wal";
+        if (std::filesystem::exists(journal)) journalMoved = ReadFile(journal) == "its journal";
+    }
+    EXPECT_TRUE(journalMoved) << "the journal sits beside the file it belongs to";
+    EXPECT_EQ(TakeLog().size(), 2u);
+}
+
+TEST_F(SqlitePrefsStoreTest, KeepsEachValueWithItsTypeInAWalFile) {
+    std::filesystem::path directory = _directory.Path() / "not" / "yet" / "there";
+    {
+        std::unique_ptr<PrefsStore> store = OpenPrefsStore(directory);
+        store->SetInt("HotelLvl1", 2);
+        store->SetString("CashHotel1Room0", "3000000000");
+        ASSERT_TRUE(store->Save());
+
+        RawDatabase raw(directory / "prefs.sqlite");
+        EXPECT_EQ(raw.Query("PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(raw.Query("SELECT typeof(value) FROM prefs WHERE key = 'HotelLvl1'"), "integer");
+        EXPECT_EQ(raw.Query("SELECT typeof(value) || ':' || value FROM prefs WHERE key = 'CashHotel1Room0'"),
+                  "text:3000000000");
+    }
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, ASavedChangeSurvivesACrashRightAfterTheSave) {
+    {
+        SqlitePrefsStore store(_file);
+        store.SetString("model", "before");
+        ASSERT_TRUE(store.Save());
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The game: one write, one save, then it dies without closing anything.
+        SqlitePrefsStore store(_file);
+        store.SetString("model", "saved");
+        store.SetInt("HotelLvl1", 4);
+        bool saved = store.Save();
+        store.SetInt("HotelLvl1", 5);  // written but never saved
+        _exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    SqlitePrefsStore reopened(_file);
+    EXPECT_EQ(reopened.GetString("model"), "saved");
+    EXPECT_EQ(reopened.GetInt("HotelLvl1"), 4);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, AFailedCommitIsReportedOnceAndTheNextSaveRetriesIt) {
+    SqlitePrefsStore store(_file, 5ms);
+    store.SetInt("a", 1);
+    store.SetInt("gone", 1);
+    ASSERT_TRUE(store.Save());
+    {
+        RawDatabase other(_file);
+        other.Execute("BEGIN IMMEDIATE");  // another writer holds the file
+        store.SetInt("a", 2);
+        store.DeleteKey("gone");
+        EXPECT_FALSE(store.Save());
+        store.SetString("b", "x");
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        EXPECT_EQ(store.GetInt("a"), 2) << "the change stays visible";
+        other.Execute("ROLLBACK");
+    }
+    std::vector<LogLine> log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].level, LogLevel::Error);
+    EXPECT_NE(log[0].text.find(_file.string()), std::string::npos) << log[0].text;
+    EXPECT_NE(log[0].text.find("locked"), std::string::npos) << log[0].text;
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].level, LogLevel::Info);
+    EXPECT_EQ(SqlitePrefsStore(_file).Entries(),
+              (std::vector<std::pair<std::string, PrefsStore::Value>>{{"a", 2}, {"b", std::string("x")}}));
+
+    {
+        RawDatabase other(_file);
+        other.Execute("BEGIN IMMEDIATE");
+        store.DeleteAll();
+        EXPECT_FALSE(store.Save());
+        other.Execute("ROLLBACK");
+    }
+    EXPECT_EQ(SqlitePrefsStore(_file).Entries().size(), 2u) << "the failed DeleteAll changed nothing";
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(SqlitePrefsStore(_file).Entries().empty()) << "and the retry committed it";
+}
+
+TEST_F(SqlitePrefsStoreTest, WithNoUsableDirectoryItWorksInMemoryAndSaveFails) {
+    WriteFile(_directory.Path() / "a file", "");
+    SqlitePrefsStore store(_directory.Path() / "a file" / "prefs.sqlite");
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    std::vector<LogLine> log = TakeLog();
+    ASSERT_EQ(log.size(), 2u) << "one line for the open, one for the first failed save";
+    EXPECT_EQ(log[0].level, LogLevel::Error);
+    EXPECT_EQ(log[1].level, LogLevel::Error);
+}
+
+TEST_F(SqlitePrefsStoreTest, IgnoresStoredNumbersBeyondIntAndDeleteAllRemovesThem) {
+    { SqlitePrefsStore create(_file); }
+    {
+        RawDatabase raw(_file);
+        raw.Execute("INSERT INTO prefs VALUES ('big', 1099511627776), ('small', 5)");
+    }
+    SqlitePrefsStore store(_file);
+    EXPECT_FALSE(store.HasKey("big"));
+    EXPECT_EQ(store.GetInt("small"), 5);
+    std::vector<LogLine> log = TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].level, LogLevel::Warning);
+
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    RawDatabase raw(_file);
+    EXPECT_EQ(raw.Query("SELECT count(*) FROM prefs"), "0");
+}
+
+}  // namespace
+}  // namespace engine
