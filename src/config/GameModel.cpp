@@ -1,0 +1,255 @@
+#include "config/GameModel.h"
+
+#include <charconv>
+#include <climits>
+#include <stdexcept>
+
+#include "config/SaveKeys.h"
+#include "core/Log.h"
+#include "engine/Json.h"
+
+namespace config {
+namespace {
+
+using engine::Json;
+
+std::string Join(std::string_view prefix, std::string_view id) {
+    std::string key(prefix);
+    key += id;
+    return key;
+}
+
+[[noreturn]] void Unreadable(std::string_view member, std::string_view problem) {
+    throw std::invalid_argument("saved game member \"" + std::string(member) + "\" " + std::string(problem));
+}
+
+int ReadInt(const Json& value, std::string_view member) {
+    if (!value.is_number_integer()) Unreadable(member, "is not an integer");
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                          : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+    if (!fits) Unreadable(member, "is out of range");
+    return value.get<int>();
+}
+
+std::int64_t ReadInt64(const Json& value, std::string_view member) {
+    if (!value.is_number_integer()) Unreadable(member, "is not an integer");
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+        Unreadable(member, "is out of range");
+    }
+    return value.get<std::int64_t>();
+}
+
+bool ReadBool(const Json& value, std::string_view member) {
+    if (!value.is_boolean()) Unreadable(member, "is not true or false");
+    return value.get<bool>();
+}
+
+InventoryType ReadInventoryType(const Json& value) {
+    const int number = ReadInt(value, "InventoryTypes");
+    for (InventoryType type : kInventoryTypes) {
+        if (static_cast<int>(type) == number) return type;
+    }
+    Unreadable("InventoryTypes", "holds " + std::to_string(number) + ", which is no kind of goods");
+}
+
+}  // namespace
+
+GameModel::GameModel(engine::PrefsStore& store) : _store(&store) {}
+
+std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const GameConfig& config) {
+    auto model = std::make_shared<GameModel>(store);
+    const std::string text = store.GetString(keys::kModel);
+    if (!text.empty()) {
+        try {
+            model->ReadJsonText(text);
+            return model;
+        } catch (const std::exception& error) {
+            // The new game below overwrites "model" with its first save; keep what the player had.
+            store.SetString(keys::kModelUnreadable, text);
+            store.Save();
+            core::Log::Exception(error);
+            core::Log::Error("The saved game cannot be read; it is kept under \"" +
+                             std::string(keys::kModelUnreadable) + "\" and a new game starts");
+        }
+    }
+    model = std::make_shared<GameModel>(store);
+    model->Prepare(config);
+    return model;
+}
+
+void GameModel::Save() {
+    _store->SetString(keys::kModel, ToJsonText());
+    _store->Save();
+}
+
+void GameModel::Remove() {
+    _store->DeleteKey(keys::kModel);
+    _store->Save();
+}
+
+void GameModel::Prepare(const GameConfig& config) {
+    Cash = config.DefaultCash;
+    Hotel = config.DefaultHotel;
+    IsNoAds = false;
+    JoystickVisibility = false;
+}
+
+std::string GameModel::GenerateEntityID(int hotel, EntityType type, int number) {
+    return "Hotel" + std::to_string(hotel) + std::string(EntityTypeName(type)) + std::to_string(number);
+}
+
+std::string GameModel::ToJsonText() const {
+    Json inventory = Json::array();
+    for (InventoryType type : InventoryTypes) inventory.push_back(static_cast<int>(type));
+    Json record = Json::object();
+    record["Player"] = Player;
+    record["Cash"] = Cash;
+    record["Hotel"] = Hotel;
+    record["IsNoAds"] = IsNoAds;
+    record["InventoryTypes"] = std::move(inventory);
+    record["JoystickVisibility"] = JoystickVisibility;
+    return engine::ToJsonText(record);
+}
+
+void GameModel::ReadJsonText(std::string_view text) {
+    const Json record = engine::ParseJson(text);
+    if (!record.is_object()) throw std::invalid_argument("saved game is not a JSON object");
+
+    int player = Player;
+    std::int64_t cash = Cash;
+    int hotel = Hotel;
+    bool isNoAds = IsNoAds;
+    std::vector<InventoryType> inventoryTypes = InventoryTypes;
+    bool joystickVisibility = JoystickVisibility;
+    // Members this version does not know are ignored, so an older game can read a newer record.
+    if (auto it = record.find("Player"); it != record.end()) player = ReadInt(*it, "Player");
+    if (auto it = record.find("Cash"); it != record.end()) cash = ReadInt64(*it, "Cash");
+    if (auto it = record.find("Hotel"); it != record.end()) hotel = ReadInt(*it, "Hotel");
+    if (auto it = record.find("IsNoAds"); it != record.end()) isNoAds = ReadBool(*it, "IsNoAds");
+    if (auto it = record.find("InventoryTypes"); it != record.end()) {
+        if (!it->is_array()) Unreadable("InventoryTypes", "is not a list");
+        inventoryTypes.clear();
+        for (const Json& value : *it) inventoryTypes.push_back(ReadInventoryType(value));
+    }
+    if (auto it = record.find("JoystickVisibility"); it != record.end()) {
+        joystickVisibility = ReadBool(*it, "JoystickVisibility");
+    }
+
+    Player = player;
+    Cash = cash;
+    Hotel = hotel;
+    IsNoAds = isNoAds;
+    InventoryTypes = std::move(inventoryTypes);
+    JoystickVisibility = joystickVisibility;
+}
+
+void GameModel::SetInt(const std::string& key, int value) {
+    _store->SetInt(key, value);
+    _store->Save();
+}
+
+std::string GameModel::HotelKey(std::string_view prefix) const {
+    return Join(prefix, std::to_string(Hotel));
+}
+
+int GameModel::LoadLvl() const {
+    return _store->GetInt(HotelKey(keys::kHotelLvl), 1);
+}
+
+void GameModel::SaveLvl(int lvl) {
+    SetInt(HotelKey(keys::kHotelLvl), lvl);
+}
+
+int GameModel::LoadProgress() const {
+    return _store->GetInt(HotelKey(keys::kHotelProgress), 0);
+}
+
+void GameModel::SaveProgress(int progress) {
+    SetInt(HotelKey(keys::kHotelProgress), progress);
+}
+
+bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
+    // Every hotel starts with its first area and its first room.
+    if (id == GenerateEntityID(Hotel, EntityType::Area, 1) ||
+        id == GenerateEntityID(Hotel, EntityType::Room, 0)) {
+        return true;
+    }
+    return _store->GetInt(Join(keys::kIsPurchased, id), 0) == 1;
+}
+
+void GameModel::SavePlaceIsPurchased(std::string_view id) {
+    SetInt(Join(keys::kIsPurchased, id), 1);
+}
+
+int GameModel::LoadPlaceLvl(std::string_view id) const {
+    return _store->GetInt(Join(keys::kLvl, id), 0);
+}
+
+void GameModel::SavePlaceLvl(std::string_view id, int lvl) {
+    SetInt(Join(keys::kLvl, id), lvl);
+}
+
+std::int64_t GameModel::LoadPlaceCash(std::string_view id) const {
+    const std::string key = Join(keys::kCash, id);
+    const std::string text = _store->GetString(key, "0");
+    std::int64_t cash = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cash);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        core::Log::Warning("Stored cash \"" + text + "\" under \"" + key +
+                           "\" is not a whole number; reading 0");
+        return 0;
+    }
+    return cash;
+}
+
+void GameModel::SavePlaceCash(std::string_view id, std::int64_t cash) {
+    _store->SetString(Join(keys::kCash, id), std::to_string(cash));
+    _store->Save();
+}
+
+bool GameModel::LoadPlaceIsUsed(std::string_view id) const {
+    return _store->GetInt(Join(keys::kIsUsed, id), 0) == 1;
+}
+
+void GameModel::SavePlaceIsUsed(std::string_view id, bool isUsed) {
+    SetInt(Join(keys::kIsUsed, id), isUsed ? 1 : 0);
+}
+
+int GameModel::LoadPlaceVisualIndex(std::string_view id) const {
+    return _store->GetInt(Join(keys::kVisualIndex, id), 0);
+}
+
+void GameModel::SavePlaceVisualIndex(std::string_view id, int visualIndex) {
+    SetInt(Join(keys::kVisualIndex, id), visualIndex);
+}
+
+int GameModel::LoadVisitsCount(std::string_view id) const {
+    return _store->GetInt(Join(keys::kVisitsCount, id), 0);
+}
+
+void GameModel::SaveVisitsCount(std::string_view id, int numberOfVisits) {
+    SetInt(Join(keys::kVisitsCount, id), numberOfVisits);
+}
+
+int GameModel::LoadWatchAdsTimes() const {
+    return _store->GetInt(keys::kWatchAdsTimes, 0);
+}
+
+void GameModel::SaveWatchAdsTimes() {
+    SetInt(std::string(keys::kWatchAdsTimes), LoadWatchAdsTimes() + 1);
+}
+
+int GameModel::LoadLoginDays() const {
+    return _store->GetInt(keys::kLoginDays, 1);
+}
+
+void GameModel::SaveLoginDay() {
+    SetInt(std::string(keys::kLoginDays), LoadLoginDays() + 1);
+}
+
+void GameModel::ResetLoginDays() {
+    SetInt(std::string(keys::kLoginDays), 1);
+}
+
+}  // namespace config

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/EntityType.h"
+#include "config/GameConfig.h"
+#include "config/InventoryType.h"
+#include "core/Observable.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace config {
+
+// The player-wide saved state, kept as one JSON record under "model", and the access to the
+// per-hotel and per-place keys of the same store. Every write goes to the store and flushes it.
+// Per-hotel and per-place keys are built with the model's current Hotel.
+class GameModel final : public core::Observable {
+public:
+    // A record with the constructed values (0, false, an empty list), not those of a new game.
+    explicit GameModel(engine::PrefsStore& store);
+
+    // The saved record, or a new game when there is none. An unreadable record is first kept
+    // under "model.unreadable" and logged, then replaced by a new game. Each call gives a new object.
+    static std::shared_ptr<GameModel> Load(engine::PrefsStore& store, const GameConfig& config);
+
+    void Save();
+    void Remove();
+    // The values of a new game: DefaultCash, DefaultHotel, adverts on, joystick hidden.
+    void Prepare(const GameConfig& config);
+
+    // "Hotel" + hotel + the type's name + number, e.g. "Hotel1Room0".
+    static std::string GenerateEntityID(int hotel, EntityType type, int number);
+
+    // The record as stored: six members in order, no white space.
+    std::string ToJsonText() const;
+    // Sets the members present in `text`; the others keep their values. Throws
+    // std::invalid_argument when the text is not a record of this shape; the model is then unchanged.
+    void ReadJsonText(std::string_view text);
+
+    int LoadLvl() const;
+    void SaveLvl(int lvl);
+    int LoadProgress() const;
+    void SaveProgress(int progress);
+    // Area 1 and room 0 of the current hotel count as bought without a stored value.
+    bool LoadPlaceIsPurchased(std::string_view id) const;
+    void SavePlaceIsPurchased(std::string_view id);
+    int LoadPlaceLvl(std::string_view id) const;
+    void SavePlaceLvl(std::string_view id, int lvl);
+    // A stored value that is not a decimal number reads as 0, with a warning.
+    std::int64_t LoadPlaceCash(std::string_view id) const;
+    void SavePlaceCash(std::string_view id, std::int64_t cash);
+    bool LoadPlaceIsUsed(std::string_view id) const;
+    void SavePlaceIsUsed(std::string_view id, bool isUsed);
+    int LoadPlaceVisualIndex(std::string_view id) const;
+    void SavePlaceVisualIndex(std::string_view id, int visualIndex);
+    int LoadVisitsCount(std::string_view id) const;
+    void SaveVisitsCount(std::string_view id, int numberOfVisits);
+    int LoadWatchAdsTimes() const;
+    // Stores the read count plus 1.
+    void SaveWatchAdsTimes();
+    int LoadLoginDays() const;
+    // Stores the read count plus 1.
+    void SaveLoginDay();
+    void ResetLoginDays();
+
+    engine::PrefsStore& Store() const { return *_store; }
+
+    int Player = 0;                             // index of the chosen character
+    std::int64_t Cash = 0;                      // the player's cash
+    int Hotel = 0;                              // build index of the current hotel scene
+    bool IsNoAds = false;                       // interstitial adverts switched off (bought)
+    std::vector<InventoryType> InventoryTypes;  // goods carried, in pick-up order
+    bool JoystickVisibility = false;
+
+private:
+    void SetInt(const std::string& key, int value);
+    std::string HotelKey(std::string_view prefix) const;
+
+    engine::PrefsStore* _store;
+};
+
+}  // namespace config

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+// The keys of the preference store. They are the saved format: renaming one loses players' data.
+namespace config::keys {
+
+inline constexpr std::string_view kModel = "model";                       // the player's record (JSON)
+inline constexpr std::string_view kModelUnreadable = "model.unreadable";  // a record that could not be read
+inline constexpr std::string_view kHotelLvl = "HotelLvl";                 // + hotel index
+inline constexpr std::string_view kHotelProgress = "HotelProgress";       // + hotel index
+inline constexpr std::string_view kIsPurchased = "IsPurchased";           // + entity id
+inline constexpr std::string_view kLvl = "Lvl";                           // + entity id
+inline constexpr std::string_view kCash = "Cash";                         // + entity id, decimal text
+inline constexpr std::string_view kIsUsed = "IsUsed";                     // + entity id
+inline constexpr std::string_view kVisualIndex = "VisualIndex";           // + entity id
+inline constexpr std::string_view kVisitsCount = "VisitsCount";           // + entity id
+inline constexpr std::string_view kWatchAdsTimes = "watch_ads_times";
+inline constexpr std::string_view kLoginDays = "login_days";
+inline constexpr std::string_view kLoginDate = "login_date";                        // ISO 8601 local time
+inline constexpr std::string_view kTargetLoginDays = "target_login_days";           // + character index
+inline constexpr std::string_view kTargetWatchAdsTimes = "target_watch_ads_times";  // + character index
+inline constexpr std::string_view kScenarioIndex = "scenarioIndex";                 // product id +
+inline constexpr std::string_view kScenarioDate = "scenarioDate";                   // product id +
+inline constexpr std::string_view kAllScenariosDate = "allScenariosDate";           // product id +
+inline constexpr std::string_view kPendingRewardType = "PendingRewardType";
+
+}  // namespace config::keys
