@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
 namespace {
 
 class RoomModel : public core::Observable {};
@@ -148,6 +152,38 @@ TEST(BehaviourWithModelBinding, AViewDeletedWithoutDestructionLeavesNoDanglingOb
     }
     EXPECT_EQ(model->ObserverCount(), 0);
     model->SetChanged();
+}
+
+}  // namespace
+
+namespace {
+
+// The same binding, driven by the engine's own lifecycle instead of direct hook calls.
+class LiveRoomView : public core::BehaviourWithModel<RoomModel> {
+public:
+    int changes = 0;
+
+protected:
+    void OnModelChanged(RoomModel&) override { ++changes; }
+};
+
+TEST(BehaviourWithModelInTheEngine, BindsOnTheFirstFrameAndUnbindsWhenTheObjectIsDestroyed) {
+    engine::Engine engine;
+    auto& object = engine.CreateScene("Test").CreateObject("Room0");
+    auto& view = object.AddComponent<LiveRoomView>();
+    auto model = std::make_shared<RoomModel>();
+    view.SetModel(model);
+    EXPECT_EQ(model->ObserverCount(), 0);
+
+    engine.Frame();
+    EXPECT_EQ(view.changes, 1);
+    model->SetChanged();
+    EXPECT_EQ(view.changes, 2);
+
+    engine.Destroy(object);
+    engine.Frame();
+    EXPECT_EQ(model->ObserverCount(), 0);
+    model->SetChanged();  // the view is gone: this must reach nobody
 }
 
 }  // namespace
