@@ -1,0 +1,220 @@
+#include "config/GameModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+
+namespace config {
+namespace {
+
+GameConfig NewGameConfig() {
+    GameConfig config;
+    config.DefaultCash = 50;
+    config.DefaultHotel = 1;
+    return config;
+}
+
+bool HasLogLine(engine::LogLevel level, const std::string& part) {
+    const auto& lines = engine::LogSink::Instance().Lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& line) {
+        return line.level == level && line.text.find(part) != std::string::npos;
+    });
+}
+
+struct EntityIdCase {
+    int hotel;
+    EntityType type;
+    int number;
+    const char* expected;
+};
+
+class AnEntityIdentifier : public ::testing::TestWithParam<EntityIdCase> {};
+
+TEST_P(AnEntityIdentifier, JoinsHotelTypeNameAndNumber) {
+    const EntityIdCase& c = GetParam();
+    EXPECT_EQ(GameModel::GenerateEntityID(c.hotel, c.type, c.number), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, AnEntityIdentifier,
+                         ::testing::Values(EntityIdCase{3, EntityType::Elevator, 4, "Hotel3Elevator4"},
+                                           EntityIdCase{1, EntityType::WC, 0, "Hotel1WC0"},
+                                           EntityIdCase{1, EntityType::Reception, 0, "Hotel1Reception0"},
+                                           EntityIdCase{2, EntityType::Area, 12, "Hotel2Area12"},
+                                           EntityIdCase{1, EntityType::Soda, 1, "Hotel1Soda1"}),
+                         [](const auto& info) { return std::string(info.param.expected); });
+
+TEST(APlaceIsPurchased, WhenStoredOrWhenItIsTheCurrentHotelsFirstAreaOrRoom) {
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    model.Hotel = 2;
+    EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Room0"));
+    EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Area1"));
+    EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel2Room1"));
+    EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel2Area2"));
+    model.Hotel = 1;
+    EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel2Room0"));
+    EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel1Room0"));
+    model.SavePlaceIsPurchased("Hotel2Room1");
+    EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Room1"));
+}
+
+TEST(TheSavedRecord, IsSixMembersInOrderWithoutWhiteSpace) {
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    model.Cash = 250;
+    model.Hotel = 1;
+    model.InventoryTypes = {InventoryType::ToiletPaper, InventoryType::ToiletPaper, InventoryType::SodaCan};
+    model.Save();
+    EXPECT_EQ(
+        store.GetString("model"),
+        R"({"Player":0,"Cash":250,"Hotel":1,"IsNoAds":false,"InventoryTypes":[1,1,2],"JoystickVisibility":false})");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST(AStoredRecordWithOnlyCash, KeepsTheConstructedValuesForTheRest) {
+    engine::MemoryPrefsStore store;
+    store.SetString("model", R"({"Cash":5})");
+    const auto model = GameModel::Load(store, NewGameConfig());
+    EXPECT_EQ(model->Cash, 5);
+    EXPECT_EQ(model->Hotel, 0);
+    EXPECT_EQ(model->Player, 0);
+    EXPECT_TRUE(model->InventoryTypes.empty());
+}
+
+TEST(AFreshStore, LoadsANewGame) {
+    engine::MemoryPrefsStore store;
+    const auto model = GameModel::Load(store, NewGameConfig());
+    EXPECT_EQ(model->Cash, 50);
+    EXPECT_EQ(model->Hotel, 1);
+    EXPECT_EQ(model->LoadLvl(), 1);
+    EXPECT_EQ(model->LoadProgress(), 0);
+    EXPECT_EQ(model->LoadLoginDays(), 1);
+    EXPECT_EQ(model->LoadPlaceCash("Hotel1Room0"), 0);
+    EXPECT_NE(model, GameModel::Load(store, NewGameConfig()));
+}
+
+TEST(CashAbove2To31, SurvivesTheRecordAndAPlacesCashKey) {
+    constexpr std::int64_t kCash = (std::int64_t{1} << 31) + 7;
+    constexpr std::int64_t kPileCash = std::numeric_limits<std::int64_t>::max();
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    model.Cash = kCash;
+    model.Save();
+    model.SavePlaceCash("Hotel1Room0", kPileCash);
+
+    engine::MemoryPrefsStore restarted(store.SavedEntries());
+    const auto loaded = GameModel::Load(restarted, NewGameConfig());
+    EXPECT_EQ(loaded->Cash, kCash);
+    EXPECT_EQ(loaded->LoadPlaceCash("Hotel1Room0"), kPileCash);
+}
+
+TEST(SaveLoginDayTwiceOnAnEmptyStore, LeavesThree) {
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    model.SaveLoginDay();
+    model.SaveLoginDay();
+    EXPECT_EQ(store.GetInt("login_days"), 3);
+    model.ResetLoginDays();
+    EXPECT_EQ(model.LoadLoginDays(), 1);
+}
+
+struct WriteCase {
+    const char* name;
+    std::function<void(GameModel&)> write;
+    const char* key;
+    engine::PrefsStore::Value expected;
+};
+
+class EveryWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(EveryWrite, GoesStraightToTheStoreAndFlushesIt) {
+    const WriteCase& c = GetParam();
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    model.Hotel = 2;
+    c.write(model);
+    EXPECT_EQ(store.SaveCount(), 1);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    const auto entries = store.SavedEntries();
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == c.key; });
+    ASSERT_NE(found, entries.end()) << c.key;
+    EXPECT_EQ(found->second, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, EveryWrite,
+    ::testing::Values(
+        WriteCase{"Lvl", [](GameModel& m) { m.SaveLvl(3); }, "HotelLvl2", 3},
+        WriteCase{"Progress", [](GameModel& m) { m.SaveProgress(40); }, "HotelProgress2", 40},
+        WriteCase{"IsPurchased", [](GameModel& m) { m.SavePlaceIsPurchased("Hotel2WC0"); },
+                  "IsPurchasedHotel2WC0", 1},
+        WriteCase{"PlaceLvl", [](GameModel& m) { m.SavePlaceLvl("Hotel2Room1", 2); }, "LvlHotel2Room1", 2},
+        WriteCase{"PlaceCash", [](GameModel& m) { m.SavePlaceCash("Hotel2Room1", -15); }, "CashHotel2Room1",
+                  std::string("-15")},
+        WriteCase{"IsUsed", [](GameModel& m) { m.SavePlaceIsUsed("Hotel2Room1", true); }, "IsUsedHotel2Room1",
+                  1},
+        WriteCase{"VisualIndex", [](GameModel& m) { m.SavePlaceVisualIndex("Hotel2Room1", 2); },
+                  "VisualIndexHotel2Room1", 2},
+        WriteCase{"VisitsCount", [](GameModel& m) { m.SaveVisitsCount("Hotel2WC0WC0", 4); },
+                  "VisitsCountHotel2WC0WC0", 4},
+        WriteCase{"WatchAdsTimes", [](GameModel& m) { m.SaveWatchAdsTimes(); }, "watch_ads_times", 1},
+        WriteCase{"LoginDay", [](GameModel& m) { m.SaveLoginDay(); }, "login_days", 2},
+        WriteCase{"ResetLoginDays", [](GameModel& m) { m.ResetLoginDays(); }, "login_days", 1},
+        WriteCase{"Model", [](GameModel& m) { m.Save(); }, "model",
+                  std::string(R"({"Player":0,"Cash":0,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
+                              R"("JoystickVisibility":false})")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemovingTheRecord, DeletesTheKeyAndFlushes) {
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    model.Save();
+    model.Remove();
+    EXPECT_FALSE(store.HasKey("model"));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+class AnUnreadableRecord : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AnUnreadableRecord, IsKeptAsideBeforeANewGameReplacesIt) {
+    const std::string text = GetParam();
+    engine::MemoryPrefsStore store(
+        std::vector<std::pair<std::string, engine::PrefsStore::Value>>{{"model", text}});
+    engine::LogSink::Instance().Clear();
+
+    const auto model = GameModel::Load(store, NewGameConfig());
+
+    EXPECT_EQ(model->Cash, 50);
+    EXPECT_EQ(model->Hotel, 1);
+    EXPECT_EQ(store.GetString("model.unreadable"), text);
+    EXPECT_FALSE(store.HasUnsavedChanges());  // kept durably before anything can overwrite "model"
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Exception, ""));
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Error, "model.unreadable"));
+
+    model->Save();
+    EXPECT_EQ(store.GetString("model.unreadable"), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AnUnreadableRecord,
+                         ::testing::Values(R"({"Player":0,"Cash":12)", "[1,2]", R"({"Cash":"lots"})",
+                                           R"({"Cash":10,"InventoryTypes":[1,9]})", R"({"IsNoAds":1})"),
+                         [](const auto& info) { return "Text" + std::to_string(info.index); });
+
+TEST(APlacesCashThatIsNotANumber, ReadsAsZeroWithAWarning) {
+    engine::MemoryPrefsStore store;
+    store.SetString("CashHotel1Room0", "12abc");
+    engine::LogSink::Instance().Clear();
+    GameModel model(store);
+    EXPECT_EQ(model.LoadPlaceCash("Hotel1Room0"), 0);
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, "CashHotel1Room0"));
+    EXPECT_EQ(store.GetString("CashHotel1Room0"), "12abc");
+}
+
+}  // namespace
+}  // namespace config
