@@ -29,7 +29,10 @@ public:
     class Slot {
     public:
         bool Empty() const { return _call == nullptr; }
-        void operator()(Args... args) const { (*_call)(std::forward<Args>(args)...); }
+        // Calls the callback; an empty slot does nothing.
+        void operator()(Args... args) const {
+            if (_call != nullptr) (*_call)(std::forward<Args>(args)...);
+        }
 
     private:
         friend class BaseOneListener;
