@@ -27,7 +27,8 @@ public:
     virtual engine::PrefsStore& Prefs() = 0;
     // The boot component's reload: restarts the game from start-up.
     virtual void Reload() = 0;
-    // Sets the calendar clock (local ISO 8601 text already parsed by the driver).
+    // Sets the calendar clock. The driver has checked the text: a real local date-time in the form
+    // 2026-03-01T08:00:00.
     virtual void SetCalendarNow(const std::string& localIso) = 0;
 };
 
