@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,11 +60,23 @@ private:
     sqlite3* _db = nullptr;
 };
 
+// "prefs.sqlite.corrupt-YYYYMMDD-HHMMSS", perhaps with "-N" after it.
+bool IsMovedAsideName(const std::string& name) {
+    const std::string prefix = "prefs.sqlite.corrupt-";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::string rest = name.substr(prefix.size());
+    auto digits = [&](size_t from, size_t count) {
+        return rest.size() >= from + count && std::all_of(rest.begin() + from, rest.begin() + from + count,
+                                                          [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(0, 8) || rest.size() < 15 || rest[8] != '-' || !digits(9, 6)) return false;
+    return rest.size() == 15 || (rest[15] == '-' && rest.size() > 16 && digits(16, rest.size() - 16));
+}
+
 std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& directory) {
-    static const std::regex kMovedName(R"(prefs\.sqlite\.corrupt-\d{8}-\d{6}(-\d+)?)");
     std::vector<std::filesystem::path> moved;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        if (std::regex_match(entry.path().filename().string(), kMovedName)) moved.push_back(entry.path());
+        if (IsMovedAsideName(entry.path().filename().string())) moved.push_back(entry.path());
     }
     std::sort(moved.begin(), moved.end());
     return moved;
