@@ -1,16 +1,116 @@
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <thread>
 
+#include "app/ContentValidator.h"
+#include "app/GameRuntime.h"
+#include "app/HeadlessHost.h"
+#include "app/driver/DriverLoop.h"
+#include "engine/CalendarClock.h"
 #include "engine/Version.h"
+#include "engine/content/ContentError.h"
+#include "engine/prefs/DataDirectory.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void RequestStop(int) {
+    stopRequested = true;
+}
+
+int Validate(const std::filesystem::path& contentDirectory) {
+    const std::vector<std::string> problems = app::ValidateContent(contentDirectory);
+    for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+    if (problems.empty()) std::printf("content is valid: %s\n", contentDirectory.string().c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+// Runs frames until the count is reached (0: until stopped), paced to 60 a second on a real clock.
+void RunFrames(app::GameRuntime& runtime, long frames, bool realTime) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    const auto frameTime = std::chrono::microseconds(1'000'000 / 60);
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; (frames == 0 || frame < frames) && !stopRequested; ++frame) {
+        runtime.Frame();
+        if (realTime) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Hotel: a hotel-management game"};
-    bool headless = false;
-    int frames = 0;
-    app.add_flag("--headless", headless, "Run without a window, on the virtual clock");
-    app.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    CLI::App cli{"Hotel: a hotel-management game"};
+    cli.set_version_flag("--version", std::string(engine::kAppVersion));
 
-    std::printf("hotel %.*s\n", static_cast<int>(engine::kAppVersion.size()), engine::kAppVersion.data());
-    return 0;
+    bool headless = false;
+    bool driver = false;
+    long frames = 0;
+    std::string dataDirectory = engine::DefaultDataDirectory().string();
+    std::string contentDirectory = HOTEL_CONTENT_DIR;
+    uint64_t seed = 0;
+    double frameStep = 1.0 / 60.0;
+    std::string now;
+    cli.add_flag("--headless", headless, "Run without a window, on the virtual clock");
+    cli.add_flag("--driver", driver, "Read driver commands on stdin and answer on stdout (with --headless)");
+    cli.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data", dataDirectory, "Folder of the saved game")->capture_default_str();
+    cli.add_option("--content", contentDirectory, "Folder of the game's content")->capture_default_str();
+    cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("--dt", frameStep, "Seconds per virtual frame")->check(CLI::Range(1e-4, 1.0));
+    cli.add_option("--now", now, "The calendar's date and time, e.g. 2026-03-01T08:00:00")
+        ->check([](const std::string& text) {
+            return engine::ParseLocalIso(text) ? std::string()
+                                               : "not a local date-time such as 2026-03-01T08:00:00";
+        });
+
+    CLI::App* validate = cli.add_subcommand("validate", "Check a content folder and list every problem");
+    std::string validateDirectory = HOTEL_CONTENT_DIR;
+    validate->add_option("DIR", validateDirectory, "The content folder")->capture_default_str();
+
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        if (*validate) return Validate(validateDirectory);
+        if (driver && !headless) {
+            std::fprintf(stderr, "hotel: --driver needs --headless\n");
+            return 2;
+        }
+
+        app::RuntimeOptions options;
+        options.contentDirectory = contentDirectory;
+        options.dataDirectory = dataDirectory;
+        options.virtualClock = headless;
+        options.frameStep = frameStep;
+        options.seed = seed;
+        if (!now.empty()) options.now = engine::ParseLocalIso(now);
+
+        if (!driver)
+            std::printf("hotel %.*s\n", static_cast<int>(engine::kAppVersion.size()),
+                        engine::kAppVersion.data());
+        std::fflush(stdout);
+        app::GameRuntime runtime(options);
+        if (driver) {
+            app::HeadlessHost host(runtime);
+            return app::RunDriverLoop(host, std::cin, std::cout);
+        }
+        if (!headless)
+            std::fprintf(stderr, "hotel: no window on this build yet; running without one (Ctrl+C stops)\n");
+        RunFrames(runtime, frames, !headless);
+        return 0;
+    } catch (const engine::ContentError& error) {
+        std::fprintf(stderr, "hotel: broken content: %s\n", error.what());
+        return 3;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hotel: %s\n", error.what());
+        return 1;
+    }
 }

@@ -34,6 +34,18 @@ private:
     CalendarTime _now;
 };
 
+// The device's calendar until Set is called; from then on the set moment, until set again.
+// The executable's --now option and the driver's clock command use it.
+class SettableCalendarClock final : public CalendarClock {
+public:
+    CalendarTime Now() const override { return _fixed ? *_fixed : std::chrono::system_clock::now(); }
+    void Set(CalendarTime now) { _fixed = now; }
+    bool IsSet() const { return _fixed.has_value(); }
+
+private:
+    std::optional<CalendarTime> _fixed;
+};
+
 // ISO 8601 local date-time without zone, to the second: "2026-03-01T08:00:00".
 std::string FormatLocalIso(CalendarTime time);
 // Accepts "YYYY-MM-DDTHH:MM:SS" (a space instead of the T too), read as local time; nothing otherwise.

@@ -45,6 +45,11 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _lastFrameMilliseconds = _clock->Milliseconds();
 }
 
+Platform& Engine::GetPlatform() const {
+    if (_platform == nullptr) throw std::logic_error("the engine runs without platform services");
+    return *_platform;
+}
+
 Engine::~Engine() {
     while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
 }

@@ -17,6 +17,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Scene;
+struct Platform;
 
 struct EngineOptions {
     bool virtualClock = true;           // advance exactly frameStep per frame (tests, driver, tools)
@@ -42,6 +43,10 @@ public:
     const Time& GetTime() const { return _time; }
     const Clock& GetClock() const { return *_clock; }
     Random& GetRandom() { return _random; }
+    // The device and content services, set by whoever runs the engine; throws std::logic_error
+    // when none was set.
+    Platform& GetPlatform() const;
+    void SetPlatform(Platform* platform) { _platform = platform; }
 
     void Frame();
 
@@ -100,6 +105,7 @@ private:
     void CompactComponents();
 
     EngineOptions _options;
+    Platform* _platform = nullptr;
     std::unique_ptr<Clock> _clock;
     VirtualClock* _virtualClock = nullptr;
     int64_t _lastFrameMilliseconds = 0;

@@ -1,0 +1,106 @@
+#include "app/GameRuntime.h"
+
+#include "config/GameModel.h"
+#include "core/Context.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/content/AssetStore.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/SceneManager.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/ContentTypes.h"
+#include "game/GameManager.h"
+#include "game/GameStartBehaviour.h"
+#include "game/LevelView.h"
+
+namespace app {
+
+GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
+    _prefs = engine::OpenPrefsStore(_options.dataDirectory);
+    _device = std::make_unique<engine::Device>(_options.dataDirectory);
+    _calendar = std::make_unique<engine::SettableCalendarClock>();
+    if (_options.now) _calendar->Set(*_options.now);
+    _engine = std::make_unique<engine::Engine>(engine::EngineOptions{
+        .virtualClock = _options.virtualClock, .frameStep = _options.frameStep, .seed = _options.seed});
+    _components = std::make_unique<engine::ComponentRegistry>();
+    _assets = std::make_unique<engine::AssetStore>(_options.contentDirectory);
+    game::RegisterContentTypes(*_components, *_assets);
+    _content = std::make_unique<engine::ContentLoader>(*_engine, *_components, *_assets);
+    _scenes = std::make_unique<engine::SceneManager>(
+        *_engine, *_content, engine::SceneManager::ReadBuildList(_options.contentDirectory));
+    _platform = std::make_unique<engine::Platform>(
+        engine::Platform{*_engine, *_prefs, *_scenes, *_content, *_assets, *_calendar, *_device});
+    _engine->SetPlatform(_platform.get());
+
+    engine::Scene& bootScene = _scenes->LoadSceneNow(0);
+    for (engine::GameObject* root : bootScene.RootObjects()) {
+        if (auto* boot = root->GetComponent<game::GameStartBehaviour>()) {
+            _boot = boot;
+            break;
+        }
+    }
+    if (_boot == nullptr) {
+        throw engine::ContentError(_scenes->BuildList().front(), "/objects",
+                                   "no root object has a GameStartBehaviour, so the game cannot start");
+    }
+}
+
+GameRuntime::~GameRuntime() {
+    // Leave play while the hotel scene still stands, then take the scenes down.
+    if (_boot != nullptr && !static_cast<engine::Component*>(_boot)->IsDestroyed()) _boot->Shutdown();
+    _scenes.reset();
+    _engine.reset();
+}
+
+void GameRuntime::Frame() {
+    _engine->Frame();
+}
+
+void GameRuntime::Reload() {
+    _boot->Reload();
+}
+
+game::GameStartBehaviour& GameRuntime::Boot() const {
+    return *_boot;
+}
+
+void GameRuntime::SetCalendarNow(engine::CalendarTime now) {
+    _calendar->Set(now);
+}
+
+engine::Json GameRuntime::State() const {
+    engine::Json state = engine::Json::object();
+    state["frame"] = _engine->GetTime().FrameCount();
+    state["time"] = _engine->GetTime().TotalTime();
+
+    std::shared_ptr<game::GameManager> manager;
+    std::shared_ptr<game::LevelView> levelView;
+    if (const auto& context = _boot->Context()) {
+        if (context->Contains<game::GameManager>()) manager = context->Get<game::GameManager>();
+        if (context->Contains<game::LevelView>()) levelView = context->Get<game::LevelView>();
+    }
+    std::shared_ptr<config::GameModel> model = manager ? manager->Model : nullptr;
+    if (model) {
+        const int level = model->LoadLvl();
+        state["hotel"] = model->Hotel;
+        state["level"] = level;
+        state["progress"] = model->LoadProgress();
+        state["maxProgress"] = levelView ? levelView->MaxProgress(level) : 0;
+        state["cash"] = model->Cash;
+    } else {
+        state["hotel"] = nullptr;
+        state["level"] = nullptr;
+        state["progress"] = nullptr;
+        state["maxProgress"] = nullptr;
+        state["cash"] = nullptr;
+    }
+    state["playing"] = manager != nullptr;
+    return state;
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/CalendarClock.h"
+#include "engine/Json.h"
+
+namespace engine {
+class AssetStore;
+class ComponentRegistry;
+class ContentLoader;
+class Device;
+class Engine;
+class PrefsStore;
+class SceneManager;
+struct Platform;
+}  // namespace engine
+
+namespace game {
+class GameStartBehaviour;
+}
+
+namespace app {
+
+struct RuntimeOptions {
+    std::filesystem::path contentDirectory;
+    std::filesystem::path dataDirectory;
+    bool virtualClock = true;
+    double frameStep = 1.0 / 60.0;  // seconds per virtual frame
+    uint64_t seed = 0;
+    std::optional<engine::CalendarTime> now;  // a fixed calendar instead of the device's
+};
+
+// One running game: the engine with its content, the device's services and the boot scene.
+class GameRuntime {
+public:
+    // Opens the save and the content and loads the boot scene; the game starts with the first
+    // frame. Throws engine::ContentError for broken content.
+    explicit GameRuntime(const RuntimeOptions& options);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    void Frame();
+    void Reload();
+    // The snapshot of the driver's state command.
+    engine::Json State() const;
+    void SetCalendarNow(engine::CalendarTime now);
+
+    engine::Engine& Engine() { return *_engine; }
+    engine::PrefsStore& Prefs() { return *_prefs; }
+    game::GameStartBehaviour& Boot() const;
+    const RuntimeOptions& Options() const { return _options; }
+
+private:
+    RuntimeOptions _options;
+    std::unique_ptr<engine::PrefsStore> _prefs;
+    std::unique_ptr<engine::Device> _device;
+    std::unique_ptr<engine::SettableCalendarClock> _calendar;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::ComponentRegistry> _components;
+    std::unique_ptr<engine::AssetStore> _assets;
+    std::unique_ptr<engine::ContentLoader> _content;
+    std::unique_ptr<engine::SceneManager> _scenes;
+    std::unique_ptr<engine::Platform> _platform;
+    game::GameStartBehaviour* _boot = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "game/ContentTypes.h"
+
+#include "config/AreaConfig.h"
+#include "config/CleanerConfig.h"
+#include "config/ConfigReader.h"
+#include "config/ElevatorConfig.h"
+#include "config/GameConfig.h"
+#include "config/LoaderConfig.h"
+#include "config/ReceptionConfig.h"
+#include "config/RoomConfig.h"
+#include "config/ToiletConfig.h"
+#include "config/UtilityConfig.h"
+#include "engine/content/AssetStore.h"
+#include "engine/content/ComponentRegistry.h"
+#include "game/GameStartBehaviour.h"
+#include "game/GameView.h"
+#include "game/LevelView.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void RegisterConfig(engine::AssetStore& assets) {
+    assets.RegisterType<T>(std::string(T::kTypeName), &config::ReadConfigAssetAs<T>);
+}
+
+}  // namespace
+
+void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetStore& assets) {
+    components.Register<GameStartBehaviour>("GameStartBehaviour");
+    components.Register<GameView>("GameView");
+    components.Register<LevelView>("LevelView", [](LevelView& view, engine::FieldReader& reader) {
+        reader.Ref("_unitSpawnPoint", view._unitSpawnPoint);
+    });
+
+    assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
+    RegisterConfig<config::AreaConfig>(assets);
+    RegisterConfig<config::RoomConfig>(assets);
+    RegisterConfig<config::ToiletConfig>(assets);
+    RegisterConfig<config::ReceptionConfig>(assets);
+    RegisterConfig<config::CleanerConfig>(assets);
+    RegisterConfig<config::LoaderConfig>(assets);
+    RegisterConfig<config::UtilityConfig>(assets);
+    RegisterConfig<config::ElevatorConfig>(assets);
+}
+
+}  // namespace game

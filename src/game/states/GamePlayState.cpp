@@ -1,0 +1,51 @@
+#include "game/states/GamePlayState.h"
+
+#include <stdexcept>
+
+#include "config/GameConfig.h"
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "core/TypeName.h"
+#include "engine/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameManager.h"
+#include "game/GameView.h"
+#include "game/LevelView.h"
+#include "game/Module.h"
+
+namespace game {
+
+void GamePlayState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&GamePlayState::_injector);
+    fields.Private(&GamePlayState::_context);
+    fields.Private(&GamePlayState::_gameView);
+    fields.Private(&GamePlayState::_config);
+    fields.Private(&GamePlayState::_levelView);
+    fields.Private(&GamePlayState::_platform);
+    GameState::DeclareInjectedFields(fields);
+}
+
+template <class TModule, class TView>
+void GamePlayState::AddModule(engine::GameObject& root) {
+    TView* view = root.GetComponent<TView>();
+    if (view == nullptr) {
+        throw std::logic_error("object \"" + root.Path() + "\" has no " + core::TypeName(typeid(TView)));
+    }
+    auto module = std::make_shared<TModule>(*view);
+    _levelModules.push_back(module);
+    _injector->Inject(*module);
+    module->Initialize();
+}
+
+void GamePlayState::Initialize() {
+    _gameManager = std::make_shared<GameManager>(*_config, _platform->prefs);
+    _context->Install(_gameManager);
+}
+
+void GamePlayState::Dispose() {
+    for (const auto& module : _levelModules) module->Dispose();
+    _levelModules.clear();
+    if (_gameManager) _context->Uninstall(_gameManager);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "level/entity/EntityModel.h"
+
+namespace level {
+
+void EntityModel::UpdateModel() {
+    LvlNext = Lvl + 1;
+    if (LvlNext >= GetLvlLength()) {
+        _isMaxed = true;
+        LvlNext = Lvl;
+    }
+    GetUpdatedValues();
+}
+
+}  // namespace level
