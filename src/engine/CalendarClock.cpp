@@ -25,7 +25,8 @@ std::optional<CalendarTime> ParseLocalIso(std::string_view text) {
         consumed != 19 || (separator != 'T' && separator != ' ')) {
         return std::nullopt;
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) {
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
     std::tm local{};
@@ -38,6 +39,11 @@ std::optional<CalendarTime> ParseLocalIso(std::string_view text) {
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime quietly moves impossible dates (31 February, 25:00) to real ones; refuse those.
+    if (local.tm_year != year - 1900 || local.tm_mon != month - 1 || local.tm_mday != day ||
+        local.tm_hour != hour || local.tm_min != minute || local.tm_sec != second) {
+        return std::nullopt;
+    }
     return std::chrono::system_clock::from_time_t(seconds);
 }
 
