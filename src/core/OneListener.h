@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "engine/CallbackKey.h"
 
 namespace core {
 
@@ -23,7 +23,7 @@ template <class... Args>
 class BaseOneListener {
 public:
     using Callback = std::function<void(Args...)>;
-    using Token = uint64_t;
+    using Token = engine::CallbackKey::Token;
 
     // One position of the list. An empty slot is what a removal leaves behind.
     class Slot {
@@ -36,45 +36,32 @@ public:
 
     private:
         friend class BaseOneListener;
-        struct Key {
-            const void* object = nullptr;
-            std::type_index methodType = typeid(void);
-            unsigned char method[2 * sizeof(void*)] = {};
-            Token token = 0;
-
-            bool operator==(const Key& other) const {
-                return object == other.object && methodType == other.methodType && token == other.token &&
-                       std::memcmp(method, other.method, sizeof(method)) == 0;
-            }
-        };
-        Key _key;
+        engine::CallbackKey _key;
         // Shared so that a callback which removes itself stays alive until it returns.
         std::shared_ptr<const Callback> _call;
     };
 
     template <class C>
     void Add(C* object, void (C::*method)(Args...)) {
-        AddKeyed(MakeKey(object, method),
+        AddKeyed(Key::ForMethod(object, method),
                  [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); });
     }
     template <class C>
     void Remove(C* object, void (C::*method)(Args...)) {
-        RemoveKeyed(MakeKey(object, method));
+        RemoveKeyed(Key::ForMethod(object, method));
     }
     template <class C>
     bool Contains(C* object, void (C::*method)(Args...)) const {
-        return Find(MakeKey(object, method)) != kNotFound;
+        return Find(Key::ForMethod(object, method)) != kNotFound;
     }
 
     // A callable has no identity of its own: every Add registers a new one, removable by its token.
     Token Add(Callback callback) {
-        typename Slot::Key key;
-        key.token = ++_lastToken;
-        AddKeyed(key, std::move(callback));
-        return key.token;
+        AddKeyed(engine::CallbackKey::ForToken(++_lastToken), std::move(callback));
+        return _lastToken;
     }
-    void Remove(Token token) { RemoveKeyed(TokenKey(token)); }
-    bool Contains(Token token) const { return Find(TokenKey(token)) != kNotFound; }
+    void Remove(Token token) { RemoveKeyed(Key::ForToken(token)); }
+    bool Contains(Token token) const { return Find(Key::ForToken(token)) != kNotFound; }
 
     void RemoveAll() {
         if (_invokeDepth > 0) {
@@ -117,23 +104,8 @@ protected:
     }
 
 private:
-    using Key = typename Slot::Key;
+    using Key = engine::CallbackKey;
     static constexpr size_t kNotFound = static_cast<size_t>(-1);
-
-    template <class C>
-    static Key MakeKey(C* object, void (C::*method)(Args...)) {
-        static_assert(sizeof(method) <= sizeof(Key::method), "member function pointer too large");
-        Key key;
-        key.object = object;
-        key.methodType = typeid(method);
-        std::memcpy(key.method, &method, sizeof(method));
-        return key;
-    }
-    static Key TokenKey(Token token) {
-        Key key;
-        key.token = token;
-        return key;
-    }
 
     size_t Find(const Key& key) const {
         for (size_t i = 0; i < _list.size(); ++i) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "engine/CallbackKey.h"
 
 namespace engine {
 
@@ -19,32 +19,26 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
-    using Token = uint64_t;
+    using Token = CallbackKey::Token;
 
     template <class C>
     void Add(C* object, void (C::*method)(Args...)) {
-        _handlers.push_back(Entry{MakeKey(object, method), [object, method](Args... args) {
+        _handlers.push_back(Entry{CallbackKey::ForMethod(object, method), [object, method](Args... args) {
                                       (object->*method)(std::forward<Args>(args)...);
                                   }});
     }
 
     template <class C>
     void Remove(C* object, void (C::*method)(Args...)) {
-        RemoveLast(MakeKey(object, method));
+        RemoveLast(CallbackKey::ForMethod(object, method));
     }
 
     Token Add(std::function<void(Args...)> handler) {
-        Key key;
-        key.token = ++_lastToken;
-        _handlers.push_back(Entry{key, std::move(handler)});
-        return key.token;
+        _handlers.push_back(Entry{CallbackKey::ForToken(++_lastToken), std::move(handler)});
+        return _lastToken;
     }
 
-    void Remove(Token token) {
-        Key key;
-        key.token = token;
-        RemoveLast(key);
-    }
+    void Remove(Token token) { RemoveLast(CallbackKey::ForToken(token)); }
 
     void Raise(Args... args) const {
         if (_handlers.empty()) return;
@@ -57,33 +51,12 @@ public:
     void Clear() { _handlers.clear(); }
 
 private:
-    struct Key {
-        const void* object = nullptr;
-        std::type_index methodType = typeid(void);
-        unsigned char method[2 * sizeof(void*)] = {};
-        Token token = 0;
-
-        bool operator==(const Key& other) const {
-            return object == other.object && methodType == other.methodType && token == other.token &&
-                   std::memcmp(method, other.method, sizeof(method)) == 0;
-        }
-    };
     struct Entry {
-        Key key;
+        CallbackKey key;
         std::function<void(Args...)> call;
     };
 
-    template <class C>
-    static Key MakeKey(C* object, void (C::*method)(Args...)) {
-        static_assert(sizeof(method) <= sizeof(Key::method), "member function pointer too large");
-        Key key;
-        key.object = object;
-        key.methodType = typeid(method);
-        std::memcpy(key.method, &method, sizeof(method));
-        return key;
-    }
-
-    void RemoveLast(const Key& key) {
+    void RemoveLast(const CallbackKey& key) {
         for (size_t i = _handlers.size(); i-- > 0;) {
             if (_handlers[i].key == key) {
                 _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(i));
