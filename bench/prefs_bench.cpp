@@ -7,8 +7,9 @@
 // checkpoints); the file rewrite writes a temporary file and renames it over the old one (atomic,
 // survives a crash of the game, no fsync).
 //
-// Besides the aggregates over repetitions, each run reports the median and 99th percentile of the
-// single operations (p50_us, p99_us): a WAL checkpoint every thousand or so commits shows in the tail.
+// Besides the aggregates over repetitions, each run reports the median, 99th percentile and maximum
+// of the single operations (p50_us, p99_us, max_us). The maximum is what a frame may feel: a WAL
+// checkpoint syncs the disk, which is why the store runs its checkpoints on a thread of their own.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -87,6 +88,7 @@ public:
         };
         state.counters["p50_us"] = at(0.5);
         state.counters["p99_us"] = at(0.99);
+        state.counters["max_us"] = at(1.0);
     }
 
 private:

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <variant>
 
 #include "engine/Log.h"
@@ -185,6 +188,89 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
 
 }  // namespace
 
+namespace {
+
+// WAL pages after which the journal is copied back into the file (SQLite's own default).
+constexpr int kCheckpointPages = 1000;
+// Past this the Save that notices copies the WAL back itself. The background pass can only let the WAL
+// start over when it finishes between two Saves; a game that saves without pause never gives it the
+// chance. That copy is short, as the background passes have already synced most of the WAL.
+constexpr int kForegroundCheckpointPages = 4 * kCheckpointPages;
+
+// Copies the WAL back into the file on a thread of its own connection. A checkpoint syncs the disk,
+// which takes milliseconds to tens of milliseconds, and would stall the frame whose Save triggers it.
+// While it runs, Saves go on appending to the WAL.
+class Checkpointer {
+public:
+    // Returns null when no second connection or thread can be had.
+    static std::unique_ptr<Checkpointer> Start(const std::filesystem::path& file) {
+        if (sqlite3_threadsafe() == 0) return nullptr;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        std::unique_ptr<Checkpointer> checkpointer(new Checkpointer(db));
+        // A connection learns that the file is in WAL mode when it first reads it; until then its
+        // checkpoints do nothing.
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return nullptr;
+        }
+        try {
+            checkpointer->_thread = std::thread([raw = checkpointer.get()] { raw->Run(); });
+        } catch (const std::system_error&) {
+            return nullptr;
+        }
+        return checkpointer;
+    }
+
+    ~Checkpointer() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        if (_thread.joinable()) _thread.join();
+        sqlite3_close(_db);
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void Request() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _requested = true;
+        }
+        _wake.notify_one();
+    }
+
+private:
+    explicit Checkpointer(sqlite3* db) : _db(db) {}
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _requested || _stopping; });
+            if (_stopping) return;
+            lock.unlock();
+            // A failed pass is retried on a later request; the log is the main thread's alone.
+            sqlite3_wal_checkpoint_v2(_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            _requested = false;  // requests made during the pass are served by it
+        }
+    }
+
+    sqlite3* _db;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _requested = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+}  // namespace
+
 struct SqlitePrefsStore::Connection {
     sqlite3* db = nullptr;
     Statement begin;
@@ -193,18 +279,32 @@ struct SqlitePrefsStore::Connection {
     Statement upsert;
     Statement erase;
     Statement clear;
+    std::unique_ptr<Checkpointer> checkpointer;
 
     explicit Connection(sqlite3* handle) : db(handle) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
+        checkpointer.reset();
         begin.reset();
         commit.reset();
         rollback.reset();
         upsert.reset();
         erase.reset();
         clear.reset();
-        sqlite3_close(db);
+        sqlite3_close(db);  // the last connection copies the WAL back and removes it
+    }
+
+    // Called by SQLite on the main thread after each commit, with the pages now in the WAL.
+    static int OnCommit(void* context, sqlite3* db, const char* schema, int pages) {
+        auto* connection = static_cast<Connection*>(context);
+        if (pages < kCheckpointPages) return SQLITE_OK;
+        if (connection->checkpointer != nullptr && pages < kForegroundCheckpointPages) {
+            connection->checkpointer->Request();
+        } else {
+            sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        return SQLITE_OK;
     }
 };
 
@@ -265,6 +365,11 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
                                      SQLITE_PREPARE_PERSISTENT);
         connection->erase = Prepare(raw, "DELETE FROM prefs WHERE key = ?1", SQLITE_PREPARE_PERSISTENT);
         connection->clear = Prepare(raw, "DELETE FROM prefs", SQLITE_PREPARE_PERSISTENT);
+        if (mode == "wal") {
+            connection->checkpointer = Checkpointer::Start(file);
+            sqlite3_wal_hook(raw, &Connection::OnCommit,
+                             connection.get());  // replaces SQLite's own checkpoints
+        }
     } catch (const OpenError& error) {
         throw OpenError(error.what(), false);
     }

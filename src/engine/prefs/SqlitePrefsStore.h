@@ -20,7 +20,9 @@ inline constexpr std::string_view kPrefsFileName = "prefs.sqlite";
 // The store on the device: one SQLite file. Every key is read into memory when the store opens and
 // reads never touch the file; writes change memory and mark their key, and Save commits only the
 // marked keys in one transaction. The file is in WAL mode with synchronous NORMAL, so a commit
-// survives a crash of the game (a power cut may lose the last commits, never the file).
+// survives a crash of the game (a power cut may lose the last commits, never the file). Commits do
+// not sync the disk; the checkpoints that copy the WAL back into the file do, and run on a thread
+// of the store's own with a second connection, so no Save waits for the disk.
 //
 // A file that cannot be read as this store (not a database, damaged, another schema, unreadable) is
 // renamed to "<file>.corrupt-YYYYMMDD-HHMMSS" with its -wal/-shm/-journal companions, reported in one

@@ -230,6 +230,26 @@ TEST_F(SqlitePrefsStoreTest, ASavedChangeSurvivesACrashRightAfterTheSave) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
+TEST_F(SqlitePrefsStoreTest, TheJournalStaysBoundedThroughThousandsOfSaves) {
+    {
+        SqlitePrefsStore store(_file);
+        for (int i = 0; i < 300; ++i) store.SetInt("LvlHotel1Room" + std::to_string(i), i);
+        ASSERT_TRUE(store.Save());
+        for (int i = 1; i <= 6000; ++i) {
+            store.SetString("CashHotel1Reception0", std::to_string(i * 1000000LL));
+            ASSERT_TRUE(store.Save());
+        }
+        std::filesystem::path journal = _file;
+        journal += "-wal";
+        // One 4 KiB page per save: without checkpoints the journal would pass 24 MiB here.
+        EXPECT_LT(std::filesystem::file_size(journal), 20u * 1024 * 1024);
+    }
+    SqlitePrefsStore reopened(_file);
+    EXPECT_EQ(reopened.GetString("CashHotel1Reception0"), "6000000000");
+    EXPECT_EQ(reopened.Entries().size(), 301u);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
 TEST_F(SqlitePrefsStoreTest, AFailedCommitIsReportedOnceAndTheNextSaveRetriesIt) {
     SqlitePrefsStore store(_file, 5ms);
     store.SetInt("a", 1);
