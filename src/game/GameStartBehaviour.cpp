@@ -55,7 +55,7 @@ void GameStartBehaviour::StartUp() {
     for (const auto& component : GetGameObject().Components()) context->Install(component);
     context->Install(_timer);
     // The platform belongs to the executable; the context only lends it out.
-    context->Install(std::shared_ptr<engine::Platform>(std::shared_ptr<void>(), &platform));
+    context->Install(core::Unowned(&platform));
     context->ApplyInstall();
 
     _context = context;
