@@ -186,10 +186,6 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     return target;
 }
 
-}  // namespace
-
-namespace {
-
 // WAL pages after which the journal is copied back into the file (SQLite's own default).
 constexpr int kCheckpointPages = 1000;
 // Past this the Save that notices copies the WAL back itself. The background pass can only let the WAL
@@ -366,9 +362,9 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
         connection->erase = Prepare(raw, "DELETE FROM prefs WHERE key = ?1", SQLITE_PREPARE_PERSISTENT);
         connection->clear = Prepare(raw, "DELETE FROM prefs", SQLITE_PREPARE_PERSISTENT);
         if (mode == "wal") {
+            // The hook replaces SQLite's own checkpoints, which would run inside the Save.
             connection->checkpointer = Checkpointer::Start(file);
-            sqlite3_wal_hook(raw, &Connection::OnCommit,
-                             connection.get());  // replaces SQLite's own checkpoints
+            sqlite3_wal_hook(raw, &Connection::OnCommit, connection.get());
         }
     } catch (const OpenError& error) {
         throw OpenError(error.what(), false);
