@@ -87,6 +87,7 @@ private:
             gameConfig = _assets.Load<config::GameConfig>("GameConfig");
         } catch (const engine::ContentError& error) {
             _problems.push_back(error.what());
+            _unreadableFiles.push_back(error.File());
             return;
         }
         const auto& hotels = gameConfig->Hotels();
@@ -110,6 +111,8 @@ private:
         std::sort(files.begin(), files.end());
         for (const fs::path& path : files) {
             const std::string file = engine::DisplayName(path, _root);
+            if (std::find(_unreadableFiles.begin(), _unreadableFiles.end(), file) != _unreadableFiles.end())
+                continue;
             try {
                 const engine::Json json = engine::ReadJsonFile(path, _root);
                 const std::string type = json.is_object() ? json.value("type", std::string()) : std::string();
@@ -134,6 +137,7 @@ private:
     engine::AssetStore _assets;
     engine::ContentLoader _loader;
     std::vector<std::string> _problems;
+    std::vector<std::string> _unreadableFiles;  // reported already; not read a second time
 };
 
 }  // namespace

@@ -71,6 +71,12 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
             core::Log::Exception(error);
             core::Log::Error("The saved game cannot be read; it is kept under \"" +
                              std::string(keys::kModelUnreadable) + "\" and a new game starts");
+            // Save the new game at once, so the next load reads it instead of meeting the
+            // unreadable text again (and copying it over the kept one).
+            model = std::make_shared<GameModel>(store);
+            model->Prepare(config);
+            model->Save();
+            return model;
         }
     }
     model = std::make_shared<GameModel>(store);

@@ -197,7 +197,12 @@ TEST_P(AnUnreadableRecord, IsKeptAsideBeforeANewGameReplacesIt) {
     EXPECT_TRUE(HasLogLine(engine::LogLevel::Exception, ""));
     EXPECT_TRUE(HasLogLine(engine::LogLevel::Error, "model.unreadable"));
 
-    model->Save();
+    // The new game is saved at once, so the next start reads it and leaves the kept text alone.
+    EXPECT_EQ(store.GetString("model"), model->ToJsonText());
+    engine::LogSink::Instance().Clear();
+    const auto again = GameModel::Load(store, NewGameConfig());
+    EXPECT_TRUE(engine::LogSink::Instance().Lines().empty());
+    EXPECT_EQ(again->ToJsonText(), model->ToJsonText());
     EXPECT_EQ(store.GetString("model.unreadable"), text);
 }
 

@@ -145,6 +145,8 @@ bool DriverCondition::Holds(const engine::Json& state) const {
 }
 
 bool DriverCondition::Compare(const Comparison& comparison, const engine::Json& field) {
+    // A field the game has not filled yet (null while a hotel loads) holds nothing: wait for it.
+    if (field.is_null()) return false;
     const bool equality = comparison.op == Op::Equal || comparison.op == Op::NotEqual;
     const std::string& path = comparison.path;
     if (comparison.quoted && !field.is_string()) {

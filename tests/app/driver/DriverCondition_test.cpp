@@ -61,6 +61,10 @@ TEST(DriverConditionsCompareStateFields, MatchTheTable) {
         {"cash>=100&&level==3", false},
         {"level==3 && cash>=100", false},
         {"  cash>=1 &&  time<14  && player.state==PlayerIdleState ", true},
+        // A field that is not filled yet (null) holds no comparison, so until keeps waiting.
+        {"owner == 1", false},
+        {"owner != 1", false},
+        {"owner >= 0 && cash >= 0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Holds(c.condition), c.holds) << c.condition;
 }
@@ -110,7 +114,6 @@ TEST(DriverConditionsRejectValuesThatDoNotFitTheField, NamingThePath) {
         {"joystick.enabled < true", "'joystick.enabled' is a boolean"},
         {"player == 1", "'player' is an object"},
         {"player.position == 1", "'player.position' is an array"},
-        {"owner == 1", "'owner' is null"},
         {"level == 3 && nope == 1", "the state has no field 'nope'"},  // every comparison is checked
     };
     for (const Case& c : cases) {
