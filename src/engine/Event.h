@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,8 @@ public:
 
     template <class C>
     void Add(C* object, void (C::*method)(Args...)) {
-        _handlers.push_back(Entry{CallbackKey::ForMethod(object, method), [object, method](Args... args) {
-                                      (object->*method)(std::forward<Args>(args)...);
-                                  }});
+        Append(CallbackKey::ForMethod(object, method),
+               [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); });
     }
 
     template <class C>
@@ -34,38 +34,49 @@ public:
     }
 
     Token Add(std::function<void(Args...)> handler) {
-        _handlers.push_back(Entry{CallbackKey::ForToken(++_lastToken), std::move(handler)});
+        Append(CallbackKey::ForToken(++_lastToken), std::move(handler));
         return _lastToken;
     }
 
     void Remove(Token token) { RemoveLast(CallbackKey::ForToken(token)); }
 
     void Raise(Args... args) const {
-        if (_handlers.empty()) return;
-        const std::vector<Entry> snapshot = _handlers;
-        for (const Entry& entry : snapshot) entry.call(args...);
+        // The list is never changed in place: holding it is the snapshot, and raising allocates nothing.
+        const std::shared_ptr<const List> snapshot = _handlers;
+        if (!snapshot) return;
+        for (const Entry& entry : *snapshot) entry.call(args...);
     }
 
-    size_t Count() const { return _handlers.size(); }
-    bool Empty() const { return _handlers.empty(); }
-    void Clear() { _handlers.clear(); }
+    size_t Count() const { return _handlers ? _handlers->size() : 0; }
+    bool Empty() const { return Count() == 0; }
+    void Clear() { _handlers.reset(); }
 
 private:
     struct Entry {
         CallbackKey key;
         std::function<void(Args...)> call;
     };
+    using List = std::vector<Entry>;
+
+    void Append(const CallbackKey& key, std::function<void(Args...)> call) {
+        auto list = _handlers ? std::make_shared<List>(*_handlers) : std::make_shared<List>();
+        list->push_back(Entry{key, std::move(call)});
+        _handlers = std::move(list);
+    }
 
     void RemoveLast(const CallbackKey& key) {
-        for (size_t i = _handlers.size(); i-- > 0;) {
-            if (_handlers[i].key == key) {
-                _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!_handlers) return;
+        for (size_t i = _handlers->size(); i-- > 0;) {
+            if ((*_handlers)[i].key == key) {
+                auto list = std::make_shared<List>(*_handlers);
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+                _handlers = list->empty() ? nullptr : std::move(list);
                 return;
             }
         }
     }
 
-    std::vector<Entry> _handlers;
+    std::shared_ptr<const List> _handlers;  // replaced, never modified, when handlers change
     Token _lastToken = 0;
 };
 
