@@ -2,6 +2,21 @@
 
 namespace engine {
 
+std::string EscapeJsonPointerToken(std::string_view key) {
+    std::string escaped;
+    escaped.reserve(key.size());
+    for (char c : key) {
+        if (c == '~') {
+            escaped += "~0";
+        } else if (c == '/') {
+            escaped += "~1";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 FieldReader::FieldReader(const Json& fields, std::string file, std::string path, ObjectFinder findObject,
                          AssetStore* assets, std::set<std::string> reservedKeys)
     : _fields(fields),
@@ -10,11 +25,8 @@ FieldReader::FieldReader(const Json& fields, std::string file, std::string path,
       _findObject(std::move(findObject)),
       _assets(assets),
       _read(std::move(reservedKeys)) {
-    if (!_fields.is_object()) throw ContentError(_file, _path, "expected an object");
-}
-
-FieldReader FieldReader::Nested(std::string_view, const Json& json, const std::string& path) const {
-    return FieldReader(json, _file, path, _findObject, _assets);
+    if (!_fields.is_object())
+        throw ContentError(_file, _path, "expected an object, found " + DescribeJson(_fields));
 }
 
 const Json* FieldReader::Take(std::string_view name) {
@@ -38,7 +50,7 @@ GameObject& FieldReader::ResolveObject(const Json& json, const std::string& path
 
 void FieldReader::CheckAllRead() const {
     for (const auto& [key, value] : _fields.items()) {
-        if (!_read.contains(key)) throw ContentError(_file, PathOf(key), "unknown field");
+        if (!_read.contains(key)) throw ContentError(_file, PathOf(key), "unknown field \"" + key + "\"");
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
@@ -17,40 +19,74 @@
 
 namespace engine {
 
+// A key as one token of a JSON pointer: "~" becomes "~0" and "/" becomes "~1".
+std::string EscapeJsonPointerToken(std::string_view key);
+
 // Reads the fields of one component (or one record) from its JSON object. A field that is
 // absent keeps the value the object was constructed with; a field that is present but wrong,
-// and a field nobody reads, is a ContentError naming the file and the JSON path.
+// and a field nobody reads, is a ContentError naming the file and the JSON pointer of the value.
 //
 // "@A/B" refers to an object of the same file by its path from the file's top objects, and
 // through it to its Transform or to its first component of the field's type; "$dir/name"
 // refers to a shared asset by resource path.
+//
+// A nested record (an object inside the fields, or an array of them) is read by a function
+// `void(FieldReader& record, T& value)` given to Read or Require; it reads the record's fields
+// through its own reader, whose unread fields are errors as well.
 class FieldReader {
 public:
     using ObjectFinder = std::function<GameObject*(std::string_view path)>;
 
     FieldReader(const Json& fields, std::string file, std::string path, ObjectFinder findObject,
                 AssetStore* assets, std::set<std::string> reservedKeys = {});
+    // A record that refers to no objects and no assets, e.g. a whole file's top object (path "").
+    FieldReader(const Json& fields, std::string file, std::string path = "")
+        : FieldReader(fields, std::move(file), std::move(path), {}, nullptr) {}
 
     const std::string& File() const { return _file; }
     const std::string& Path() const { return _path; }
-    std::string PathOf(std::string_view name) const { return _path + "/" + std::string(name); }
+    std::string PathOf(std::string_view name) const { return _path + "/" + EscapeJsonPointerToken(name); }
     bool Has(std::string_view name) const { return _fields.contains(std::string(name)); }
     [[noreturn]] void Fail(std::string_view name, const std::string& problem) const {
         throw ContentError(_file, PathOf(name), problem);
     }
 
+    // A value ConvertJson reads: numbers, texts, vectors, enumerations, arrays of them.
     template <class T>
     void Read(std::string_view name, T& value) {
         const Json* json = Take(name);
         if (json == nullptr) return;
-        if (auto problem = ConvertJson(*json, value)) Fail(name, *problem);
+        if (auto problem = ConvertJson(*json, value))
+            throw ContentError(_file, PathOf(name) + problem->at, problem->text);
+    }
+
+    // A nested record read by `read`.
+    template <class T, class ReadFn>
+    requires std::invocable<ReadFn&, FieldReader&, T&>
+    void Read(std::string_view name, T& value, ReadFn&& read) {
+        const Json* json = Take(name);
+        if (json == nullptr) return;
+        ReadNested(*json, PathOf(name), value, read);
+    }
+
+    // An array of nested records, each read by `read`.
+    template <class T, class ReadFn>
+    requires std::invocable<ReadFn&, FieldReader&, T&>
+    void Read(std::string_view name, std::vector<T>& values, ReadFn&& read) {
+        const Json* json = Take(name);
+        if (json == nullptr) return;
+        if (!json->is_array()) Fail(name, "expected an array, found " + DescribeJson(*json));
+        std::vector<T> items(json->size());
+        for (size_t i = 0; i < json->size(); ++i)
+            ReadNested((*json)[i], PathOf(name) + "/" + std::to_string(i), items[i], read);
+        values = std::move(items);
     }
 
     // Like Read, but the field must be present.
-    template <class T>
-    void Require(std::string_view name, T& value) {
-        if (!Has(name)) Fail(name, "is required");
-        Read(name, value);
+    template <class T, class... ReadFn>
+    void Require(std::string_view name, T& value, ReadFn&&... read) {
+        if (!Has(name)) Fail(name, "required field is missing");
+        Read(name, value, std::forward<ReadFn>(read)...);
     }
 
     // A reference to an object, its transform, or its first component of type T.
@@ -101,8 +137,7 @@ public:
         targets = std::move(resolved);
     }
 
-    // A nested record read by its own reader, e.g. an array of per-level records.
-    FieldReader Nested(std::string_view name, const Json& json, const std::string& path) const;
+    // The field's JSON as it is, marked as read; nullptr when absent.
     const Json* Raw(std::string_view name) { return Take(name); }
 
     // Fails on the first field no one has read: a misspelt field must not pass unnoticed.
@@ -110,6 +145,14 @@ public:
 
 private:
     const Json* Take(std::string_view name);
+
+    template <class T, class ReadFn>
+    void ReadNested(const Json& json, std::string path, T& value, ReadFn& read) const {
+        FieldReader record(json, _file, std::move(path), _findObject, _assets);
+        read(record, value);
+        record.CheckAllRead();
+    }
+
     GameObject& ResolveObject(const Json& json, const std::string& path) const;
 
     template <class T>

@@ -130,7 +130,7 @@ TEST_F(ContentLoading, ABrokenFileNamesTheFileThePathAndTheProblem) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Room", "_numbr": 1}]}]})",
          "scenes/Broken.json: /objects/0/components/0/_numbr: unknown field"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Room", "_number": "one"}]}]})",
-         "scenes/Broken.json: /objects/0/components/0/_number: expected a whole number"},
+         "scenes/Broken.json: /objects/0/components/0/_number: expected an integer, found a string"},
         {R"({"objects": [{"name": "A", "children": [{"nam": "B"}]}]})",
          "scenes/Broken.json: /objects/0/children/0/name: is required and must be a non-empty text"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Room", "_config": "$configs/none"}]}]})",
