@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/content/EnumNames.h"
+
 namespace config {
 
 enum class AttributeType {
@@ -52,5 +54,22 @@ std::string_view UnitSexTypeName(UnitSexType type);
 std::string_view PlayerIndexName(PlayerIndex index);
 std::string_view UnlockConditionTypeName(UnlockConditionType type);
 std::string_view ShopProductRewardName(ShopProductReward reward);
+
+// Content writes these by name ("WalkSpeed") or by number.
+inline engine::EnumNameList<AttributeType> EnumNames(AttributeType) {
+    return {"AttributeType", kAttributeTypes, &AttributeTypeName};
+}
+inline engine::EnumNameList<UnitSexType> EnumNames(UnitSexType) {
+    return {"UnitSexType", kUnitSexTypes, &UnitSexTypeName};
+}
+inline engine::EnumNameList<PlayerIndex> EnumNames(PlayerIndex) {
+    return {"PlayerIndex", kPlayerIndices, &PlayerIndexName};
+}
+inline engine::EnumNameList<UnlockConditionType> EnumNames(UnlockConditionType) {
+    return {"UnlockConditionType", kUnlockConditionTypes, &UnlockConditionTypeName};
+}
+inline engine::EnumNameList<ShopProductReward> EnumNames(ShopProductReward) {
+    return {"ShopProductReward", kShopProductRewards, &ShopProductRewardName};
+}
 
 }  // namespace config

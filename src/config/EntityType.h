@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/content/EnumNames.h"
+
 namespace config {
 
 // Kinds of places and staff. The names are part of the saved keys ("Hotel1Room0"), so they never change.
@@ -25,5 +27,10 @@ inline constexpr std::array kEntityTypes = {
 };
 
 std::string_view EntityTypeName(EntityType type);
+
+// Content writes it by name ("Room") or by number.
+inline engine::EnumNameList<EntityType> EnumNames(EntityType) {
+    return {"EntityType", kEntityTypes, &EntityTypeName};
+}
 
 }  // namespace config

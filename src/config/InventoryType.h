@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/content/EnumNames.h"
+
 namespace config {
 
 // Goods a character carries. Saved as integers in the player's record.
@@ -25,6 +27,11 @@ inline std::string_view InventoryTypeName(InventoryType type) {
             return "SodaCan";
     }
     return {};  // not a declared value
+}
+
+// Content writes it by name ("ToiletPaper") or by number.
+inline engine::EnumNameList<InventoryType> EnumNames(InventoryType) {
+    return {"InventoryType", kInventoryTypes, &InventoryTypeName};
 }
 
 }  // namespace config
