@@ -1,12 +1,6 @@
 #include "config/ConfigReader.h"
 
 #include <array>
-#include <climits>
-#include <fstream>
-#include <set>
-#include <sstream>
-#include <stdexcept>
-#include <type_traits>
 #include <vector>
 
 #include "config/AreaConfig.h"
@@ -17,360 +11,131 @@
 #include "config/RoomConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
+#include "engine/content/FieldReader.h"
+#include "engine/content/JsonFile.h"
 
 namespace config {
 namespace {
 
-using engine::Json;
+using engine::FieldReader;
 
-std::string EscapePointerToken(std::string_view key) {
-    std::string escaped;
-    for (char c : key) {
-        if (c == '~') {
-            escaped += "~0";
-        } else if (c == '/') {
-            escaped += "~1";
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
+void ReadHotel(FieldReader& reader, HotelConfig& out) {
+    reader.Require("SceneIndex", out.SceneIndex);
+    reader.Read("Icon", out.Icon);
+    reader.Require("Label", out.Label);
 }
 
-// Where a value sits: the file and the JSON pointer inside it.
-class Where {
-public:
-    Where(const std::string& file, std::string path) : _file(file), _path(std::move(path)) {}
-    Where Member(std::string_view key) const { return Where(_file, _path + "/" + EscapePointerToken(key)); }
-    Where Element(std::size_t index) const { return Where(_file, _path + "/" + std::to_string(index)); }
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw engine::ContentError(_file, _path, problem);
-    }
-
-private:
-    const std::string& _file;
-    std::string _path;
-};
-
-std::string Describe(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "an integer";
-        case Json::value_t::number_float:
-            return "a number with a fraction";
-        case Json::value_t::binary:
-        case Json::value_t::discarded:
-            break;
-    }
-    return "an unreadable value";
+void ReadAttribute(FieldReader& reader, AttributeConfig& out) {
+    reader.Require("LabelKey", out.LabelKey);
+    reader.Require("Type", out.Type);
+    reader.Read("Icon", out.Icon);
+    reader.Require("NominalValue", out.NominalValue);
 }
 
-template <class E>
-struct EnumTraits;
-
-template <>
-struct EnumTraits<AttributeType> {
-    static constexpr std::string_view kName = "AttributeType";
-    static constexpr const auto& kValues = kAttributeTypes;
-    static std::string_view Name(AttributeType value) { return AttributeTypeName(value); }
-};
-
-template <>
-struct EnumTraits<UnitSexType> {
-    static constexpr std::string_view kName = "UnitSexType";
-    static constexpr const auto& kValues = kUnitSexTypes;
-    static std::string_view Name(UnitSexType value) { return UnitSexTypeName(value); }
-};
-
-template <>
-struct EnumTraits<PlayerIndex> {
-    static constexpr std::string_view kName = "PlayerIndex";
-    static constexpr const auto& kValues = kPlayerIndices;
-    static std::string_view Name(PlayerIndex value) { return PlayerIndexName(value); }
-};
-
-template <>
-struct EnumTraits<UnlockConditionType> {
-    static constexpr std::string_view kName = "UnlockConditionType";
-    static constexpr const auto& kValues = kUnlockConditionTypes;
-    static std::string_view Name(UnlockConditionType value) { return UnlockConditionTypeName(value); }
-};
-
-template <>
-struct EnumTraits<ShopProductReward> {
-    static constexpr std::string_view kName = "ShopProductReward";
-    static constexpr const auto& kValues = kShopProductRewards;
-    static std::string_view Name(ShopProductReward value) { return ShopProductRewardName(value); }
-};
-
-void ReadValue(const Json& json, const Where& where, int& out);
-void ReadValue(const Json& json, const Where& where, float& out);
-void ReadValue(const Json& json, const Where& where, std::string& out);
-void ReadValue(const Json& json, const Where& where, HotelConfig& out);
-void ReadValue(const Json& json, const Where& where, AttributeConfig& out);
-void ReadValue(const Json& json, const Where& where, AttributeInfo& out);
-void ReadValue(const Json& json, const Where& where, PlayerConfig& out);
-void ReadValue(const Json& json, const Where& where, std::shared_ptr<const UnlockConditionConfig>& out);
-void ReadValue(const Json& json, const Where& where, ShopProductIAPConfig& out);
-void ReadValue(const Json& json, const Where& where, RoomLvlConfig& out);
-void ReadValue(const Json& json, const Where& where, ReceptionLvlConfig& out);
-void ReadValue(const Json& json, const Where& where, CleanerLvlConfig& out);
-void ReadValue(const Json& json, const Where& where, LoaderLvlConfig& out);
-
-template <class E>
-requires std::is_enum_v<E>
-void ReadValue(const Json& json, const Where& where, E& out) {
-    using Traits = EnumTraits<E>;
-    if (json.is_string()) {
-        const auto& name = json.get_ref<const std::string&>();
-        std::string expected;
-        for (E value : Traits::kValues) {
-            if (Traits::Name(value) == name) {
-                out = value;
-                return;
-            }
-            expected += (expected.empty() ? "" : ", ") + std::string(Traits::Name(value));
-        }
-        where.Fail("unknown " + std::string(Traits::kName) + " \"" + name + "\" (expected one of " +
-                   expected + ")");
-    }
-    if (json.is_number_integer()) {
-        for (E value : Traits::kValues) {
-            if (json.is_number_unsigned() ? json.get<std::uint64_t>() == static_cast<std::uint64_t>(value)
-                                          : json.get<std::int64_t>() == static_cast<std::int64_t>(value)) {
-                out = value;
-                return;
-            }
-        }
-        where.Fail("unknown " + std::string(Traits::kName) + " value " + json.dump());
-    }
-    where.Fail("expected a " + std::string(Traits::kName) + " name or number, found " + Describe(json));
+void ReadAttributeInfo(FieldReader& reader, AttributeInfo& out) {
+    reader.Require("Type", out.Type);
+    reader.Require("AddValue", out.AddValue);
 }
 
-template <class T>
-void ReadValue(const Json& json, const Where& where, std::vector<T>& out) {
-    if (!json.is_array()) where.Fail("expected an array, found " + Describe(json));
-    std::vector<T> values(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) ReadValue(json[i], where.Element(i), values[i]);
-    out = std::move(values);
-}
-
-// Reads the members of one object and, at the end, rejects the ones nobody asked for: a misspelt
-// field name is an error rather than a silently ignored value.
-class ObjectReader {
-public:
-    ObjectReader(const Json& json, Where where) : _json(json), _where(std::move(where)) {
-        if (!_json.is_object()) _where.Fail("expected an object, found " + Describe(_json));
-    }
-
-    template <class T>
-    void Required(std::string_view key, T& out) {
-        const Json* value = Find(key);
-        if (value == nullptr) _where.Member(key).Fail("required field is missing");
-        ReadValue(*value, _where.Member(key), out);
-    }
-
-    template <class T>
-    void Optional(std::string_view key, T& out) {
-        if (const Json* value = Find(key)) ReadValue(*value, _where.Member(key), out);
-    }
-
-    void Skip(std::string_view key) { _seen.emplace(key); }
-
-    void Finish() const {
-        for (const auto& [key, value] : _json.items()) {
-            if (!_seen.contains(key)) _where.Member(key).Fail("unknown field \"" + key + "\"");
-        }
-    }
-
-private:
-    const Json* Find(std::string_view key) {
-        _seen.emplace(key);
-        const auto found = _json.find(std::string(key));
-        return found == _json.end() ? nullptr : &*found;
-    }
-
-    const Json& _json;
-    Where _where;
-    std::set<std::string, std::less<>> _seen;
-};
-
-void ReadValue(const Json& json, const Where& where, int& out) {
-    if (!json.is_number_integer()) where.Fail("expected an integer, found " + Describe(json));
-    const bool fits = json.is_number_unsigned()
-                          ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                          : json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX;
-    if (!fits) where.Fail("integer " + json.dump() + " is out of range");
-    out = json.get<int>();
-}
-
-void ReadValue(const Json& json, const Where& where, float& out) {
-    if (!json.is_number()) where.Fail("expected a number, found " + Describe(json));
-    out = json.get<float>();
-}
-
-void ReadValue(const Json& json, const Where& where, std::string& out) {
-    if (!json.is_string()) where.Fail("expected a string, found " + Describe(json));
-    out = json.get<std::string>();
-}
-
-void ReadValue(const Json& json, const Where& where, HotelConfig& out) {
-    ObjectReader reader(json, where);
-    reader.Required("SceneIndex", out.SceneIndex);
-    reader.Optional("Icon", out.Icon);
-    reader.Required("Label", out.Label);
-    reader.Finish();
-}
-
-void ReadValue(const Json& json, const Where& where, AttributeConfig& out) {
-    ObjectReader reader(json, where);
-    reader.Required("LabelKey", out.LabelKey);
-    reader.Required("Type", out.Type);
-    reader.Optional("Icon", out.Icon);
-    reader.Required("NominalValue", out.NominalValue);
-    reader.Finish();
-}
-
-void ReadValue(const Json& json, const Where& where, AttributeInfo& out) {
-    ObjectReader reader(json, where);
-    reader.Required("Type", out.Type);
-    reader.Required("AddValue", out.AddValue);
-    reader.Finish();
-}
-
-void ReadValue(const Json& json, const Where& where, PlayerConfig& out) {
-    ObjectReader reader(json, where);
-    reader.Required("Index", out.Index);
-    reader.Required("Sex", out.Sex);
-    reader.Required("LabelKey", out.LabelKey);
-    reader.Optional("Icon", out.Icon);
-    reader.Optional("Body", out.Body);
-    reader.Required("Infos", out.Infos);
-    reader.Required("UnlockConditionConfig", out.UnlockConditionConfig);
-    reader.Finish();
-}
-
-void ReadValue(const Json& json, const Where& where, std::shared_ptr<const UnlockConditionConfig>& out) {
-    ObjectReader reader(json, where);
+// The record's kind is its "Type"; the members that kind needs follow.
+void ReadUnlockCondition(FieldReader& reader, std::shared_ptr<const UnlockConditionConfig>& out) {
     UnlockConditionType type = UnlockConditionType::Free;
-    reader.Required("Type", type);
+    reader.Require("Type", type);
     switch (type) {
         case UnlockConditionType::Free:
             out = std::make_shared<FreeConditionConfig>();
             break;
         case UnlockConditionType::HotelPurchase: {
             auto condition = std::make_shared<HotelPurchaseConditionConfig>();
-            reader.Required("HotelIndex", condition->HotelIndex);
+            reader.Require("HotelIndex", condition->HotelIndex);
             out = condition;
             break;
         }
         case UnlockConditionType::GameLogin: {
             auto condition = std::make_shared<GameLoginConditionConfig>();
-            reader.Required("DaysCount", condition->DaysCount);
+            reader.Require("DaysCount", condition->DaysCount);
             out = condition;
             break;
         }
         case UnlockConditionType::WatchAds: {
             auto condition = std::make_shared<WatchAdsConditionConfig>();
-            reader.Required("WatchAdsTimes", condition->WatchAdsTimes);
+            reader.Require("WatchAdsTimes", condition->WatchAdsTimes);
             out = condition;
             break;
         }
     }
-    reader.Finish();
 }
 
-void ReadShopProduct(ObjectReader& reader, ShopProductConfig& out) {
-    reader.Required("ID", out.ID);
-    reader.Required("Title", out.Title);
-    reader.Required("Reward", out.Reward);
+void ReadPlayer(FieldReader& reader, PlayerConfig& out) {
+    reader.Require("Index", out.Index);
+    reader.Require("Sex", out.Sex);
+    reader.Require("LabelKey", out.LabelKey);
+    reader.Read("Icon", out.Icon);
+    reader.Read("Body", out.Body);
+    reader.Require("Infos", out.Infos, ReadAttributeInfo);
+    reader.Require("UnlockConditionConfig", out.UnlockConditionConfig, ReadUnlockCondition);
 }
 
-void ReadValue(const Json& json, const Where& where, ShopProductIAPConfig& out) {
-    ObjectReader reader(json, where);
-    ReadShopProduct(reader, out);
-    reader.Finish();
+void ReadShopProduct(FieldReader& reader, ShopProductConfig& out) {
+    reader.Require("ID", out.ID);
+    reader.Require("Title", out.Title);
+    reader.Require("Reward", out.Reward);
 }
 
-void ReadValue(const Json& json, const Where& where, RoomLvlConfig& out) {
-    ObjectReader reader(json, where);
-    reader.Required("PriceUpdate", out.PriceUpdate);
-    reader.Required("TargetUpdateProgress", out.TargetUpdateProgress);
-    reader.Required("CleaningTime", out.CleaningTime);
-    reader.Required("EntranceFee", out.EntranceFee);
-    reader.Required("StayFee", out.StayFee);
-    reader.Finish();
+void ReadRoomLvl(FieldReader& reader, RoomLvlConfig& out) {
+    reader.Require("PriceUpdate", out.PriceUpdate);
+    reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
+    reader.Require("CleaningTime", out.CleaningTime);
+    reader.Require("EntranceFee", out.EntranceFee);
+    reader.Require("StayFee", out.StayFee);
 }
 
-void ReadValue(const Json& json, const Where& where, ReceptionLvlConfig& out) {
-    ObjectReader reader(json, where);
-    reader.Required("TargetUpdateProgress", out.TargetUpdateProgress);
-    reader.Required("ReceptionistCount", out.ReceptionistCount);
-    reader.Required("Price", out.Price);
-    reader.Finish();
+void ReadReceptionLvl(FieldReader& reader, ReceptionLvlConfig& out) {
+    reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
+    reader.Require("ReceptionistCount", out.ReceptionistCount);
+    reader.Require("Price", out.Price);
 }
 
 template <class Lvl>
-void ReadStaffLvl(const Json& json, const Where& where, Lvl& out) {
-    ObjectReader reader(json, where);
-    reader.Required("TargetUpdateProgress", out.TargetUpdateProgress);
-    reader.Required("Price", out.Price);
-    reader.Required("Speed", out.Speed);
-    reader.Finish();
+void ReadStaffLvl(FieldReader& reader, Lvl& out) {
+    reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
+    reader.Require("Price", out.Price);
+    reader.Require("Speed", out.Speed);
 }
 
-void ReadValue(const Json& json, const Where& where, CleanerLvlConfig& out) {
-    ReadStaffLvl(json, where, out);
+void ReadEntity(FieldReader& reader, EntityConfig& out) {
+    reader.Require("Number", out.Number);
+    reader.Require("Area", out.Area);
 }
 
-void ReadValue(const Json& json, const Where& where, LoaderLvlConfig& out) {
-    ReadStaffLvl(json, where, out);
-}
-
-void ReadEntity(ObjectReader& reader, EntityConfig& out) {
-    reader.Required("Number", out.Number);
-    reader.Required("Area", out.Area);
-}
-
-std::shared_ptr<ConfigAsset> ReadGameConfigAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
     auto config = std::make_shared<GameConfig>();
-    reader.Required("DefaultCash", config->DefaultCash);
-    reader.Required("DefaultHotel", config->DefaultHotel);
-    reader.Optional("CashPileRadius", config->CashPileRadius);
-    reader.Optional("ReceptionItemRadius", config->ReceptionItemRadius);
-    reader.Optional("BuyUpdateRadius", config->BuyUpdateRadius);
-    reader.Optional("RoomItemRadius", config->RoomItemRadius);
-    reader.Optional("ToiletItemRadius", config->ToiletItemRadius);
-    reader.Optional("ToiletPaperFlyTime", config->ToiletPaperFlyTime);
-    reader.Required("ToiletVisitsCountMax", config->ToiletVisitsCountMax);
-    reader.Optional("UtilityItemRadius", config->UtilityItemRadius);
-    reader.Optional("ElevatorItemRadius", config->ElevatorItemRadius);
-    reader.Optional("EntityRadius", config->EntityRadius);
-    reader.Optional("PlayerRotationSpeed", config->PlayerRotationSpeed);
-    reader.Optional("CustomerWalkSpeed", config->CustomerWalkSpeed);
-    reader.Optional("SplashScreenDuration", config->SplashScreenDuration);
-    reader.Required("AllScenariosDurationHrs", config->AllScenariosDurationHrs);
-    reader.Required("NoScenarioDurationMinutes", config->NoScenarioDurationMinutes);
+    reader.Require("DefaultCash", config->DefaultCash);
+    reader.Require("DefaultHotel", config->DefaultHotel);
+    reader.Read("CashPileRadius", config->CashPileRadius);
+    reader.Read("ReceptionItemRadius", config->ReceptionItemRadius);
+    reader.Read("BuyUpdateRadius", config->BuyUpdateRadius);
+    reader.Read("RoomItemRadius", config->RoomItemRadius);
+    reader.Read("ToiletItemRadius", config->ToiletItemRadius);
+    reader.Read("ToiletPaperFlyTime", config->ToiletPaperFlyTime);
+    reader.Require("ToiletVisitsCountMax", config->ToiletVisitsCountMax);
+    reader.Read("UtilityItemRadius", config->UtilityItemRadius);
+    reader.Read("ElevatorItemRadius", config->ElevatorItemRadius);
+    reader.Read("EntityRadius", config->EntityRadius);
+    reader.Read("PlayerRotationSpeed", config->PlayerRotationSpeed);
+    reader.Read("CustomerWalkSpeed", config->CustomerWalkSpeed);
+    reader.Read("SplashScreenDuration", config->SplashScreenDuration);
+    reader.Require("AllScenariosDurationHrs", config->AllScenariosDurationHrs);
+    reader.Require("NoScenarioDurationMinutes", config->NoScenarioDurationMinutes);
 
     std::vector<PlayerConfig> players;
     std::vector<AttributeConfig> attributes;
     std::vector<HotelConfig> hotels;
     std::vector<ShopProductIAPConfig> products;
-    reader.Required("_playerConfigs", players);
-    reader.Required("_attributeConfigs", attributes);
-    reader.Required("_hotels", hotels);
-    reader.Required("_shopProductIAPConfigs", products);
+    reader.Require("_playerConfigs", players, ReadPlayer);
+    reader.Require("_attributeConfigs", attributes, ReadAttribute);
+    reader.Require("_hotels", hotels, ReadHotel);
+    reader.Require("_shopProductIAPConfigs", products, ReadShopProduct);
     config->SetPlayerConfigs(std::move(players));
     config->SetAttributeConfigs(std::move(attributes));
     config->SetHotels(std::move(hotels));
@@ -379,86 +144,87 @@ std::shared_ptr<ConfigAsset> ReadGameConfigAsset(ObjectReader& reader) {
     return config;
 }
 
-std::shared_ptr<ConfigAsset> ReadShopProductIAPAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadShopProductIAPAsset(FieldReader& reader) {
     auto product = std::make_shared<ShopProductIAPConfig>();
     ReadShopProduct(reader, *product);
     return product;
 }
 
-std::shared_ptr<ConfigAsset> ReadShopProductWithScenarioAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadShopProductWithScenarioAsset(FieldReader& reader) {
     auto product = std::make_shared<ShopProductWithScenarioConfig>();
     ReadShopProduct(reader, *product);
-    reader.Required("Amount", product->Amount);
-    reader.Required("Scenario", product->Scenario);
-    reader.Optional("ScenarioDebug", product->ScenarioDebug);
+    reader.Require("Amount", product->Amount);
+    reader.Require("Scenario", product->Scenario);
+    reader.Read("ScenarioDebug", product->ScenarioDebug);
     return product;
 }
 
-std::shared_ptr<ConfigAsset> ReadAreaAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadAreaAsset(FieldReader& reader) {
     auto area = std::make_shared<AreaConfig>();
-    reader.Required("Number", area->Number);
-    reader.Required("TargetLvl", area->TargetLvl);
-    reader.Required("PricePurchase", area->PricePurchase);
-    reader.Required("Reward", area->Reward);
+    reader.Require("Number", area->Number);
+    reader.Require("TargetLvl", area->TargetLvl);
+    reader.Require("PricePurchase", area->PricePurchase);
+    reader.Require("Reward", area->Reward);
     return area;
 }
 
-std::shared_ptr<ConfigAsset> ReadRoomAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadRoomAsset(FieldReader& reader) {
     auto room = std::make_shared<RoomConfig>();
     ReadEntity(reader, *room);
-    reader.Required("PricePurchase", room->PricePurchase);
-    reader.Required("TargetPurchaseProgress", room->TargetPurchaseProgress);
-    reader.Required("PurchaseProgressReward", room->PurchaseProgressReward);
-    reader.Required("UpdateProgressReward", room->UpdateProgressReward);
-    reader.Required("StayDuration", room->StayDuration);
-    reader.Required("Lvls", room->Lvls);
+    reader.Require("PricePurchase", room->PricePurchase);
+    reader.Require("TargetPurchaseProgress", room->TargetPurchaseProgress);
+    reader.Require("PurchaseProgressReward", room->PurchaseProgressReward);
+    reader.Require("UpdateProgressReward", room->UpdateProgressReward);
+    reader.Require("StayDuration", room->StayDuration);
+    reader.Require("Lvls", room->Lvls, ReadRoomLvl);
     return room;
 }
 
-std::shared_ptr<ConfigAsset> ReadToiletAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadToiletAsset(FieldReader& reader) {
     auto toilet = std::make_shared<ToiletConfig>();
     ReadEntity(reader, *toilet);
-    reader.Required("PricePurchase", toilet->PricePurchase);
-    reader.Required("TargetPurchaseProgress", toilet->TargetPurchaseProgress);
-    reader.Required("PurchaseProgressReward", toilet->PurchaseProgressReward);
-    reader.Required("StayFee", toilet->StayFee);
-    reader.Optional("StayDuration", toilet->StayDuration);
+    reader.Require("PricePurchase", toilet->PricePurchase);
+    reader.Require("TargetPurchaseProgress", toilet->TargetPurchaseProgress);
+    reader.Require("PurchaseProgressReward", toilet->PurchaseProgressReward);
+    reader.Require("StayFee", toilet->StayFee);
+    reader.Read("StayDuration", toilet->StayDuration);
     return toilet;
 }
 
-std::shared_ptr<ConfigAsset> ReadReceptionAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadReceptionAsset(FieldReader& reader) {
     auto reception = std::make_shared<ReceptionConfig>();
-    reader.Required("Lvls", reception->Lvls);
+    reader.Require("Lvls", reception->Lvls, ReadReceptionLvl);
     return reception;
 }
 
 template <class Staff>
-std::shared_ptr<ConfigAsset> ReadStaffAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadStaffAsset(FieldReader& reader) {
+    using Lvl = typename decltype(Staff::Lvls)::value_type;
     auto staff = std::make_shared<Staff>();
     ReadEntity(reader, *staff);
-    reader.Required("PricePurchase", staff->PricePurchase);
-    reader.Required("TargetPurchaseProgress", staff->TargetPurchaseProgress);
-    reader.Required("Lvls", staff->Lvls);
+    reader.Require("PricePurchase", staff->PricePurchase);
+    reader.Require("TargetPurchaseProgress", staff->TargetPurchaseProgress);
+    reader.Require("Lvls", staff->Lvls, ReadStaffLvl<Lvl>);
     return staff;
 }
 
-std::shared_ptr<ConfigAsset> ReadUtilityAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadUtilityAsset(FieldReader& reader) {
     auto utility = std::make_shared<UtilityConfig>();
-    reader.Required("Area", utility->Area);
-    reader.Required("TargetPurchaseProgress", utility->TargetPurchaseProgress);
+    reader.Require("Area", utility->Area);
+    reader.Require("TargetPurchaseProgress", utility->TargetPurchaseProgress);
     return utility;
 }
 
-std::shared_ptr<ConfigAsset> ReadElevatorAsset(ObjectReader& reader) {
+std::shared_ptr<ConfigAsset> ReadElevatorAsset(FieldReader& reader) {
     auto elevator = std::make_shared<ElevatorConfig>();
-    reader.Required("Area", elevator->Area);
-    reader.Required("PricePurchase", elevator->PricePurchase);
+    reader.Require("Area", elevator->Area);
+    reader.Require("PricePurchase", elevator->PricePurchase);
     return elevator;
 }
 
 struct AssetKind {
     std::string_view name;
-    std::shared_ptr<ConfigAsset> (*read)(ObjectReader&);
+    std::shared_ptr<ConfigAsset> (*read)(FieldReader&);
 };
 
 constexpr std::array kAssetKinds = {
@@ -478,17 +244,16 @@ constexpr std::array kAssetKinds = {
 }  // namespace
 
 std::shared_ptr<ConfigAsset> ReadConfigAsset(const engine::Json& json, const std::string& file) {
-    const Where top(file, "");
-    ObjectReader reader(json, top);
+    FieldReader reader(json, file);
     std::string type;
-    reader.Required("type", type);
+    reader.Require("type", type);
     for (const AssetKind& kind : kAssetKinds) {
         if (kind.name != type) continue;
         std::shared_ptr<ConfigAsset> asset = kind.read(reader);
-        reader.Finish();
+        reader.CheckAllRead();
         return asset;
     }
-    top.Member("type").Fail("unknown config type \"" + type + "\"");
+    reader.Fail("type", "unknown config type \"" + type + "\"");
 }
 
 std::shared_ptr<GameConfig> ReadGameConfig(const engine::Json& json, const std::string& file) {
@@ -496,16 +261,7 @@ std::shared_ptr<GameConfig> ReadGameConfig(const engine::Json& json, const std::
 }
 
 engine::Json ReadJsonFile(const std::filesystem::path& path) {
-    const std::string file = path.string();
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw engine::ContentError(file, "", "cannot be opened");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    try {
-        return engine::ParseJson(text.str());
-    } catch (const std::invalid_argument& error) {
-        throw engine::ContentError(file, "", std::string("not valid JSON: ") + error.what());
-    }
+    return engine::ReadJsonFile(path);
 }
 
 bool IsConfigAssetTypeName(std::string_view name) {

@@ -12,7 +12,7 @@
 
 namespace config {
 
-// Reading configuration assets from JSON.
+// Reading configuration assets from JSON, through engine::FieldReader like every other content.
 //
 // An asset is one object: {"type": "<record name>", <the record's fields by name>}. Nested records
 // (the arrays of GameConfig, per-level arrays, a character's unlock condition) are written inline
@@ -38,8 +38,8 @@ std::shared_ptr<T> ReadConfigAssetAs(const engine::Json& json, const std::string
 // A GameConfig with its maps built (the game's "Load").
 std::shared_ptr<GameConfig> ReadGameConfig(const engine::Json& json, const std::string& file);
 
-// Reads and parses a file; errors name the file as given. Throws ContentError when it cannot be
-// opened or is not JSON.
+// Reads and parses a file (engine::ReadJsonFile); errors name the file as given. Throws
+// ContentError when it cannot be read or is not JSON.
 engine::Json ReadJsonFile(const std::filesystem::path& path);
 
 // The names accepted in "type".
