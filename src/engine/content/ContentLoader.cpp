@@ -62,7 +62,7 @@ private:
     }
 
     std::string ReadName(const Json& json, const std::string& path) const {
-        if (!json.is_object()) Fail(path, "expected an object");
+        if (!json.is_object()) Fail(path, "expected an object, found " + DescribeJson(json));
         auto name = json.find("name");
         if (name == json.end() || !name->is_string() || name->get<std::string>().empty()) {
             Fail(path + "/name", "is required and must be a non-empty text");
@@ -75,22 +75,28 @@ private:
     void Fill(GameObject& object, const Json& json, const std::string& path) {
         static const std::set<std::string> known{"name", "active", "transform", "components", "children"};
         for (const auto& [key, value] : json.items()) {
-            if (!known.contains(key)) Fail(path + "/" + key, "unknown field");
+            if (!known.contains(key))
+                Fail(path + "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
         }
         if (auto active = json.find("active"); active != json.end()) {
-            if (!active->is_boolean()) Fail(path + "/active", "expected true or false");
+            if (!active->is_boolean())
+                Fail(path + "/active", "expected true or false, found " + DescribeJson(*active));
             object.SetActive(active->get<bool>());
         }
         if (auto transform = json.find("transform"); transform != json.end())
             ReadTransform(object, *transform, path);
         if (auto components = json.find("components"); components != json.end()) {
-            if (!components->is_array()) Fail(path + "/components", "expected an array");
+            if (!components->is_array()) {
+                Fail(path + "/components", "expected an array, found " + DescribeJson(*components));
+            }
             for (size_t i = 0; i < components->size(); ++i) {
                 AddComponent(object, (*components)[i], path + "/components/" + std::to_string(i));
             }
         }
         if (auto children = json.find("children"); children != json.end()) {
-            if (!children->is_array()) Fail(path + "/children", "expected an array");
+            if (!children->is_array()) {
+                Fail(path + "/children", "expected an array, found " + DescribeJson(*children));
+            }
             for (size_t i = 0; i < children->size(); ++i) {
                 const std::string childPath = path + "/children/" + std::to_string(i);
                 GameObject& child = object.CreateChild(ReadName((*children)[i], childPath));
@@ -113,7 +119,7 @@ private:
     }
 
     void AddComponent(GameObject& object, const Json& json, const std::string& path) {
-        if (!json.is_object()) Fail(path, "expected an object");
+        if (!json.is_object()) Fail(path, "expected an object, found " + DescribeJson(json));
         auto type = json.find("type");
         if (type == json.end() || !type->is_string())
             Fail(path + "/type", "is required and must name a component type");
@@ -122,7 +128,8 @@ private:
             Fail(path + "/type", "unknown component type \"" + type->get<std::string>() + "\"");
         Component& component = object.AddComponent(entry->create());
         if (auto enabled = json.find("enabled"); enabled != json.end()) {
-            if (!enabled->is_boolean()) Fail(path + "/enabled", "expected true or false");
+            if (!enabled->is_boolean())
+                Fail(path + "/enabled", "expected true or false, found " + DescribeJson(*enabled));
             component.SetEnabled(enabled->get<bool>());
         }
         _pending.push_back({&component, entry, &json, path});
@@ -161,7 +168,9 @@ Scene& ContentLoader::LoadScene(const std::string& file, int buildIndex, bool aw
     const std::string display = DisplayName(fullPath, ContentRoot());
     if (!json.is_object()) throw ContentError(display, "", "expected an object with \"objects\"");
     for (const auto& [key, value] : json.items()) {
-        if (key != "objects") throw ContentError(display, "/" + key, "unknown field");
+        if (key != "objects") {
+            throw ContentError(display, "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
+        }
     }
     auto objects = json.find("objects");
     if (objects == json.end() || !objects->is_array())
@@ -200,7 +209,9 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         throw ContentError(display, "/type", "must be \"Template\"");
     }
     for (const auto& [key, value] : json.items()) {
-        if (key != "type" && key != "object") throw ContentError(display, "/" + key, "unknown field");
+        if (key != "type" && key != "object") {
+            throw ContentError(display, "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
+        }
     }
     auto object = json.find("object");
     if (object == json.end()) throw ContentError(display, "/object", "is required");

@@ -138,7 +138,6 @@ public:
     }
 
     // The field's JSON as it is, marked as read; nullptr when absent.
-    const Json* Raw(std::string_view name) { return Take(name); }
 
     // Fails on the first field no one has read: a misspelt field must not pass unnoticed.
     void CheckAllRead() const;

@@ -59,9 +59,8 @@ inline std::string DescribeJson(const Json& value) {
 // bool, integers (a fraction or a number outside the type's range is a problem), floating point
 // (finite), std::string, glm::vec2/3/4 (arrays of numbers), std::vector of any of these, and
 // enumerations. An enumeration is written by name or by number: with `EnumNames(E)` (see
-// EnumNames.h) only declared values pass and an unknown name is told the accepted ones; with
-// only `bool TryParseEnum(std::string_view name, E& value)` in the enum's namespace names are
-// parsed by it and any number passes; with neither, only numbers are read.
+// EnumNames.h) only declared values pass and an unknown name is told the accepted ones; without
+// it, only numbers are read.
 template <class T>
 std::optional<JsonProblem> ConvertJson(const Json& json, T& value);
 
@@ -70,11 +69,6 @@ namespace detail {
 template <class E>
 concept HasEnumNames = std::is_enum_v<E> && requires(E value) {
     { EnumNames(value) } -> std::same_as<EnumNameList<E>>;
-};
-
-template <class E>
-concept HasTryParseEnum = std::is_enum_v<E> && requires(std::string_view name, E& value) {
-    { TryParseEnum(name, value) } -> std::same_as<bool>;
 };
 
 template <class T>
@@ -145,14 +139,6 @@ std::optional<JsonProblem> ConvertEnum(const Json& json, E& value) {
         }
         return Expected("a " + typeName + " name or number", json);
     } else {
-        if constexpr (HasTryParseEnum<E>) {
-            if (json.is_string()) {
-                if (!TryParseEnum(json.get_ref<const std::string&>(), value))
-                    return JsonProblem{"unknown name \"" + json.get<std::string>() + "\"", ""};
-                return std::nullopt;
-            }
-            if (!json.is_number_integer()) return Expected("a name or number", json);
-        }
         std::underlying_type_t<E> number{};
         if (auto problem = ConvertInteger(json, number)) return problem;
         value = static_cast<E>(number);

@@ -24,14 +24,4 @@ std::string_view ItemTypeName(ItemType type) {
     return "None";
 }
 
-bool TryParseEnum(std::string_view name, ItemType& type) {
-    for (int value = 0; value <= static_cast<int>(ItemType::GetInventory); ++value) {
-        if (ItemTypeName(static_cast<ItemType>(value)) == name) {
-            type = static_cast<ItemType>(value);
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace level

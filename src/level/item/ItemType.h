@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "engine/content/EnumNames.h"
 
 namespace level {
 
@@ -15,7 +18,14 @@ enum class ItemType {
     GetInventory = 7,
 };
 
+inline constexpr std::array kItemTypes{ItemType::None,      ItemType::Clean,         ItemType::CashPile,
+                                       ItemType::BuyUpdate, ItemType::ReceptionDesk, ItemType::DropInventory,
+                                       ItemType::ShowHud,   ItemType::GetInventory};
+
 std::string_view ItemTypeName(ItemType type);
-bool TryParseEnum(std::string_view name, ItemType& type);
+
+inline engine::EnumNameList<ItemType> EnumNames(ItemType) {
+    return {"ItemType", kItemTypes, &ItemTypeName};
+}
 
 }  // namespace level

@@ -28,13 +28,8 @@ inline engine::EnumNameList<Color> EnumNames(Color) {
     return {"Color", kColors, &ColorName};
 }
 
-// Named through TryParseEnum only.
+// Without names: read by number only.
 enum class Shape { Ball = 0, Box = 1 };
-inline bool TryParseEnum(std::string_view name, Shape& shape) {
-    if (name == "Ball") shape = Shape::Ball;
-    if (name == "Box") shape = Shape::Box;
-    return name == "Ball" || name == "Box";
-}
 
 }  // namespace paint
 
@@ -86,7 +81,7 @@ Sample ReadSample(const std::string& text) {
 
 TEST(AFieldReader, ReadsValuesEnumsByNameOrNumberAndNestedRecords) {
     const Sample sample = ReadSample(R"({
-        "count": 3, "numbers": [4, 5], "position": [1, 2, 3], "color": 2, "shape": "Box",
+        "count": 3, "numbers": [4, 5], "position": [1, 2, 3], "color": 2, "shape": 1,
         "main": {"price": 7, "color": "Green"},
         "slots": [{"price": 1}, {"price": 2, "weights": [0.5, 1]}]})");
     EXPECT_EQ(sample.count, 3);
@@ -120,7 +115,7 @@ TEST(AFieldReader, NamesTheJsonPointerOfTheFaultyValueAndWhatIsWrong) {
          "unknown Color \"Purple\" (expected one of Red, Green, Blue)"},
         {R"({"count": 1, "color": 7})", "/color", "unknown Color value 7"},
         {R"({"count": 1, "color": true})", "/color", "expected a Color name or number, found a boolean"},
-        {R"({"count": 1, "shape": "Cube"})", "/shape", "unknown name \"Cube\""},
+        {R"({"count": 1, "shape": "Box"})", "/shape", "expected an integer, found a string"},
         {R"({"count": 1, "main": {"color": "Red"}})", "/main/price", "required field is missing"},
         {R"({"count": 1, "main": []})", "/main", "expected an object, found an array"},
         {R"({"count": 1, "slots": {}})", "/slots", "expected an array, found an object"},
