@@ -137,8 +137,6 @@ public:
         targets = std::move(resolved);
     }
 
-    // The field's JSON as it is, marked as read; nullptr when absent.
-
     // Fails on the first field no one has read: a misspelt field must not pass unnoticed.
     void CheckAllRead() const;
 
