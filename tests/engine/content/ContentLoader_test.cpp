@@ -199,6 +199,13 @@ TEST_F(ContentLoading, SceneRequestsCompleteAtTheNextFrameStartAndRaiseTheLoaded
     EXPECT_TRUE(scenes.IsLoaded(2));
     EXPECT_TRUE(scenes.IsLoaded(0));
     EXPECT_EQ(loaded, (std::vector<std::string>{"Level1", "Level2"}));
+
+    scenes.LoadSceneSingle(1);
+    _engine.Frame();
+    EXPECT_TRUE(scenes.IsLoaded(1));
+    EXPECT_FALSE(scenes.IsLoaded(0)) << "a single load replaces every scene";
+    EXPECT_FALSE(scenes.IsLoaded(2));
+    EXPECT_EQ(_engine.Scenes().size(), 1u);
     EXPECT_THROW(scenes.LoadSceneAdditive(3), std::out_of_range);
 }
 
