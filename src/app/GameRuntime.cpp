@@ -52,7 +52,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
 
 GameRuntime::~GameRuntime() {
     // Leave play while the hotel scene still stands, then take the scenes down.
-    if (_boot != nullptr && !static_cast<engine::Component*>(_boot)->IsDestroyed()) _boot->Shutdown();
+    if (_boot != nullptr && !_boot->IsDestroyed()) _boot->Shutdown();
     _scenes.reset();
     _engine.reset();
 }

@@ -184,15 +184,11 @@ void Engine::DestroyNow(Component& component) {
     auto& pending = _pendingComponentDestroys;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
     if (GameObject* owner = component._gameObject) {
+        component._gameObject = nullptr;
+        // Erasing may release the last owner of the component: nothing below may touch it.
         auto& held = owner->_components;
-        // Keep the shared pointer alive until the erase is done; others may still hold it.
-        auto it = std::find_if(held.begin(), held.end(),
-                               [&](const auto& item) { return item.get() == &component; });
-        if (it != held.end()) {
-            std::shared_ptr<Component> keep = *it;
-            held.erase(it);
-            component._gameObject = nullptr;
-        }
+        held.erase(std::find_if(held.begin(), held.end(),
+                                [&](const auto& item) { return item.get() == &component; }));
     }
 }
 

@@ -34,7 +34,6 @@ void GameLoadLevelState::Initialize() {
     model->Save();
 
     scenes.SCENE_LOADED.Add(this, &GameLoadLevelState::OnSceneLoaded);
-    _subscribed = true;
     for (int index = 1; index < scenes.SceneCount(); ++index) {
         if (scenes.IsLoaded(index)) scenes.UnloadSceneAsync(index);
     }
@@ -42,9 +41,7 @@ void GameLoadLevelState::Initialize() {
 }
 
 void GameLoadLevelState::Dispose() {
-    if (!_subscribed) return;
     _platform->scenes.SCENE_LOADED.Remove(this, &GameLoadLevelState::OnSceneLoaded);
-    _subscribed = false;
 }
 
 void GameLoadLevelState::OnSceneLoaded(engine::Scene& scene) {

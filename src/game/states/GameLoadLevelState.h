@@ -41,7 +41,6 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
 
     int _hotel = 0;  // build index of the hotel scene being loaded
-    bool _subscribed = false;
 };
 
 }  // namespace game
