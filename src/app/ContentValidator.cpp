@@ -10,6 +10,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/EngineContentTypes.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,7 @@ class Validator {
 public:
     explicit Validator(const fs::path& root)
         : _root(root), _assets(root), _loader(_engine, _components, _assets) {
+        engine::RegisterEngineContentTypes(_components);
         game::RegisterContentTypes(_components, _assets);
     }
 

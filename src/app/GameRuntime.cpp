@@ -9,6 +9,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/EngineContentTypes.h"
 #include "engine/content/SceneManager.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
         .virtualClock = _options.virtualClock, .frameStep = _options.frameStep, .seed = _options.seed});
     _components = std::make_unique<engine::ComponentRegistry>();
     _assets = std::make_unique<engine::AssetStore>(_options.contentDirectory);
+    engine::RegisterEngineContentTypes(*_components);
     game::RegisterContentTypes(*_components, *_assets);
     _content = std::make_unique<engine::ContentLoader>(*_engine, *_components, *_assets);
     _scenes = std::make_unique<engine::SceneManager>(

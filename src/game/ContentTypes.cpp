@@ -15,6 +15,7 @@
 #include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
+#include "level/LevelContentTypes.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,8 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     components.Register<LevelView>("LevelView", [](LevelView& view, engine::FieldReader& reader) {
         reader.Ref("_unitSpawnPoint", view._unitSpawnPoint);
     });
+    level::RegisterEntityContentTypes(components);
+    level::RegisterReceptionContentTypes(components);
 
     assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
     RegisterConfig<config::AreaConfig>(assets);
