@@ -9,9 +9,12 @@
 
 #include "engine/Log.h"
 #include "engine/content/ContentError.h"
+#include "engine/nav/Navigation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -43,6 +46,9 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
         _clock = std::make_unique<SteadyClock>();
     }
     _lastFrameMilliseconds = _clock->Milliseconds();
+    _navigation = std::make_unique<Navigation>(*this);
+    _tweener = std::make_unique<Tweener>(*this);
+    _eventSystem = std::make_unique<EventSystem>(*this);
 }
 
 Platform& Engine::GetPlatform() const {

@@ -11,12 +11,16 @@
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
 class Component;
+class EventSystem;
 class GameObject;
+class Navigation;
 class Scene;
+class Tweener;
 struct Platform;
 
 struct EngineOptions {
@@ -47,6 +51,13 @@ public:
     // when none was set.
     Platform& GetPlatform() const;
     void SetPlatform(Platform* platform) { _platform = platform; }
+
+    // Engine services: the walkable surface, tweens and delayed calls, input, the screen size.
+    Navigation& GetNavigation() { return *_navigation; }
+    Tweener& GetTweener() { return *_tweener; }
+    EventSystem& GetEventSystem() { return *_eventSystem; }
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
 
     void Frame();
 
@@ -112,6 +123,10 @@ private:
     double _fixedAccumulator = 0.0;
     Time _time;
     Random _random;
+    Screen _screen;
+    std::unique_ptr<Navigation> _navigation;
+    std::unique_ptr<Tweener> _tweener;
+    std::unique_ptr<EventSystem> _eventSystem;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     std::vector<Component*> _components;  // creation order; null once destroyed until compacted
