@@ -230,6 +230,44 @@ void GameModel::SavePlaceVisualIndex(std::string_view id, int visualIndex) {
     SetInt(Join(keys::kVisualIndex, id), visualIndex);
 }
 
+int GameModel::LoadOwed(const std::string& key, int configuredPrice) const {
+    if (!_store->HasKey(key)) return configuredPrice;
+    const int owed = _store->GetInt(key, configuredPrice);
+    // Completion deletes the key, so a stored 0 or less, or more than the price (the configuration
+    // made it cheaper since), cannot be a payment in progress of this price.
+    if (owed <= 0 || owed > configuredPrice) return configuredPrice;
+    return owed;
+}
+
+void GameModel::DeleteKey(const std::string& key) {
+    _store->DeleteKey(key);
+    _store->Save();
+}
+
+int GameModel::LoadPlacePricePurchase(std::string_view id, int configuredPrice) const {
+    return LoadOwed(Join(keys::kPricePurchase, id), configuredPrice);
+}
+
+void GameModel::SavePlacePricePurchase(std::string_view id, int price) {
+    SetInt(Join(keys::kPricePurchase, id), price);
+}
+
+void GameModel::DeletePlacePricePurchase(std::string_view id) {
+    DeleteKey(Join(keys::kPricePurchase, id));
+}
+
+int GameModel::LoadPlacePriceUpdate(std::string_view id, int configuredPrice) const {
+    return LoadOwed(Join(keys::kPriceUpdate, id), configuredPrice);
+}
+
+void GameModel::SavePlacePriceUpdate(std::string_view id, int price) {
+    SetInt(Join(keys::kPriceUpdate, id), price);
+}
+
+void GameModel::DeletePlacePriceUpdate(std::string_view id) {
+    DeleteKey(Join(keys::kPriceUpdate, id));
+}
+
 int GameModel::LoadVisitsCount(std::string_view id) const {
     return _store->GetInt(Join(keys::kVisitsCount, id), 0);
 }

@@ -56,6 +56,15 @@ public:
     void SavePlaceIsUsed(std::string_view id, bool isUsed);
     int LoadPlaceVisualIndex(std::string_view id) const;
     void SavePlaceVisualIndex(std::string_view id, int visualIndex);
+    // What is still owed on an unfinished purchase or upgrade of a place, so that cash paid towards
+    // it survives leaving the hotel. Without a stored value (or with one that is not between 1 and
+    // the configured price) the configured price is owed.
+    int LoadPlacePricePurchase(std::string_view id, int configuredPrice) const;
+    void SavePlacePricePurchase(std::string_view id, int price);
+    void DeletePlacePricePurchase(std::string_view id);
+    int LoadPlacePriceUpdate(std::string_view id, int configuredPrice) const;
+    void SavePlacePriceUpdate(std::string_view id, int price);
+    void DeletePlacePriceUpdate(std::string_view id);
     int LoadVisitsCount(std::string_view id) const;
     void SaveVisitsCount(std::string_view id, int numberOfVisits);
     int LoadWatchAdsTimes() const;
@@ -77,6 +86,8 @@ public:
 
 private:
     void SetInt(const std::string& key, int value);
+    int LoadOwed(const std::string& key, int configuredPrice) const;
+    void DeleteKey(const std::string& key);
     std::string HotelKey(std::string_view prefix) const;
 
     engine::PrefsStore* _store;

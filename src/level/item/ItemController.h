@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Event.h"
@@ -29,6 +30,11 @@ public:
     ItemType Type() const { return _type; }
 
     int Area = 0;  // number of the area the zone belongs to
+
+    // The cash one purchase step takes from a wallet: min(cash, 10), never below 0.
+    static int GetAmount(int64_t cash);
+    // The same, but never more than is still owed.
+    static int GetAmount(int64_t cash, int64_t owed);
 
     engine::Event<ItemController*> PLAYER_ON_ITEM;
     engine::Event<ItemController*> ITEM_FINISHED;

@@ -1,0 +1,67 @@
+#include "level/entity/EntityHudView.h"
+
+#include <cctype>
+
+#include "core/MathUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/GameConstants.h"
+
+namespace level {
+namespace {
+
+using config::EntityType;
+
+std::string CashText(int64_t amount) {
+    return std::string(game::GameConstants::CashIcon) + " " + core::MathUtil::NiceCash(amount);
+}
+
+}  // namespace
+
+void EntityHudView::Locked() {
+    ShowIcon(_lockedIcon);
+}
+
+void EntityHudView::ReadyToPuchase() {
+    ShowIcon(_purchaseIcon);
+}
+
+void EntityHudView::ReadyToUpdate() {
+    ShowIcon(_updateIcon);
+}
+
+void EntityHudView::ShowIcon(engine::GameObject* shown) {
+    for (engine::GameObject* icon : {_lockedIcon, _purchaseIcon, _updateIcon}) {
+        if (icon != nullptr) icon->SetActive(icon == shown);
+    }
+}
+
+std::string EntityHudView::InfoText(const EntityModel& model) {
+    if (model.IsPurchased()) {
+        if (model.Type == EntityType::Cleaner) return "SPEED";
+        if (model.Type == EntityType::Reception) return "RECEPTIONIST";
+        return "LVL " + std::to_string(model.LvlNext + 1);
+    }
+    if (model.Type == EntityType::Elevator || model.Type == EntityType::Area) {
+        if (model.IsLocked()) return "LEVEL " + std::to_string(model.TargetPurchaseValue);
+        return model.Type == EntityType::Elevator ? "NEW HOTEL" : "NEW AREA";
+    }
+    std::string info(config::EntityTypeName(model.Type));
+    for (char& c : info) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return info;
+}
+
+std::string EntityHudView::PriceText(const EntityModel& model) {
+    if (model.IsPurchased()) return CashText(model.PriceUpdate);
+    if ((model.Type == EntityType::Elevator || model.Type == EntityType::Area) && model.IsLocked()) return "";
+    return CashText(model.PricePurchase);
+}
+
+void EntityHudView::OnModelChanged(EntityModel& model) {
+    _info = InfoText(model);
+    _price = PriceText(model);
+    if (_infoText != nullptr) _infoText->SetText(_info);
+    if (_priceText != nullptr) _priceText->SetText(_price);
+}
+
+}  // namespace level

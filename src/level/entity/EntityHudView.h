@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "level/entity/EntityModel.h"
+#include "ui/BaseHudWithModel.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace level {
+
+// The label floating above a place: what it is or its next level, the price still owed, and
+// one of three icons (locked, buy, upgrade).
+class EntityHudView : public ui::BaseHudWithModel<EntityModel> {
+public:
+    void Locked();
+    void ReadyToPuchase();
+    void ReadyToUpdate();
+
+    const std::string& Info() const { return _info; }
+    const std::string& Price() const { return _price; }
+
+    // The two texts for a model, as the label writes them.
+    static std::string InfoText(const EntityModel& model);
+    static std::string PriceText(const EntityModel& model);
+
+    engine::GameObject* _lockedIcon = nullptr;
+    engine::GameObject* _purchaseIcon = nullptr;
+    engine::GameObject* _updateIcon = nullptr;
+    engine::Text* _infoText = nullptr;
+    engine::Text* _priceText = nullptr;
+
+protected:
+    void OnHudEnabled() override {}
+    void OnHudDisabled() override {}
+    void OnModelChanged(EntityModel& model) override;
+
+private:
+    void ShowIcon(engine::GameObject* shown);
+
+    std::string _info;
+    std::string _price;
+};
+
+}  // namespace level

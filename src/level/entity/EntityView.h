@@ -1,0 +1,109 @@
+#pragma once
+
+#include <vector>
+
+#include "config/EntityType.h"
+#include "core/BehaviourComponent.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace level {
+
+class CashPileView;
+class ConstructionItemView;
+class EntityHudView;
+class ItemAimView;
+class ItemFillBarView;
+class ItemReusableView;
+class ItemView;
+
+// The scene side of a place or a staff member.
+class EntityView : public core::BehaviourComponent {
+public:
+    config::EntityType Type() const { return _type; }
+
+    config::EntityType _type = config::EntityType::None;
+};
+
+// A place with a floating label.
+class EntityWithHudView : public EntityView {
+public:
+    EntityHudView& HudView() const;
+
+    EntityHudView* _hudView = nullptr;
+};
+
+// A place the player buys or upgrades standing in its zone, with its furniture under one holder.
+class PlaceView : public EntityWithHudView {
+public:
+    ItemView& ItemBuyUpdateView() const;
+    engine::GameObject* MeshesHolder() const { return _meshesHolder; }
+    // Shows or hides the furniture holder, if there is one.
+    void SetMeshesVisible(bool visible);
+
+    ItemView* _itemBuyUpdateView = nullptr;
+    engine::GameObject* _meshesHolder = nullptr;
+};
+
+// A place with walls: its outside walls, and one set of walls shown while it is closed and one
+// once it is bought, each piece showing the mesh of the hotel level.
+class PlaceWithWallsView : public PlaceView {
+public:
+    int CameraAngleSign() const { return _cameraAngleSign; }
+    ConstructionItemView* OutsideWalls() const { return _outsideWalls; }
+    const std::vector<ConstructionItemView*>& WallsHiddenState() const { return _wallsHiddenState; }
+    const std::vector<ConstructionItemView*>& WallsPurchasedState() const { return _wallsPurchasedState; }
+
+    void HideWallsHiddenState();
+    void HideWallsPurchasedState();
+    void UpdateWallsHiddenState(int lvl);
+    void UpdateWallsPurchasedState(int lvl);
+
+    int _cameraAngleSign = 0;
+    ConstructionItemView* _outsideWalls = nullptr;
+    engine::GameObject* _wallsHiddenStateHolder = nullptr;
+    engine::GameObject* _wallsPurchasedStateHolder = nullptr;
+
+protected:
+    // Collects the two wall sets from the active descendants of their holders.
+    void Awake() override;
+
+private:
+    std::vector<ConstructionItemView*> _wallsHiddenState;
+    std::vector<ConstructionItemView*> _wallsPurchasedState;
+};
+
+// A place whose income waits on a pile of notes beside it.
+class PlaceWithCashPileView : public PlaceWithWallsView {
+public:
+    CashPileView* CashPile() const { return _cashPileView; }
+    ItemView& ItemCashPileView() const;
+
+    CashPileView* _cashPileView = nullptr;
+    ItemView* _itemCashPileView = nullptr;
+};
+
+class PlaceWithItemsReusableView : public PlaceWithCashPileView {
+public:
+    const std::vector<ItemReusableView*>& Items() const { return _items; }
+
+    std::vector<ItemReusableView*> _items;
+};
+
+class PlaceWithItemsAimView : public PlaceWithCashPileView {
+public:
+    const std::vector<ItemAimView*>& Items() const { return _items; }
+
+    std::vector<ItemAimView*> _items;
+};
+
+class PlaceWithItemsFillBarView : public PlaceWithCashPileView {
+public:
+    const std::vector<ItemFillBarView*>& Items() const { return _items; }
+
+    std::vector<ItemFillBarView*> _items;
+};
+
+}  // namespace level

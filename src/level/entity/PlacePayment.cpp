@@ -1,0 +1,85 @@
+#include "level/entity/PlacePayment.h"
+
+#include "config/GameModel.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameManager.h"
+#include "level/entity/EntityController.h"
+#include "level/entity/EntityModel.h"
+#include "level/item/ItemController.h"
+
+namespace level {
+namespace {
+
+// Takes the step's cash from the wallet and saves it; returns what was taken.
+int TakeFromWallet(config::GameModel& wallet, int owed) {
+    const int amount = ItemController::GetAmount(wallet.Cash, owed);
+    wallet.Cash -= amount;
+    wallet.SetChanged();
+    wallet.Save();
+    return amount;
+}
+
+}  // namespace
+
+void PlacePayment::RestoreOwed(const config::GameModel& gameModel, EntityModel& model) {
+    model.PricePurchase = gameModel.LoadPlacePricePurchase(model.ID, model.PricePurchase);
+    if (!model.IsMaxed()) model.PriceUpdate = gameModel.LoadPlacePriceUpdate(model.ID, model.PriceUpdate);
+}
+
+PaymentStep PlacePayment::PurchaseStep(game::GameManager& manager, EntityModel& model,
+                                       ItemController& buyZone, const glm::vec3& labelPosition) {
+    config::GameModel& wallet = *manager.Model;
+    if (wallet.Cash <= 0) return PaymentStep::None;
+
+    model.PricePurchase -= TakeFromWallet(wallet, model.PricePurchase);
+    if (model.PricePurchase > 0) wallet.SavePlacePricePurchase(model.ID, model.PricePurchase);
+    model.SetChanged();
+    manager.FireFlyToRemoveCash(labelPosition);
+    if (model.PricePurchase > 0) return PaymentStep::Paid;
+
+    buyZone.Model()->Duration = 0.0f;
+    wallet.SavePlaceIsPurchased(model.ID);
+    wallet.DeletePlacePricePurchase(model.ID);
+    model.SetPurchased(wallet.LoadPlaceIsPurchased(model.ID));
+    model.SetChanged();
+    return PaymentStep::Completed;
+}
+
+PaymentStep PlacePayment::UpgradeStep(game::GameManager& manager, EntityModel& model, ItemController& buyZone,
+                                      const glm::vec3& labelPosition) {
+    config::GameModel& wallet = *manager.Model;
+    if (wallet.Cash <= 0) return PaymentStep::None;
+    if (model.IsMaxed() || wallet.LoadProgress() < model.TargetUpdateProgress) return PaymentStep::None;
+
+    model.PriceUpdate -= TakeFromWallet(wallet, model.PriceUpdate);
+    manager.FireFlyToRemoveCash(labelPosition);
+    if (model.PriceUpdate > 0) {
+        wallet.SavePlacePriceUpdate(model.ID, model.PriceUpdate);
+        model.SetChanged();
+        return PaymentStep::Paid;
+    }
+
+    buyZone.Model()->Duration = 0.0f;
+    model.Lvl += 1;
+    wallet.SavePlaceLvl(model.ID, model.Lvl);
+    wallet.DeletePlacePriceUpdate(model.ID);
+    model.UpdateModel();
+    model.SetChanged();
+    return PaymentStep::Completed;
+}
+
+bool PlacePayment::CheckIsUpdatable(game::GameManager& manager, const EntityModel& model, int progress,
+                                    engine::GameObject& label,
+                                    const std::shared_ptr<ItemController>& buyZone) {
+    const bool ok =
+        EntityUpdatableController::IsUpdatable(model.IsMaxed(), progress, model.TargetUpdateProgress);
+    label.SetActive(ok);
+    if (ok) {
+        manager.AddItem(buyZone);
+    } else {
+        manager.RemoveItem(buyZone);
+    }
+    return ok;
+}
+
+}  // namespace level
