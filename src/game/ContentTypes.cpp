@@ -29,7 +29,14 @@ void RegisterConfig(engine::AssetStore& assets) {
 
 void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetStore& assets) {
     components.Register<GameStartBehaviour>("GameStartBehaviour");
-    components.Register<GameView>("GameView");
+    components.Register<GameView>("GameView", [](GameView& view, engine::FieldReader& reader) {
+        reader.Ref("PlayerView", view._playerView);
+        reader.Refs("Huds", view._huds);
+        reader.Ref("Joystick", view._joystick);
+        reader.Ref("CameraController", view._cameraController);
+        reader.Ref("Light", view._light);
+        reader.Ref("UILight", view._uiLight);
+    });
     components.Register<LevelView>("LevelView", [](LevelView& view, engine::FieldReader& reader) {
         reader.Ref("_unitSpawnPoint", view._unitSpawnPoint);
     });

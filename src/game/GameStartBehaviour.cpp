@@ -10,6 +10,7 @@
 #include "game/ResourcesManager.h"
 #include "game/states/GameInitializeState.h"
 #include "game/states/GameState.h"
+#include "ui/HudManager.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void GameStartBehaviour::StartUp() {
     auto context = std::make_shared<core::Context>();
     _gameStateManager = std::make_shared<GameStateManager>();
     context->Install(std::make_shared<core::Injector>(context), _gameStateManager,
-                     std::make_shared<ResourcesManager>(platform.content),
+                     std::make_shared<ui::HudManager>(), std::make_shared<ResourcesManager>(platform.content),
                      std::make_shared<config::LoginManager>(platform.prefs, platform.calendar));
     for (const auto& component : GetGameObject().Components()) context->Install(component);
     context->Install(_timer);

@@ -1,10 +1,56 @@
 #pragma once
 
+#include <ranges>
+#include <string_view>
+#include <vector>
+
 #include "core/BehaviourComponent.h"
+#include "ui/BaseHud.h"
+
+namespace engine {
+class Device;
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
-// The game's view on the boot object: the scene side of the game that outlives hotel visits.
-class GameView : public core::BehaviourComponent {};
+// The game's view on the boot object: the scene side of the game that outlives hotel visits — the
+// player's figure, the camera rig, the joystick, every panel view and the two lights.
+class GameView : public core::BehaviourComponent {
+public:
+    // How the panel background keeps its shape on a development tablet.
+    enum class HudBGLayout { Portrait, WidthControlsHeight, HeightControlsWidth };
+    static constexpr float kWideAspectRatio = 1.77777f;  // width ÷ height, when the screen is wider than tall
+    static constexpr float kTallAspectRatio = 0.5625f;
+
+    engine::GameObject* PlayerView() const { return _playerView; }
+    engine::GameObject* Joystick() const { return _joystick; }
+    engine::GameObject* CameraController() const { return _cameraController; }
+    engine::GameObject* Light() const { return _light; }
+    engine::GameObject* UILight() const { return _uiLight; }
+    const std::vector<ui::BaseHud*>& Huds() const { return _huds; }
+
+    // The panel views in the order they are searched, produced as they are read.
+    auto AllHuds() const {
+        return _huds | std::views::transform([](ui::BaseHud* hud) -> ui::IHud* { return hud; });
+    }
+
+    // A development build on an iPad keeps a layout that can turn to landscape; everything else is
+    // held in portrait.
+    void SetHudBG();
+    static HudBGLayout ChooseHudBGLayout(bool developmentBuild, std::string_view modelName, int screenWidth,
+                                         int screenHeight);
+
+    // Set from content.
+    engine::GameObject* _playerView = nullptr;
+    std::vector<ui::BaseHud*> _huds;
+    engine::GameObject* _joystick = nullptr;
+    engine::GameObject* _cameraController = nullptr;
+    engine::GameObject* _light = nullptr;
+    engine::GameObject* _uiLight = nullptr;
+
+protected:
+    void Awake() override;
+};
 
 }  // namespace game
