@@ -1,9 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-
 #include <string>
+#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -41,6 +40,8 @@ public:
     glm::vec4 Color{1.0f};
     TextAlignment Alignment = TextAlignment::Center;
     bool Bold = false;
+    // Labels let taps through to what lies under them unless they ask for them.
+    bool RaycastTarget = false;
 
 private:
     std::string _text;

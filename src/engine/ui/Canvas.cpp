@@ -1,0 +1,178 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+std::vector<ILayoutController*> LayoutControllers(const GameObject& object) {
+    std::vector<ILayoutController*> found;
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->Enabled()) continue;
+        if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) found.push_back(controller);
+    }
+    return found;
+}
+
+void Layout(GameObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    const std::vector<ILayoutController*> controllers = LayoutControllers(object);
+    for (ILayoutController* controller : controllers) controller->LayoutSelf();
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+    for (ILayoutController* controller : controllers) controller->LayoutChildren();
+    for (size_t i = 0; i < object.ChildCount(); ++i) Layout(object.Child(i));
+    for (ILayoutController* controller : controllers) controller->LayoutDone();
+}
+
+Rect Bounds(const std::array<glm::vec2, 4>& points) {
+    glm::vec2 low = points[0];
+    glm::vec2 high = points[0];
+    for (const glm::vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect{low, high - low};
+}
+
+template <class T>
+T* ActiveGraphic(const GameObject& object) {
+    T* graphic = object.GetComponent<T>();
+    return graphic != nullptr && graphic->Enabled() ? graphic : nullptr;
+}
+
+struct Collector {
+    const Camera* camera;  // world space only
+    bool worldSpace;
+    std::vector<UiElement>& elements;
+
+    Rect ToScreen(const std::array<glm::vec3, 4>& corners) const {
+        std::array<glm::vec2, 4> points;
+        for (size_t i = 0; i < points.size(); ++i) {
+            points[i] = worldSpace ? (camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(corners[i]))
+                                                        : glm::vec2(0.0f))
+                                   : glm::vec2(corners[i]);
+        }
+        return Bounds(points);
+    }
+
+    void Visit(GameObject& object, bool clipped, const Rect& clip) {
+        if (!object.ActiveInHierarchy()) return;
+        bool childClipped = clipped;
+        Rect childClip = clip;
+        if (auto* rect = object.GetComponent<RectTransform>()) {
+            const std::array<glm::vec3, 4> corners = rect->PlacedWorldCorners();
+            const Rect screen = ToScreen(corners);
+            const Mask* mask = object.GetComponent<Mask>();
+            const bool masking = mask != nullptr && mask->Enabled();
+            UiElement element;
+            element.Object = &object;
+            element.Rectangle = rect;
+            element.WorldCorners = corners;
+            element.ScreenRect = screen;
+            element.Clipped = clipped;
+            element.Clip = clip;
+            element.Masking = masking;
+            if (auto* image = ActiveGraphic<Image>(object)) {
+                element.AsImage = image;
+                elements.push_back(element);
+                element.AsImage = nullptr;
+            }
+            if (auto* raw = ActiveGraphic<RawImage>(object)) {
+                element.AsRawImage = raw;
+                elements.push_back(element);
+                element.AsRawImage = nullptr;
+            }
+            if (auto* text = ActiveGraphic<Text>(object)) {
+                element.AsText = text;
+                elements.push_back(element);
+            }
+            if (masking) {
+                childClip = clipped ? clip.Intersect(screen) : screen;
+                childClipped = true;
+            }
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), childClipped, childClip);
+    }
+};
+
+}  // namespace
+
+float Canvas::ScaleFactor() const {
+    if (Mode == RenderMode::WorldSpace) return 1.0f;
+    const Screen& screen = GetEngine().GetScreen();
+    if (screen.Width <= 0 || screen.Height <= 0 || ReferenceResolution.x <= 0.0f ||
+        ReferenceResolution.y <= 0.0f)
+        return 1.0f;
+    // The whole reference area stays on screen: a taller phone gains height, a wider one width.
+    return std::min(static_cast<float>(screen.Width) / ReferenceResolution.x,
+                    static_cast<float>(screen.Height) / ReferenceResolution.y);
+}
+
+glm::vec2 Canvas::Size() const {
+    if (Mode == RenderMode::WorldSpace) {
+        const auto* rect = GetGameObject().GetComponent<RectTransform>();
+        return rect != nullptr ? rect->SizeDelta : glm::vec2(0.0f);
+    }
+    const Screen& screen = GetEngine().GetScreen();
+    return glm::vec2(static_cast<float>(screen.Width), static_cast<float>(screen.Height)) / ScaleFactor();
+}
+
+bool Canvas::IsRoot() const {
+    for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
+        if (object->GetComponent<Canvas>() != nullptr) return false;
+    }
+    return true;
+}
+
+void Canvas::PlaceRoot() {
+    if (!IsRoot()) return;
+    Transform& transform = GetTransform();
+    switch (Mode) {
+        case RenderMode::ScreenSpace: {
+            const Screen& screen = GetEngine().GetScreen();
+            transform.SetPosition(glm::vec3(static_cast<float>(screen.Width) / 2.0f,
+                                            static_cast<float>(screen.Height) / 2.0f, 0.0f));
+            transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            transform.SetLocalScale(glm::vec3(ScaleFactor()));
+            break;
+        }
+        case RenderMode::WorldSpace:
+            if (PixelsPerMetre > 0.0f) transform.SetLocalScale(glm::vec3(1.0f / PixelsPerMetre));
+            break;
+    }
+}
+
+void Canvas::UpdateLayout() {
+    if (!IsRoot()) return;
+    PlaceRoot();
+    Layout(GetGameObject());
+}
+
+std::vector<UiElement> Canvas::DrawList() {
+    std::vector<UiElement> elements;
+    if (!IsRoot()) return elements;
+    const Camera* camera =
+        Mode == RenderMode::WorldSpace ? GetEngine().GetEventSystem().MainCamera() : nullptr;
+    Collector collector{camera, Mode == RenderMode::WorldSpace, elements};
+    collector.Visit(GetGameObject(), false, Rect{});
+    return elements;
+}
+
+void Canvas::OnEnable() {
+    GetEngine().GetEventSystem().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    GetEngine().GetEventSystem().RemoveCanvas(*this);
+}
+
+}  // namespace engine
