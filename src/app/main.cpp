@@ -9,11 +9,14 @@
 #include "app/ContentValidator.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessHost.h"
+#include "app/WindowHost.h"
 #include "app/driver/DriverLoop.h"
+#include "app/driver/DriverSession.h"
 #include "engine/CalendarClock.h"
 #include "engine/Version.h"
 #include "engine/content/ContentError.h"
 #include "engine/prefs/DataDirectory.h"
+#include "render/Window.h"
 
 namespace {
 
@@ -45,6 +48,15 @@ void RunFrames(app::GameRuntime& runtime, long frames, bool realTime) {
     }
 }
 
+// "540x960" → width and height, both positive.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char separator = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) == 3 &&
+           (separator == 'x' || separator == 'X') && width > 0 && height > 0 && width <= 8192 &&
+           height <= 8192;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +71,9 @@ int main(int argc, char** argv) {
     uint64_t seed = 0;
     double frameStep = 1.0 / 60.0;
     std::string now;
+    std::string screenshot;
+    std::string size;
+    bool render = false;
     cli.add_flag("--headless", headless, "Run without a window, on the virtual clock");
     cli.add_flag("--driver", driver, "Read driver commands on stdin and answer on stdout (with --headless)");
     cli.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
@@ -66,6 +81,16 @@ int main(int argc, char** argv) {
     cli.add_option("--content", contentDirectory, "Folder of the game's content")->capture_default_str();
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--dt", frameStep, "Seconds per virtual frame")->check(CLI::Range(1e-4, 1.0));
+    cli.add_option("--screenshot", screenshot,
+                   "Render --frames frames (default 60) offscreen and write this PNG");
+    cli.add_option("--size", size,
+                   "Window size, or the screenshot's pixels, as WIDTHxHEIGHT (default 540x960)")
+        ->check([](const std::string& text) {
+            int width = 0, height = 0;
+            return ParseSize(text, width, height) ? std::string() : "not a size such as 540x960";
+        });
+    cli.add_flag("--render", render,
+                 "With --headless --driver: draw every frame offscreen, for `screenshot FILE`");
     cli.add_option("--now", now, "The calendar's date and time, e.g. 2026-03-01T08:00:00")
         ->check([](const std::string& text) {
             return engine::ParseLocalIso(text) ? std::string()
@@ -85,10 +110,29 @@ int main(int argc, char** argv) {
             return 2;
         }
 
+        if (render && !driver) {
+            std::fprintf(stderr, "hotel: --render goes with --headless --driver\n");
+            return 2;
+        }
+        if (!screenshot.empty() && (headless || driver)) {
+            std::fprintf(stderr,
+                         "hotel: --screenshot renders by itself; leave out --headless and --driver\n");
+            return 2;
+        }
+        const bool windowed = !headless && screenshot.empty();
+        if ((windowed || render || !screenshot.empty()) && !render::Window::DisplayAvailable()) {
+            std::fprintf(stderr,
+                         "hotel: no display to draw on (DISPLAY is not set): run `hotel --headless`, or "
+                         "`xvfb-run -a hotel ...` to draw without a screen\n");
+            return 2;
+        }
+        app::WindowHostOptions windowOptions;
+        if (!size.empty()) ParseSize(size, windowOptions.width, windowOptions.height);
+
         app::RuntimeOptions options;
         options.contentDirectory = contentDirectory;
         options.dataDirectory = dataDirectory;
-        options.virtualClock = headless;
+        options.virtualClock = !windowed;
         options.frameStep = frameStep;
         options.seed = seed;
         if (!now.empty()) options.now = engine::ParseLocalIso(now);
@@ -98,13 +142,34 @@ int main(int argc, char** argv) {
                         engine::kAppVersion.data());
         std::fflush(stdout);
         app::GameRuntime runtime(options);
+        if (driver && render) {
+            windowOptions.offscreen = true;
+            app::WindowHost host(runtime, windowOptions);
+            app::DriverSession session(host);
+            host.AddDriverCommands(session);
+            return app::RunDriverLoop(session, std::cin, std::cout);
+        }
         if (driver) {
             app::HeadlessHost host(runtime);
             return app::RunDriverLoop(host, std::cin, std::cout);
         }
-        if (!headless)
-            std::fprintf(stderr, "hotel: no window on this build yet; running without one (Ctrl+C stops)\n");
-        RunFrames(runtime, frames, !headless);
+        if (!screenshot.empty()) {
+            windowOptions.offscreen = true;
+            app::WindowHost host(runtime, windowOptions);
+            host.Run(frames > 0 ? frames : 60, stopRequested);
+            host.Screenshot(screenshot);
+            std::printf("screenshot %s (%dx%d)\n", screenshot.c_str(), windowOptions.width,
+                        windowOptions.height);
+            return 0;
+        }
+        if (windowed) {
+            std::signal(SIGINT, RequestStop);
+            std::signal(SIGTERM, RequestStop);
+            app::WindowHost host(runtime, windowOptions);
+            host.Run(frames, stopRequested);
+            return 0;
+        }
+        RunFrames(runtime, frames, false);
         return 0;
     } catch (const engine::ContentError& error) {
         std::fprintf(stderr, "hotel: broken content: %s\n", error.what());

@@ -14,8 +14,10 @@ public:
     glm::vec4 Shirt{0.2f, 0.4f, 0.8f, 1.0f};
     glm::vec4 Trousers{0.2f, 0.2f, 0.3f, 1.0f};
     glm::vec4 Hair{0.3f, 0.2f, 0.1f, 1.0f};
-    float Height = 1.7f;  // metres, feet at the object's origin
-    bool Female = false;  // longer hair, skirt-like lower body
+    float Height = 1.7f;    // metres, feet at the object's origin
+    bool Female = false;    // longer hair, skirt-like lower body
+    glm::vec4 Hat{0.0f};    // a cap in this colour; alpha 0: none (staff wear caps)
+    glm::vec4 Apron{0.0f};  // an apron over the shirt; alpha 0: none
 };
 
 }  // namespace engine

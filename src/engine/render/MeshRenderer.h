@@ -38,8 +38,9 @@ inline EnumNameList<MeshShape> EnumNames(MeshShape) {
 class MeshRenderer : public Component {
 public:
     MeshShape Shape = MeshShape::Box;
-    glm::vec4 Color{1.0f};   // linear RGBA
-    glm::vec3 Size{1.0f};    // metres along local X, Y, Z before the object's scale
+    glm::vec4 Color{1.0f};   // sRGB as seen in full light; alpha below 1 draws see-through
+    glm::vec3 Size{1.0f};    // metres along local X, Y, Z before the object's scale (a Quad lies
+                             // flat in X and Z, facing +Y)
     glm::vec3 Offset{0.0f};  // centre of the shape in local space
 };
 

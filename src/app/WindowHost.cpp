@@ -1,0 +1,115 @@
+#include "app/WindowHost.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "app/GameRuntime.h"
+#include "app/driver/DriverArgs.h"
+#include "app/driver/DriverSession.h"
+#include "engine/Engine.h"
+#include "render/Framebuffer.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+
+namespace app {
+
+WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options)
+    : _runtime(runtime), _headless(runtime), _options(options) {
+    if (options.width <= 0 || options.height <= 0)
+        throw std::runtime_error("the window needs a positive size");
+    render::WindowOptions window;
+    window.width = options.offscreen ? 64 : options.width;
+    window.height = options.offscreen ? 64 : options.height;
+    window.visible = !options.offscreen;
+    _window = std::make_unique<render::Window>(window);
+    _renderer = std::make_unique<render::Renderer>();
+    if (options.offscreen) _target = std::make_unique<render::Framebuffer>(options.width, options.height);
+}
+
+WindowHost::~WindowHost() {
+    // GL objects go while their context is still current.
+    _target.reset();
+    _renderer.reset();
+    _window.reset();
+}
+
+void WindowHost::FeedInput() {}
+
+void WindowHost::Frame() {
+    _window->PollEvents();
+    const int width = _target ? _target->Width() : _window->FramebufferWidth();
+    const int height = _target ? _target->Height() : _window->FramebufferHeight();
+    engine::Engine& engine = _runtime.Engine();
+    if (width > 0 && height > 0) {
+        engine.GetScreen().Width = width;
+        engine.GetScreen().Height = height;
+        engine.GetScreen().Dpi = 160.0f * _window->ContentScale();
+    }
+    FeedInput();
+    _runtime.Frame();
+    if (width <= 0 || height <= 0) return;  // minimised
+
+    if (_target) {
+        _target->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    _renderer->Render(engine, width, height);
+    _drawnWidth = width;
+    _drawnHeight = height;
+    _drawn = true;
+    if (!_target) {
+        const int vsync = engine.GetTime().VSyncCount();
+        _window->SetSwapInterval(vsync > 0 ? vsync : 0);
+        _window->SwapBuffers();
+    }
+}
+
+void WindowHost::Run(long frames, const std::atomic<bool>& stop) {
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; (frames == 0 || frame < frames) && !stop && !_window->ShouldClose(); ++frame) {
+        Frame();
+        if (_target) continue;  // offscreen frames run as fast as they can
+        const int rate = _runtime.Engine().GetTime().TargetFrameRate();
+        next += std::chrono::microseconds(1'000'000 / (rate > 0 ? rate : 60));
+        const auto now = std::chrono::steady_clock::now();
+        if (next < now) next = now;  // a slow frame does not make the next ones rush
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void WindowHost::Screenshot(const std::filesystem::path& file) {
+    if (!_drawn) Frame();
+    if (_target) {
+        _target->Bind();
+        render::WritePng(file, _drawnWidth, _drawnHeight, render::ReadPixels(_drawnWidth, _drawnHeight));
+        return;
+    }
+    // The window's picture went to the screen at the swap: draw the same frame again and read it
+    // before the next swap.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _renderer->Render(_runtime.Engine(), _drawnWidth, _drawnHeight);
+    glReadBuffer(GL_BACK);
+    render::WritePng(file, _drawnWidth, _drawnHeight, render::ReadPixels(_drawnWidth, _drawnHeight));
+}
+
+void WindowHost::AddDriverCommands(DriverSession& session) {
+    session.AddCommand("screenshot", [this](const DriverArgs& args) {
+        args.RequireCount(1, 1, "usage: screenshot FILE");
+        const std::filesystem::path file(args[0]);
+        try {
+            Screenshot(file);
+        } catch (const std::runtime_error& error) {
+            throw DriverError(error.what());
+        }
+        engine::Json reply = engine::Json::object();
+        reply["file"] = file.string();
+        reply["width"] = _drawnWidth;
+        reply["height"] = _drawnHeight;
+        return reply;
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "render/Gl.h"
+
+namespace render {
+
+// An offscreen colour + depth target: screenshots, and the picture a raw image shows.
+class Framebuffer {
+public:
+    // Throws std::runtime_error when the driver cannot make a complete target of that size.
+    Framebuffer(int width, int height);
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    GLuint Texture() const { return _color; }
+    void Bind() const;
+
+private:
+    int _width, _height;
+    GLuint _framebuffer = 0, _color = 0, _depth = 0;
+};
+
+// The RGBA pixels of the bound framebuffer, top row first.
+std::vector<uint8_t> ReadPixels(int width, int height);
+
+// Writes top-row-first RGBA pixels as a PNG. Throws std::runtime_error naming the file when it
+// cannot be written.
+void WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace render

@@ -1,0 +1,149 @@
+#include "render/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "render/Gl.h"
+
+#include <GLFW/glfw3.h>
+
+namespace render {
+
+namespace {
+
+std::string lastGlfwError;
+
+void OnGlfwError(int, const char* description) {
+    lastGlfwError = description != nullptr ? description : "unknown error";
+}
+
+int windowCount = 0;  // GLFW stays initialised while any window lives
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+Window::Window(const WindowOptions& options) {
+    glfwSetErrorCallback(OnGlfwError);
+    if (windowCount == 0 && !glfwInit()) throw std::runtime_error("cannot open a window: " + lastGlfwError);
+    ++windowCount;
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_SAMPLES, options.visible ? 4 : 0);
+    _window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+    if (_window == nullptr) {
+        if (--windowCount == 0) glfwTerminate();
+        throw std::runtime_error("cannot open a window with OpenGL 3.3: " + lastGlfwError);
+    }
+    glfwSetWindowUserPointer(_window, this);
+    glfwMakeContextCurrent(_window);
+    glfwSetMouseButtonCallback(_window, &Window::OnMouseButton);
+    glfwSetCursorPosCallback(_window, &Window::OnCursor);
+    SetSwapInterval(0);
+}
+
+Window::~Window() {
+    glfwDestroyWindow(_window);
+    if (--windowCount == 0) glfwTerminate();
+}
+
+void Window::PollEvents() {
+    glfwPollEvents();
+}
+
+void Window::SwapBuffers() {
+    glfwSwapBuffers(_window);
+}
+
+void Window::SetSwapInterval(int interval) {
+    glfwSwapInterval(interval);
+}
+
+bool Window::ShouldClose() const {
+    return glfwWindowShouldClose(_window) != 0;
+}
+
+void Window::RequestClose() {
+    glfwSetWindowShouldClose(_window, GLFW_TRUE);
+}
+
+int Window::FramebufferWidth() const {
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(_window, &width, &height);
+    return width;
+}
+
+int Window::FramebufferHeight() const {
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(_window, &width, &height);
+    return height;
+}
+
+float Window::ContentScale() const {
+    float x = 1.0f, y = 1.0f;
+    glfwGetWindowContentScale(_window, &x, &y);
+    return y > 0.0f ? y : 1.0f;
+}
+
+std::vector<PointerEvent> Window::TakePointerEvents() {
+    std::vector<PointerEvent> events;
+    events.swap(_events);
+    return events;
+}
+
+glm::vec2 Window::KeyStick() const {
+    auto held = [this](int a, int b) {
+        return glfwGetKey(_window, a) == GLFW_PRESS || glfwGetKey(_window, b) == GLFW_PRESS;
+    };
+    glm::vec2 stick{0.0f};
+    if (held(GLFW_KEY_LEFT, GLFW_KEY_A)) stick.x -= 1.0f;
+    if (held(GLFW_KEY_RIGHT, GLFW_KEY_D)) stick.x += 1.0f;
+    if (held(GLFW_KEY_DOWN, GLFW_KEY_S)) stick.y -= 1.0f;
+    if (held(GLFW_KEY_UP, GLFW_KEY_W)) stick.y += 1.0f;
+    return stick;
+}
+
+glm::vec2 Window::ToFramebuffer(double x, double y) const {
+    int windowWidth = 1, windowHeight = 1;
+    glfwGetWindowSize(_window, &windowWidth, &windowHeight);
+    const float scaleX =
+        static_cast<float>(FramebufferWidth()) / static_cast<float>(std::max(windowWidth, 1));
+    const float scaleY =
+        static_cast<float>(FramebufferHeight()) / static_cast<float>(std::max(windowHeight, 1));
+    return {static_cast<float>(x) * scaleX,
+            static_cast<float>(FramebufferHeight()) - static_cast<float>(y) * scaleY};
+}
+
+void Window::OnMouseButton(GLFWwindow* handle, int button, int action, int) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
+    if (self == nullptr || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(handle, &x, &y);
+    const glm::vec2 position = self->ToFramebuffer(x, y);
+    if (action == GLFW_PRESS && !self->_pointerDown) {
+        self->_pointerDown = true;
+        self->_events.push_back({PointerEvent::Kind::Down, 0, position});
+    } else if (action == GLFW_RELEASE && self->_pointerDown) {
+        self->_pointerDown = false;
+        self->_events.push_back({PointerEvent::Kind::Up, 0, position});
+    }
+}
+
+void Window::OnCursor(GLFWwindow* handle, double x, double y) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
+    if (self == nullptr || !self->_pointerDown) return;
+    self->_events.push_back({PointerEvent::Kind::Move, 0, self->ToFramebuffer(x, y)});
+}
+
+}  // namespace render

@@ -1,0 +1,288 @@
+#include "render/WorldRenderer.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Figure.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "render/FigurePoser.h"
+#include "render/PrimitiveMeshes.h"
+#include "render/Shader.h"
+
+namespace render {
+
+namespace {
+
+constexpr int kMaxLights = 4;
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Colours are authored in sRGB as they look in full light; lighting happens in linear space.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+uniform int uLightCount;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 view = normalize(uCameraPosition - vWorld);
+    // Lit from the side that faces the camera, whichever way the view mirrors the winding.
+    if (dot(n, view) < 0.0) n = -n;
+    vec3 base = Linear(vColor.rgb);
+    // Sky above, warm bounce below: shaded sides keep their colour instead of going grey.
+    vec3 light = Linear(uAmbient) * mix(0.75, 1.0, n.y * 0.5 + 0.5);
+    for (int i = 0; i < uLightCount; ++i) {
+        float diffuse = max(dot(n, -uLightDirection[i]), 0.0);
+        light += Linear(uLightColor[i]) * diffuse * 0.85;
+    }
+    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
+    vec3 color = base * light + rim;
+    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+}
+)";
+
+size_t ShapeIndex(engine::MeshShape shape) {
+    switch (shape) {
+        case engine::MeshShape::Box:
+            return 0;
+        case engine::MeshShape::Cylinder:
+            return 1;
+        case engine::MeshShape::Capsule:
+            return 2;
+        case engine::MeshShape::Sphere:
+            return 3;
+        case engine::MeshShape::Quad:
+            return 4;
+    }
+    return 0;
+}
+
+constexpr std::array kShapes{engine::MeshShape::Box, engine::MeshShape::Cylinder, engine::MeshShape::Capsule,
+                             engine::MeshShape::Sphere, engine::MeshShape::Quad};
+
+// A stable pseudo-random number in [0, 1) for particle n of a burst.
+float Hash(uint32_t value) {
+    value ^= value >> 16;
+    value *= 0x7feb352dU;
+    value ^= value >> 15;
+    value *= 0x846ca68bU;
+    value ^= value >> 16;
+    return static_cast<float>(value & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+}  // namespace
+
+void WorldBounds::Add(glm::vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+WorldRenderer::WorldRenderer() : _shader(std::make_unique<Shader>(kVertexShader, kFragmentShader)) {
+    for (engine::MeshShape shape : kShapes) {
+        const MeshData data = MakePrimitive(shape);
+        GpuMesh& mesh = _meshes[ShapeIndex(shape)];
+        glGenVertexArrays(1, &mesh.vao);
+        glBindVertexArray(mesh.vao);
+        glGenBuffers(1, &mesh.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glGenBuffers(1, &mesh.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        glGenBuffers(1, &mesh.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        for (GLuint column = 0; column < 5; ++column) {
+            glEnableVertexAttribArray(2 + column);
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(column * sizeof(glm::vec4)));
+            glVertexAttribDivisor(2 + column, 1);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (GpuMesh& mesh : _meshes) {
+        glDeleteBuffers(1, &mesh.instances);
+        glDeleteBuffers(1, &mesh.indices);
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+}
+
+size_t WorldRenderer::InstanceCount() const {
+    size_t count = 0;
+    for (size_t i = 0; i < kShapeCount; ++i) count += _opaque[i].size() + _transparent[i].size();
+    return count;
+}
+
+void WorldRenderer::Collect(engine::Engine& engine) {
+    for (auto& list : _opaque) list.clear();
+    for (auto& list : _transparent) list.clear();
+    _lights.clear();
+    _ambient = glm::vec3(0.0f);
+    _bounds = {};
+    const double time = engine.GetTime().TotalTime();
+    for (engine::Scene* scene : engine.Scenes()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            if (root->ActiveSelf()) Visit(*root, time);
+        }
+    }
+    if (_lights.empty()) {
+        _lights.push_back({glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f)), glm::vec3(1.0f, 0.97f, 0.92f),
+                           glm::vec3(0.55f, 0.57f, 0.62f)});
+    }
+    _ambient = _lights.front().ambient;
+}
+
+void WorldRenderer::Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color) {
+    auto& lists = color.a < 0.999f ? _transparent : _opaque;
+    lists[ShapeIndex(shape)].push_back({model, color});
+}
+
+void WorldRenderer::Visit(engine::GameObject& object, double time) {
+    engine::Transform& transform = object.GetTransform();
+    const glm::mat4 world = transform.LocalToWorldMatrix();
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->Enabled()) continue;
+        engine::Component* raw = component.get();
+        if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(raw)) {
+            const glm::mat4 model = glm::scale(glm::translate(world, mesh->Offset), mesh->Size);
+            Add(mesh->Shape, model, mesh->Color);
+            _bounds.Add(glm::vec3(model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
+            _bounds.Add(glm::vec3(model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
+        } else if (auto* figure = dynamic_cast<engine::Figure*>(raw)) {
+            const auto* animator = object.GetComponent<engine::Animator>();
+            const std::string_view state = animator ? std::string_view(animator->State(0)) : "Idle";
+            const float stateTime = animator ? animator->StateTime(0) : static_cast<float>(time);
+            const float carry = animator ? animator->LayerWeight(1) : 0.0f;
+            for (const FigurePart& part : PoseFigure(*figure, state, stateTime, carry))
+                Add(part.shape, world * part.matrix, part.color);
+            // A soft round shadow on the floor under the feet.
+            const glm::vec3 feet = glm::vec3(world[3]);
+            const float width = 0.7f * figure->Height / 1.7f;
+            Add(engine::MeshShape::Cylinder,
+                glm::scale(glm::translate(glm::mat4(1.0f), feet + glm::vec3(0, 0.012f, 0)),
+                           glm::vec3(width, 0.004f, width)),
+                {0.05f, 0.04f, 0.1f, 0.28f});
+            _bounds.Add(feet);
+        } else if (auto* burst = dynamic_cast<engine::ParticleBurst*>(raw)) {
+            const float elapsed = burst->Elapsed();
+            if (elapsed < 0.0f) continue;
+            const glm::vec3 origin = glm::vec3(world[3]);
+            const float life = elapsed / std::max(burst->Duration, 0.01f);
+            const auto seed = static_cast<uint32_t>(burst->PlayCount() * 7919);
+            for (int i = 0; i < burst->Count; ++i) {
+                const auto n = seed + static_cast<uint32_t>(i) * 3;
+                const float angle = Hash(n) * 6.2831853f;
+                const float spread = 0.35f + 0.65f * Hash(n + 1);
+                const glm::vec3 velocity =
+                    glm::vec3(std::cos(angle) * spread, 1.2f + Hash(n + 2), std::sin(angle) * spread) *
+                    burst->Speed * 0.6f;
+                const glm::vec3 position =
+                    origin + velocity * elapsed + glm::vec3(0, -4.9f * elapsed * elapsed, 0);
+                const float size = burst->Size * (1.0f - life * 0.7f);
+                glm::mat4 model = glm::translate(glm::mat4(1.0f), position);
+                model = glm::rotate(model, angle + elapsed * 8.0f, glm::normalize(glm::vec3(1, 1, 0.3f)));
+                Add(engine::MeshShape::Box, glm::scale(model, glm::vec3(size)), burst->Color);
+            }
+        } else if (auto* light = dynamic_cast<engine::Light*>(raw)) {
+            if (_lights.size() < kMaxLights) {
+                _lights.push_back({glm::normalize(transform.Forward()),
+                                   glm::vec3(light->Color) * std::max(light->Intensity, 0.0f),
+                                   glm::vec3(light->Ambient)});
+            }
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        engine::GameObject& child = object.Child(i);
+        if (child.ActiveSelf()) Visit(child, time);
+    }
+}
+
+void WorldRenderer::Draw(const CameraView& camera) {
+    _shader->Use();
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(_shader->Uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
+    glUniform3fv(_shader->Uniform("uAmbient"), 1, glm::value_ptr(_ambient));
+    const auto count = static_cast<GLint>(std::min<size_t>(_lights.size(), kMaxLights));
+    glUniform1i(_shader->Uniform("uLightCount"), count);
+    for (GLint i = 0; i < count; ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        glUniform3fv(_shader->Uniform(("uLightDirection" + index).c_str()), 1,
+                     glm::value_ptr(_lights[i].direction));
+        glUniform3fv(_shader->Uniform(("uLightColor" + index).c_str()), 1, glm::value_ptr(_lights[i].color));
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawList(_opaque);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawList(_transparent);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::DrawList(std::array<std::vector<Instance>, kShapeCount>& lists) {
+    for (size_t shape = 0; shape < kShapeCount; ++shape) {
+        const std::vector<Instance>& instances = lists[shape];
+        if (instances.empty()) continue;
+        const GpuMesh& mesh = _meshes[shape];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                     instances.data(), GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instances.size()));
+    }
+}
+
+}  // namespace render
