@@ -1,10 +1,528 @@
 #include "engine/nav/Navigation.h"
 
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/scene/GameObject.h"
+
 namespace engine {
+namespace {
+
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxStraightPoints = 256;
+constexpr int kMaxQueryNodes = 2048;
+constexpr unsigned short kWalkFlag = 1;
+
+// Recast reports through a context; its errors go to the log, its timers are not needed.
+class LoggingContext : public rcContext {
+public:
+    LoggingContext() : rcContext(true) { enableTimer(false); }
+
+protected:
+    void doLog(const rcLogCategory category, const char* message, const int) override {
+        if (category == RC_LOG_ERROR) LogSink::Instance().Error(std::string("navigation build: ") + message);
+    }
+};
+
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* field) const { rcFreeHeightField(field); }
+};
+struct CompactDeleter {
+    void operator()(rcCompactHeightfield* field) const { rcFreeCompactHeightfield(field); }
+};
+struct ContoursDeleter {
+    void operator()(rcContourSet* contours) const { rcFreeContourSet(contours); }
+};
+struct PolyMeshDeleter {
+    void operator()(rcPolyMesh* mesh) const { rcFreePolyMesh(mesh); }
+};
+struct DetailDeleter {
+    void operator()(rcPolyMeshDetail* mesh) const { rcFreePolyMeshDetail(mesh); }
+};
+
+using Triangle = std::array<glm::vec3, 3>;
+
+glm::vec3 TransformPoint(const glm::mat4& matrix, const glm::vec3& point) {
+    return glm::vec3(matrix * glm::vec4(point, 1.0f));
+}
+
+// The eight corners of a source's box in world space; bit 0 of the index picks +X, bit 1 +Y, bit 2 +Z.
+std::array<glm::vec3, 8> BoxCorners(const glm::mat4& world, const glm::vec3& size, const glm::vec3& offset) {
+    std::array<glm::vec3, 8> corners;
+    const glm::vec3 half = size * 0.5f;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+        corners[static_cast<size_t>(i)] = TransformPoint(world, offset + half * sign);
+    }
+    return corners;
+}
+
+// The twelve triangles of a box from its corners (as BoxCorners orders them).
+std::array<Triangle, 12> BoxTriangles(const std::array<glm::vec3, 8>& c) {
+    const std::array<std::array<int, 4>, 6> faces{{
+        {0, 2, 6, 4},  // -X
+        {1, 5, 7, 3},  // +X
+        {0, 4, 5, 1},  // -Y
+        {2, 3, 7, 6},  // +Y
+        {0, 1, 3, 2},  // -Z
+        {4, 6, 7, 5},  // +Z
+    }};
+    std::array<Triangle, 12> triangles;
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const auto& q = faces[f];
+        triangles[f * 2] = {c[q[0]], c[q[1]], c[q[2]]};
+        triangles[f * 2 + 1] = {c[q[0]], c[q[2]], c[q[3]]};
+    }
+    return triangles;
+}
+
+// Where the vertical line through (x, z) enters and leaves the source's box, as world heights.
+bool VerticalExtent(const glm::mat4& worldToLocal, const glm::vec3& size, const glm::vec3& offset, float x,
+                    float z, float& low, float& high) {
+    const glm::vec3 origin(x, 0.0f, z);
+    const glm::vec3 localOrigin = TransformPoint(worldToLocal, origin);
+    const glm::vec3 localDirection = glm::vec3(worldToLocal * glm::vec4(0.0f, 1.0f, 0.0f, 0.0f));
+    const glm::vec3 boxMin = offset - size * 0.5f;
+    const glm::vec3 boxMax = offset + size * 0.5f;
+    float tMin = -std::numeric_limits<float>::infinity();
+    float tMax = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(localDirection[axis]) < 1e-9f) {
+            if (localOrigin[axis] < boxMin[axis] || localOrigin[axis] > boxMax[axis]) return false;
+            continue;
+        }
+        float t1 = (boxMin[axis] - localOrigin[axis]) / localDirection[axis];
+        float t2 = (boxMax[axis] - localOrigin[axis]) / localDirection[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    low = tMin;
+    high = tMax;
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+// Height at (x, z) of the triangle's plane, when the point lies inside it seen from above.
+bool HeightOnTriangle(const Triangle& t, float x, float z, float& height) {
+    const float d = (t[1].z - t[2].z) * (t[0].x - t[2].x) + (t[2].x - t[1].x) * (t[0].z - t[2].z);
+    if (std::abs(d) < 1e-12f) return false;
+    const float a = ((t[1].z - t[2].z) * (x - t[2].x) + (t[2].x - t[1].x) * (z - t[2].z)) / d;
+    const float b = ((t[2].z - t[0].z) * (x - t[2].x) + (t[0].x - t[2].x) * (z - t[2].z)) / d;
+    const float c = 1.0f - a - b;
+    constexpr float kEdge = -1e-4f;
+    if (a < kEdge || b < kEdge || c < kEdge) return false;
+    height = a * t[0].y + b * t[1].y + c * t[2].y;
+    return true;
+}
+
+}  // namespace
+
+struct Navigation::Mesh {
+    dtNavMesh* navMesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+    std::vector<Triangle> floors;  // walkable faces as authored, for exact heights
+    float heightTolerance = 0.0f;  // how far the voxelised surface may lie from a floor face
+    glm::vec3 boundsMin{0.0f};     // of the polygons
+    glm::vec3 boundsMax{0.0f};
+
+    Mesh() = default;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    ~Mesh() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(navMesh);
+    }
+
+    static std::unique_ptr<Mesh> Build(const std::vector<SourceState>& sources,
+                                       const NavMeshSettings& settings);
+
+    // The polygon nearest to the point, searching ever wider boxes so a point far off still finds one.
+    dtPolyRef Nearest(const glm::vec3& position, glm::vec3& onMesh) const {
+        const glm::vec3 outside =
+            glm::max(glm::max(boundsMin - position, position - boundsMax), glm::vec3(0.0f));
+        const float widest = std::max({outside.x, outside.y, outside.z}) + glm::length(boundsMax - boundsMin);
+        for (float reach = 0.5f;; reach = std::min(reach * 4.0f, widest)) {
+            const float extents[3] = {reach, std::max(reach, 2.0f), reach};
+            dtPolyRef ref = 0;
+            float point[3];
+            query->findNearestPoly(&position.x, extents, &filter, &ref, point);
+            if (ref != 0) {
+                onMesh = glm::vec3(point[0], point[1], point[2]);
+                return ref;
+            }
+            if (reach >= widest) return 0;
+        }
+    }
+
+    // Replaces the voxelised height of a point on the mesh by the height of the floor face under it.
+    glm::vec3 OnFloor(const glm::vec3& point) const {
+        float best = point.y;
+        float bestDistance = heightTolerance;
+        for (const Triangle& triangle : floors) {
+            float height;
+            if (!HeightOnTriangle(triangle, point.x, point.z, height)) continue;
+            const float distance = std::abs(height - point.y);
+            if (distance <= bestDistance) {
+                best = height;
+                bestDistance = distance;
+            }
+        }
+        return glm::vec3(point.x, best, point.z);
+    }
+};
+
+std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<SourceState>& sources,
+                                                          const NavMeshSettings& settings) {
+    const float cs = settings.cellSize;
+    const float ch = settings.cellHeight;
+    const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
+    const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
+    const int walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cs));
+    const float minNormalY = std::cos(settings.maxSlope * 3.14159265f / 180.0f);
+
+    auto mesh = std::make_unique<Mesh>();
+    struct Obstacle {
+        const SourceState* source;
+        std::array<glm::vec3, 8> corners;
+    };
+    std::vector<std::pair<Triangle, unsigned char>> floorTriangles;
+    std::vector<Obstacle> obstacles;
+    glm::vec3 floorMin(std::numeric_limits<float>::max());
+    glm::vec3 floorMax(std::numeric_limits<float>::lowest());
+    for (const SourceState& source : sources) {
+        const auto corners = BoxCorners(source.world, source.size, source.offset);
+        if (source.kind == static_cast<int>(NavMeshSourceKind::Obstacle)) {
+            obstacles.push_back({&source, corners});
+            continue;
+        }
+        const Triangle top[2] = {{corners[2], corners[3], corners[7]}, {corners[2], corners[7], corners[6]}};
+        const auto area = static_cast<unsigned char>(std::clamp(source.area, 0, NavMeshSource::kMaxArea) + 1);
+        for (const Triangle& triangle : top) {
+            const glm::vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+            const float length = glm::length(normal);
+            if (length < 1e-9f || std::abs(normal.y) / length < minNormalY) continue;
+            floorTriangles.emplace_back(triangle, area);
+            mesh->floors.push_back(triangle);
+            for (const glm::vec3& corner : triangle) {
+                floorMin = glm::min(floorMin, corner);
+                floorMax = glm::max(floorMax, corner);
+            }
+        }
+    }
+    if (floorTriangles.empty()) return nullptr;
+
+    // The grid covers the floors with a margin; obstacles beyond it cannot matter.
+    const float margin = settings.agentRadius + 2.0f * cs;
+    float bmin[3] = {floorMin.x - margin, floorMin.y - 2.0f * ch, floorMin.z - margin};
+    float bmax[3] = {floorMax.x + margin, floorMax.y + settings.agentHeight + 2.0f * ch, floorMax.z + margin};
+    int width = 0;
+    int depth = 0;
+    rcCalcGridSize(bmin, bmax, cs, &width, &depth);
+
+    LoggingContext context;
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&context, *solid, width, depth, bmin, bmax, cs, ch)) return nullptr;
+
+    // Floors first: a floor rasterised after a box on it would make the box's top walkable.
+    for (const auto& [triangle, area] : floorTriangles) {
+        if (!rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x, area, *solid,
+                                 walkableClimb))
+            return nullptr;
+    }
+    // An obstacle's faces catch every cell it touches, however thin it is; filling each column whose
+    // centre lies inside the box closes it, so the floor under a tall box is not left open.
+    for (const Obstacle& obstacle : obstacles) {
+        for (const Triangle& triangle : BoxTriangles(obstacle.corners)) {
+            if (!rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x, RC_NULL_AREA,
+                                     *solid, walkableClimb))
+                return nullptr;
+        }
+        const glm::mat4& world = obstacle.source->world;
+        if (std::abs(glm::determinant(world)) < 1e-12f) continue;
+        const glm::mat4 worldToLocal = glm::inverse(world);
+        glm::vec3 low(std::numeric_limits<float>::max());
+        glm::vec3 high(std::numeric_limits<float>::lowest());
+        for (const glm::vec3& corner : obstacle.corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        const int x0 = std::max(0, static_cast<int>(std::floor((low.x - bmin[0]) / cs)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::floor((high.x - bmin[0]) / cs)));
+        const int z0 = std::max(0, static_cast<int>(std::floor((low.z - bmin[2]) / cs)));
+        const int z1 = std::min(depth - 1, static_cast<int>(std::floor((high.z - bmin[2]) / cs)));
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                float bottom;
+                float top;
+                const float cx = bmin[0] + (static_cast<float>(x) + 0.5f) * cs;
+                const float cz = bmin[2] + (static_cast<float>(z) + 0.5f) * cs;
+                if (!VerticalExtent(worldToLocal, obstacle.source->size, obstacle.source->offset, cx, cz,
+                                    bottom, top))
+                    continue;
+                if (top < bmin[1]) continue;
+                const int spanMin = std::clamp(static_cast<int>(std::floor((bottom - bmin[1]) / ch)), 0,
+                                               RC_SPAN_MAX_HEIGHT - 1);
+                const int spanMax = std::clamp(static_cast<int>(std::ceil((top - bmin[1]) / ch)), spanMin + 1,
+                                               RC_SPAN_MAX_HEIGHT);
+                if (!rcAddSpan(&context, *solid, x, z, static_cast<unsigned short>(spanMin),
+                               static_cast<unsigned short>(spanMax), RC_NULL_AREA, walkableClimb))
+                    return nullptr;
+            }
+        }
+    }
+
+    rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact))
+        return nullptr;
+    solid.reset();
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return nullptr;
+    if (!rcBuildDistanceField(&context, *compact)) return nullptr;
+    // Small floor pieces stay: a one-metre landing is still somewhere to stand.
+    const int minRegionArea = static_cast<int>(std::ceil(0.25f / (cs * cs)));
+    const int mergeRegionArea = static_cast<int>(std::ceil(9.0f / (cs * cs)));
+    if (!rcBuildRegions(&context, *compact, 0, minRegionArea, mergeRegionArea)) return nullptr;
+
+    std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
+    const int maxEdgeLength = static_cast<int>(12.0f / cs);
+    if (!contours || !rcBuildContours(&context, *compact, 1.3f, maxEdgeLength, *contours)) return nullptr;
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
+    if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys)) return nullptr;
+    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, cs * 6.0f, ch, *detail)) return nullptr;
+    if (polys->npolys == 0) return nullptr;
+    if (polys->nverts >= 0xffff) {
+        LogSink::Instance().Error(
+            "navigation build: the walkable surface has too many vertices for one tile");
+        return nullptr;
+    }
+    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] != RC_NULL_AREA ? kWalkFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cs;
+    params.ch = ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        LogSink::Instance().Error(
+            "navigation build: the polygons could not be turned into a navigation mesh");
+        return nullptr;
+    }
+    mesh->navMesh = dtAllocNavMesh();
+    if (mesh->navMesh == nullptr || dtStatusFailed(mesh->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        LogSink::Instance().Error("navigation build: the navigation mesh could not be initialised");
+        return nullptr;
+    }
+    mesh->query = dtAllocNavMeshQuery();
+    if (mesh->query == nullptr || dtStatusFailed(mesh->query->init(mesh->navMesh, kMaxQueryNodes))) {
+        LogSink::Instance().Error("navigation build: the path query could not be initialised");
+        return nullptr;
+    }
+    mesh->filter.setIncludeFlags(kWalkFlag);
+    mesh->filter.setExcludeFlags(0);
+    mesh->heightTolerance = settings.agentClimb + 2.0f * ch;
+    mesh->boundsMin = glm::vec3(polys->bmin[0], polys->bmin[1], polys->bmin[2]);
+    mesh->boundsMax = glm::vec3(polys->bmax[0], polys->bmax[1], polys->bmax[2]);
+    return mesh;
+}
 
 Navigation::Navigation(Engine& engine) : _engine(engine) {
-    (void)_engine;
+    _engine.FRAME_STARTED.Add(this, &Navigation::OnFrameStarted);
 }
-Navigation::~Navigation() = default;
+
+Navigation::~Navigation() {
+    _engine.FRAME_STARTED.Remove(this, &Navigation::OnFrameStarted);
+}
+
+void Navigation::SetSettings(const NavMeshSettings& settings) {
+    if (!(settings.cellSize > 0.0f) || !(settings.cellHeight > 0.0f) || !(settings.agentHeight > 0.0f) ||
+        settings.agentRadius < 0.0f || settings.agentClimb < 0.0f)
+        throw std::invalid_argument("navigation settings need positive cell sizes and agent height");
+    _settings = settings;
+    _dirty = true;
+}
+
+void Navigation::Register(NavMeshSource& source) {
+    if (std::find(_sources.begin(), _sources.end(), &source) != _sources.end()) return;
+    _sources.push_back(&source);
+    _dirty = true;
+}
+
+void Navigation::Unregister(NavMeshSource& source) {
+    auto it = std::find(_sources.begin(), _sources.end(), &source);
+    if (it == _sources.end()) return;
+    _sources.erase(it);
+    _dirty = true;
+}
+
+bool Navigation::HasMesh() const {
+    return _mesh != nullptr;
+}
+
+std::vector<Navigation::SourceState> Navigation::CaptureSources() const {
+    std::vector<SourceState> states;
+    states.reserve(_sources.size());
+    for (const NavMeshSource* source : _sources) {
+        states.push_back({source->GetTransform().LocalToWorldMatrix(), source->Size, source->Offset,
+                          static_cast<int>(source->Kind), source->Area});
+    }
+    return states;
+}
+
+bool Navigation::SourcesChanged() const {
+    if (_dirty || _sources.size() != _builtFrom.size()) return true;
+    for (size_t i = 0; i < _sources.size(); ++i) {
+        const NavMeshSource& source = *_sources[i];
+        const SourceState& built = _builtFrom[i];
+        if (built.size != source.Size || built.offset != source.Offset ||
+            built.kind != static_cast<int>(source.Kind) || built.area != source.Area ||
+            built.world != source.GetTransform().LocalToWorldMatrix())
+            return true;
+    }
+    return false;
+}
+
+void Navigation::OnFrameStarted() {
+    if (SourcesChanged()) Rebuild();
+}
+
+void Navigation::Rebuild() {
+    const auto started = std::chrono::steady_clock::now();
+    _builtFrom = CaptureSources();
+    _dirty = false;
+    ++_buildCount;
+    _mesh.reset();
+    _mesh = Mesh::Build(_builtFrom, _settings);
+    _buildMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+std::vector<glm::vec3> Navigation::ComputePath(const glm::vec3& from, const glm::vec3& to,
+                                               bool allowPartial) const {
+    if (!_mesh) return {};
+    glm::vec3 start;
+    glm::vec3 end;
+    const dtPolyRef startRef = _mesh->Nearest(from, start);
+    const dtPolyRef endRef = _mesh->Nearest(to, end);
+    if (startRef == 0 || endRef == 0) return {};
+
+    std::array<dtPolyRef, kMaxPathPolys> corridor;
+    int corridorCount = 0;
+    dtNavMeshQuery& query = *_mesh->query;
+    if (dtStatusFailed(query.findPath(startRef, endRef, &start.x, &end.x, &_mesh->filter, corridor.data(),
+                                      &corridorCount, kMaxPathPolys)) ||
+        corridorCount == 0)
+        return {};
+    if (corridor[static_cast<size_t>(corridorCount - 1)] != endRef) {
+        if (!allowPartial) return {};
+        glm::vec3 closest;
+        if (dtStatusFailed(query.closestPointOnPoly(corridor[static_cast<size_t>(corridorCount - 1)], &end.x,
+                                                    &closest.x, nullptr)))
+            return {};
+        end = closest;
+    }
+
+    std::array<float, kMaxStraightPoints * 3> points;
+    int pointCount = 0;
+    if (dtStatusFailed(query.findStraightPath(&start.x, &end.x, corridor.data(), corridorCount, points.data(),
+                                              nullptr, nullptr, &pointCount, kMaxStraightPoints)))
+        return {};
+    std::vector<glm::vec3> path;
+    path.reserve(static_cast<size_t>(pointCount));
+    for (int i = 0; i < pointCount; ++i) {
+        const float* p = &points[static_cast<size_t>(i) * 3];
+        path.push_back(_mesh->OnFloor(glm::vec3(p[0], p[1], p[2])));
+    }
+    return path;
+}
+
+std::vector<glm::vec3> Navigation::FindPath(const glm::vec3& from, const glm::vec3& to) const {
+    return ComputePath(from, to, false);
+}
+
+std::vector<glm::vec3> Navigation::FindPathTowards(const glm::vec3& from, const glm::vec3& to) const {
+    return ComputePath(from, to, true);
+}
+
+glm::vec3 Navigation::ClosestPoint(const glm::vec3& position) const {
+    if (!_mesh) return position;
+    glm::vec3 onMesh;
+    if (_mesh->Nearest(position, onMesh) == 0) return position;
+    return _mesh->OnFloor(onMesh);
+}
+
+glm::vec3 Navigation::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const {
+    if (!_mesh) return to;
+    glm::vec3 start;
+    const dtPolyRef startRef = _mesh->Nearest(from, start);
+    if (startRef == 0) return to;
+    constexpr int kMaxVisited = 64;
+    std::array<dtPolyRef, kMaxVisited> visited;
+    int visitedCount = 0;
+    glm::vec3 result;
+    dtNavMeshQuery& query = *_mesh->query;
+    if (dtStatusFailed(query.moveAlongSurface(startRef, &start.x, &to.x, &_mesh->filter, &result.x,
+                                              visited.data(), &visitedCount, kMaxVisited)) ||
+        visitedCount == 0)
+        return _mesh->OnFloor(start);
+    float height = result.y;
+    query.getPolyHeight(visited[static_cast<size_t>(visitedCount - 1)], &result.x, &height);
+    return _mesh->OnFloor(glm::vec3(result.x, height, result.z));
+}
+
+int Navigation::AreaAt(const glm::vec3& position) const {
+    if (!_mesh) return -1;
+    const float extents[3] = {0.5f, 2.0f, 0.5f};
+    dtPolyRef ref = 0;
+    float point[3];
+    _mesh->query->findNearestPoly(&position.x, extents, &_mesh->filter, &ref, point);
+    if (ref == 0) return -1;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(_mesh->navMesh->getTileAndPolyByRef(ref, &tile, &poly))) return -1;
+    return static_cast<int>(poly->getArea()) - 1;
+}
 
 }  // namespace engine

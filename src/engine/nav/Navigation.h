@@ -1,10 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
 namespace engine {
 
 class Engine;
+class NavMeshSource;
+
+// How the walkable surface is voxelised, in metres and degrees.
+struct NavMeshSettings {
+    float cellSize = 0.15f;    // across; smaller is finer and slower to build
+    float cellHeight = 0.05f;  // up
+    float agentRadius = 0.3f;  // walls keep figures this far away
+    float agentHeight = 1.8f;  // less head room than this is not walkable
+    float agentClimb = 0.3f;   // steps up to this height are walked over
+    float maxSlope = 45.0f;    // degrees; steeper floor faces are not walkable
+};
 
 // The walkable surface of every loaded scene and the path queries on it.
+//
+// Built from the registered NavMeshSource boxes, as one tile. The mesh is rebuilt at the start of
+// the next frame whenever a source was added, removed, moved or changed, and at once by Rebuild().
+// Every query answers in world space; heights of returned points are those of the floor faces
+// themselves, not of the voxelised approximation, so a point set on a floor comes back unchanged.
 class Navigation {
 public:
     explicit Navigation(Engine& engine);
@@ -12,8 +35,61 @@ public:
     Navigation(const Navigation&) = delete;
     Navigation& operator=(const Navigation&) = delete;
 
+    const NavMeshSettings& Settings() const { return _settings; }
+    // Takes effect at the next build, which is due at the next frame.
+    void SetSettings(const NavMeshSettings& settings);
+
+    // Sources call these from OnEnable / OnDisable.
+    void Register(NavMeshSource& source);
+    void Unregister(NavMeshSource& source);
+    const std::vector<NavMeshSource*>& Sources() const { return _sources; }
+
+    // Builds the mesh from the current sources now.
+    void Rebuild();
+    bool HasMesh() const;
+    // Builds so far, including builds that found nothing walkable; agents re-path when it changes.
+    uint64_t BuildCount() const { return _buildCount; }
+    double BuildMilliseconds() const { return _buildMilliseconds; }  // of the last build
+
+    // The corners of the shortest path, from the point on the mesh closest to `from` to the point on
+    // the mesh closest to `to`; empty when there is no mesh or that point cannot be reached.
+    std::vector<glm::vec3> FindPath(const glm::vec3& from, const glm::vec3& to) const;
+    // Like FindPath, but when `to` cannot be reached the path ends at the reachable point closest
+    // to it; empty only without a mesh.
+    std::vector<glm::vec3> FindPathTowards(const glm::vec3& from, const glm::vec3& to) const;
+    // The point of the mesh closest to `position`; `position` itself without a mesh.
+    glm::vec3 ClosestPoint(const glm::vec3& position) const;
+    // Slides from `from` towards `to` along the surface and returns where the move ends: short of
+    // a wall, or at `to` when nothing is in the way. `to` itself without a mesh.
+    glm::vec3 MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const;
+    // The area number of the polygon under `position` (within half a metre across and two up or
+    // down), or -1 where nothing is walkable.
+    int AreaAt(const glm::vec3& position) const;
+
 private:
+    struct Mesh;
+    struct SourceState {
+        glm::mat4 world;
+        glm::vec3 size;
+        glm::vec3 offset;
+        int kind;
+        int area;
+        bool operator==(const SourceState&) const = default;
+    };
+
+    void OnFrameStarted();
+    bool SourcesChanged() const;
+    std::vector<SourceState> CaptureSources() const;
+    std::vector<glm::vec3> ComputePath(const glm::vec3& from, const glm::vec3& to, bool allowPartial) const;
+
     Engine& _engine;
+    NavMeshSettings _settings;
+    std::vector<NavMeshSource*> _sources;  // registration order
+    std::vector<SourceState> _builtFrom;   // what the current mesh was built from
+    bool _dirty = false;
+    uint64_t _buildCount = 0;
+    double _buildMilliseconds = 0.0;
+    std::unique_ptr<Mesh> _mesh;
 };
 
 }  // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/nav/Navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/EngineContentTypes.h"
+#include "engine/content/FieldReader.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavTestScene.h"
+
+namespace {
+
+using engine::NavMeshSource;
+using engine::NavMeshSourceKind;
+using navtest::NavScene;
+
+float PathLength(const std::vector<glm::vec3>& path) {
+    float length = 0.0f;
+    for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+    return length;
+}
+
+TEST(NavigationPaths, GoThroughTheGapInAWall) {
+    NavScene nav;
+    nav.FloorWithWallAndGap();
+    nav.engine.Frame();
+    ASSERT_TRUE(nav.engine.GetNavigation().HasMesh());
+
+    const glm::vec3 from(0, 0, -5);
+    const glm::vec3 to(0, 0, 5);
+    const auto path = nav.engine.GetNavigation().FindPath(from, to);
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_EQ(path.front(), from);
+    EXPECT_EQ(path.back(), to);
+    for (size_t i = 1; i < path.size(); ++i) {
+        const glm::vec3 a = path[i - 1];
+        const glm::vec3 b = path[i];
+        EXPECT_FLOAT_EQ(b.y, 0.0f) << "corner " << i << " lies on the floor";
+        if ((a.z < 0) != (b.z < 0)) {
+            const float x = a.x + (b.x - a.x) * (0 - a.z) / (b.z - a.z);
+            EXPECT_GT(x, 6.2f) << "segment " << i << " crosses the wall";
+            EXPECT_LT(x, 7.8f) << "segment " << i << " crosses the wall";
+        }
+    }
+    // Round the wall's end: at least the straight way to the gap and back.
+    EXPECT_GT(PathLength(path), 2.0f * glm::length(glm::vec2(6.2f, 5)));
+}
+
+TEST(NavigationPaths, ReachTheClosestPointOfTheMeshAndNothingWithoutAMesh) {
+    NavScene nav;
+    auto& navigation = nav.engine.GetNavigation();
+    EXPECT_TRUE(navigation.FindPath({0, 0, 0}, {1, 0, 1}).empty());
+    EXPECT_EQ(navigation.ClosestPoint({3, 1, 4}), glm::vec3(3, 1, 4));
+    EXPECT_EQ(navigation.MoveAlongSurface({0, 0, 0}, {3, 1, 4}), glm::vec3(3, 1, 4));
+    EXPECT_EQ(navigation.AreaAt({0, 0, 0}), -1);
+
+    nav.Floor("Floor", 0, 0, 10, 10);
+    nav.engine.Frame();
+    const glm::vec3 closest = navigation.ClosestPoint({0, 3, 40});
+    EXPECT_NEAR(closest.z, 5.0f - 0.3f, 0.2f);
+    EXPECT_FLOAT_EQ(closest.y, 0.0f);
+    const auto path = navigation.FindPath({0, 0, 0}, {0, 0, 40});
+    ASSERT_FALSE(path.empty());
+    EXPECT_NEAR(glm::distance(path.back(), closest), 0.0f, 1e-3f);
+}
+
+TEST(NavigationPaths, AreEmptyBetweenFloorsThatDoNotTouchButTowardsWalksAsFarAsItCan) {
+    NavScene nav;
+    nav.Floor("Near", 0, 0, 10, 10);
+    nav.Floor("Far", 20, 0, 10, 10);
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+    EXPECT_TRUE(navigation.FindPath({0, 0, 0}, {20, 0, 0}).empty());
+    const auto towards = navigation.FindPathTowards({0, 0, 0}, {20, 0, 0});
+    ASSERT_FALSE(towards.empty());
+    EXPECT_NEAR(towards.back().x, 5.0f - 0.3f, 0.2f);
+}
+
+TEST(NavigationSurface, MovesStopAtWallsAndElsewhereEndWhereAsked) {
+    NavScene nav;
+    nav.FloorWithWallAndGap();
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+
+    const glm::vec3 free = navigation.MoveAlongSurface({0, 0, -5}, {1, 0, -4});
+    EXPECT_EQ(free, glm::vec3(1, 0, -4));
+
+    const glm::vec3 blocked = navigation.MoveAlongSurface({0, 0, -1}, {0, 0, 1});
+    EXPECT_LT(blocked.z, -0.1f - 0.2f);  // the wall's face, less the figure's radius (one cell of slack)
+    EXPECT_GT(blocked.z, -0.1f - 0.3f - 0.2f);
+    EXPECT_FLOAT_EQ(blocked.x, 0.0f);
+    EXPECT_FLOAT_EQ(blocked.y, 0.0f);
+
+    // Pushed diagonally into the wall, the figure slides along it.
+    const glm::vec3 slid = navigation.MoveAlongSurface({0, 0, -0.5f}, {1, 0, 0.5f});
+    EXPECT_NEAR(slid.x, 1.0f, 1e-3f);
+    EXPECT_LT(slid.z, -0.3f);
+}
+
+TEST(NavigationSurface, KeepsTheFloorsHeightAndIgnoresTheTopOfBlocks) {
+    NavScene nav;
+    nav.Floor("Floor", 0, 0, 10, 10, 0, 0.35f);
+    nav.Box("Table", NavMeshSourceKind::Obstacle, 0, {0, 0.85f, 0}, {2, 1, 2});
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+    EXPECT_EQ(navigation.ClosestPoint({3, 0.35f, 3}), glm::vec3(3, 0.35f, 3));
+    // Above the table the closest walkable point is beside it, on the floor.
+    const glm::vec3 beside = navigation.ClosestPoint({0.2f, 1.35f, 0.1f});
+    EXPECT_FLOAT_EQ(beside.y, 0.35f);
+    EXPECT_GT(std::max(std::abs(beside.x), std::abs(beside.z)), 1.0f + 0.2f);
+}
+
+TEST(NavigationAreas, TagPolygonsWithTheirFloorsAreaAndConnectNeighbouringAreas) {
+    NavScene nav;
+    nav.Floor("Lobby", -5, 0, 10, 10, 1);
+    nav.Floor("East", 5, 0, 10, 10, 2);
+    nav.Floor("North", 0, 10, 20, 10, 3);
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+
+    struct Case {
+        glm::vec3 position;
+        int area;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, 1},  {{5, 0, 0}, 2},   {{0, 0, 12}, 3},
+        {{-9, 0, -4}, 1}, {{30, 0, 0}, -1},  // off every floor
+        {{5, 6, 0}, -1},                     // far above one
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(navigation.AreaAt(c.position), c.area)
+            << c.position.x << ", " << c.position.y << ", " << c.position.z;
+    }
+    const auto path = navigation.FindPath({-5, 0, 0}, {5, 0, 12});
+    ASSERT_FALSE(path.empty());
+    EXPECT_NEAR(PathLength(path), glm::distance(glm::vec3(-5, 0, 0), glm::vec3(5, 0, 12)), 1e-3f);
+}
+
+TEST(NavigationAreas, AHiddenFloorStopsBeingWalkableAtTheNextFrame) {
+    NavScene nav;
+    nav.Floor("Lobby", 0, 0, 10, 10, 1);
+    auto& room = nav.Floor("Room", 10, 0, 10, 10, 2);
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+    ASSERT_EQ(navigation.AreaAt({10, 0, 0}), 2);
+
+    room.SetActive(false);
+    EXPECT_EQ(navigation.AreaAt({10, 0, 0}), 2) << "the mesh is rebuilt at the start of the next frame";
+    nav.engine.Frame();
+    EXPECT_EQ(navigation.AreaAt({10, 0, 0}), -1);
+    EXPECT_EQ(navigation.AreaAt(navigation.ClosestPoint({10, 0, 0})), 1);
+    EXPECT_NEAR(navigation.MoveAlongSurface({3, 0, 0}, {10, 0, 0}).x, 5.0f - 0.3f, 0.2f);
+
+    room.SetActive(true);
+    nav.engine.Frame();
+    EXPECT_EQ(navigation.AreaAt({10, 0, 0}), 2);
+}
+
+TEST(NavigationBuilds, HappenOnlyWhenTheSourcesChange) {
+    NavScene nav;
+    auto& navigation = nav.engine.GetNavigation();
+    nav.engine.Frame();
+    EXPECT_EQ(navigation.BuildCount(), 0u) << "nothing to build";
+
+    auto& floor = nav.Floor("Floor", 0, 0, 10, 10);
+    auto& block = nav.Block("Block", 0, 0, 1, 1);
+    auto& source = *block.GetComponent<NavMeshSource>();
+    nav.engine.Frame();
+    EXPECT_EQ(navigation.BuildCount(), 1u) << "both sources in one build";
+    EXPECT_GT(navigation.BuildMilliseconds(), 0.0);
+    for (int i = 0; i < 5; ++i) nav.engine.Frame();
+    EXPECT_EQ(navigation.BuildCount(), 1u);
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"moved",
+         [&] {
+             block.GetTransform().SetPosition({2, 1.25f, 0});
+         }},
+        {"resized",
+         [&] {
+             source.Size = {2, 2.5f, 1};
+         }},
+        {"retagged", [&] { floor.GetComponent<NavMeshSource>()->Area = 4; }},
+        {"disabled", [&] { source.SetEnabled(false); }},
+        {"enabled", [&] { source.SetEnabled(true); }},
+        {"parent hidden", [&] { floor.SetActive(false); }},
+    };
+    uint64_t builds = navigation.BuildCount();
+    for (const Step& step : steps) {
+        step.apply();
+        nav.engine.Frame();
+        nav.engine.Frame();
+        EXPECT_EQ(navigation.BuildCount(), ++builds) << step.change;
+    }
+    EXPECT_FALSE(navigation.HasMesh()) << "only the block is left";
+
+    navigation.Rebuild();
+    EXPECT_EQ(navigation.BuildCount(), ++builds);
+}
+
+TEST(NavMeshSourceContent, ReadsItsFieldsByNameAndRefusesBadValues) {
+    engine::ComponentRegistry registry;
+    engine::RegisterNavigationContentTypes(registry);
+    const auto* entry = registry.Find("NavMeshSource");
+    ASSERT_NE(entry, nullptr);
+
+    auto component = entry->create();
+    const engine::Json good = engine::Json::parse(R"({"kind": "Obstacle", "area": 3, "size": [1, 2, 3],
+                                                      "offset": [0, 1, 0]})");
+    engine::FieldReader reader(good, "hotel.json", "/components/0");
+    entry->read(*component, reader);
+    reader.CheckAllRead();
+    const auto& source = static_cast<NavMeshSource&>(*component);
+    EXPECT_EQ(source.Kind, NavMeshSourceKind::Obstacle);
+    EXPECT_EQ(source.Area, 3);
+    EXPECT_EQ(source.Size, glm::vec3(1, 2, 3));
+    EXPECT_EQ(source.Offset, glm::vec3(0, 1, 0));
+
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case bad[] = {
+        {R"({"kind": "Wall"})", "/kind"},
+        {R"({"area": 63})", "/area"},
+        {R"({"area": -1})", "/area"},
+        {R"({"size": [1, -1, 1]})", "/size"},
+    };
+    for (const Case& c : bad) {
+        const engine::Json json = engine::Json::parse(c.json);
+        engine::FieldReader badReader(json, "hotel.json", "/components/0");
+        auto fresh = entry->create();
+        try {
+            entry->read(*fresh, badReader);
+            ADD_FAILURE() << c.json << " was accepted";
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(error.Path(), std::string("/components/0") + c.field) << c.json;
+        }
+    }
+}
+
+}  // namespace
