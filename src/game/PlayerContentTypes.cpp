@@ -1,0 +1,34 @@
+#include "game/PlayerContentTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/nav/NavigationAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Figure.h"
+#include "game/CameraController.h"
+#include "game/Joystick.h"
+#include "level/player/PlayerView.h"
+
+namespace game {
+
+void RegisterPlayerContentTypes(engine::ComponentRegistry& components) {
+    components.Register<CameraController>(
+        "CameraController",
+        [](CameraController& rig, engine::FieldReader& reader) { reader.Ref("_camera", rig._camera); });
+    components.Register<Joystick>("Joystick", [](Joystick& joystick, engine::FieldReader& reader) {
+        reader.Ref("_background", joystick._background);
+        reader.Ref("_handle", joystick._handle);
+    });
+    components.Register<level::PlayerView>("PlayerView",
+                                           [](level::PlayerView& view, engine::FieldReader& reader) {
+                                               reader.Ref("_localTransform", view._localTransform);
+                                               reader.Ref("_animator", view._animator);
+                                               reader.Ref("_navigationAgent", view._navigationAgent);
+                                               reader.Read("_sex", view._sex);
+                                               reader.Ref("_inventoryHolder", view._inventoryHolder);
+                                               reader.Ref("_aimTransform", view._aimTransform);
+                                               reader.Ref("_body", view._body);
+                                           });
+}
+
+}  // namespace game

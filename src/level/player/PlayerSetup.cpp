@@ -1,0 +1,91 @@
+#include "level/player/PlayerSetup.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "config/GameConfig.h"
+#include "config/GameModel.h"
+#include "core/Context.h"
+#include "engine/scene/GameObject.h"
+#include "game/CameraController.h"
+#include "game/GameManager.h"
+#include "game/GameView.h"
+#include "game/Joystick.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
+#include "level/player/PlayerStates.h"
+#include "level/player/PlayerView.h"
+
+namespace level {
+namespace {
+
+game::CameraController* FindCameraRig(const game::GameView& gameView) {
+    engine::GameObject* object = gameView.CameraController();
+    return object != nullptr ? object->GetComponent<game::CameraController>() : nullptr;
+}
+
+game::Joystick* FindJoystick(const game::GameView& gameView) {
+    engine::GameObject* object = gameView.Joystick();
+    return object != nullptr ? object->GetComponent<game::Joystick>() : nullptr;
+}
+
+const config::PlayerConfig& ChoosePlayerConfig(const config::GameConfig& config, int savedIndex) {
+    auto it = config.PlayersMap.find(savedIndex);
+    if (it == config.PlayersMap.end()) it = config.PlayersMap.find(0);
+    if (it == config.PlayersMap.end()) {
+        throw std::out_of_range("the configuration has neither character " + std::to_string(savedIndex) +
+                                " nor character 0");
+    }
+    return it->second;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerController> CreatePlayer(const std::shared_ptr<core::Context>& context) {
+    const auto config = context->Get<config::GameConfig>();
+    const auto gameManager = context->Get<game::GameManager>();
+    const auto gameView = context->Get<game::GameView>();
+
+    engine::GameObject* figure = gameView->PlayerView();
+    PlayerView* view = figure != nullptr ? figure->GetComponent<PlayerView>() : nullptr;
+    if (view == nullptr) throw std::logic_error("the game view has no player figure with a PlayerView");
+
+    const config::PlayerConfig& playerConfig = ChoosePlayerConfig(*config, gameManager->Model->Player);
+    auto model = std::make_shared<PlayerModel>(playerConfig, *config, *gameManager->Model);
+    auto player = std::make_shared<PlayerController>(*view, std::move(model), context);
+    gameManager->Player = player;
+
+    view->SetEuler({0.0f, 180.0f, 0.0f});
+    if (game::CameraController* rig = FindCameraRig(*gameView)) {
+        rig->SetTarget(&view->GetTransform());
+        rig->SetEnabled(true);
+    }
+    return player;
+}
+
+void StartPlayer(PlayerController& player) {
+    player.SwitchToState(std::make_shared<PlayerIdleState>());
+}
+
+void DisableCameraRig(const game::GameView& gameView) {
+    if (game::CameraController* rig = FindCameraRig(gameView)) rig->SetEnabled(false);
+}
+
+void EnableJoystick(const game::GameView& gameView, bool joystickVisibility) {
+    if (game::Joystick* joystick = FindJoystick(gameView)) {
+        joystick->JoystickVisibility(joystickVisibility);
+        joystick->SetEnabled(true);
+    }
+}
+
+void DisableJoystick(const game::GameView& gameView) {
+    if (game::Joystick* joystick = FindJoystick(gameView)) joystick->SetEnabled(false);
+}
+
+void DisposePlayer(game::GameManager& gameManager) {
+    if (gameManager.Player == nullptr) return;
+    gameManager.Player->Dispose();
+    gameManager.Player.reset();
+}
+
+}  // namespace level
