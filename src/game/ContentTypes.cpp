@@ -15,8 +15,8 @@
 #include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
-#include "game/PlayerContentTypes.h"
 #include "level/LevelContentTypes.h"
+#include "ui/UiHudContentTypes.h"
 
 namespace game {
 namespace {
@@ -43,7 +43,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     });
     level::RegisterEntityContentTypes(components);
     level::RegisterReceptionContentTypes(components);
-    RegisterPlayerContentTypes(components);
+    ui::RegisterHudContentTypes(components);
 
     assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
     RegisterConfig<config::AreaConfig>(assets);
