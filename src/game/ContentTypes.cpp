@@ -15,6 +15,7 @@
 #include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
+#include "game/PlayerContentTypes.h"
 #include "level/LevelContentTypes.h"
 #include "ui/UiHudContentTypes.h"
 
@@ -43,6 +44,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     });
     level::RegisterEntityContentTypes(components);
     level::RegisterReceptionContentTypes(components);
+    RegisterPlayerContentTypes(components);
     ui::RegisterHudContentTypes(components);
 
     assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
