@@ -2,11 +2,25 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ButtonAnimation.h"
 #include "ui/RawCameraView.h"
+#include "ui/SpriteView.h"
 
 namespace ui {
 
 void RegisterHudContentTypes(engine::ComponentRegistry& components) {
+    components.Register<SpriteView>("SpriteView", [](SpriteView& view, engine::FieldReader& reader) {
+        reader.Ref("_rectTransform", view._rectTransform);
+    });
+    components.Register<ButtonAnimation>(
+        "ButtonAnimation", [](ButtonAnimation& animation, engine::FieldReader& reader) {
+            reader.Read("_depensOnInteactability", animation._depensOnInteactability);
+            reader.Read("_animationDurationIn", animation._animationDurationIn);
+            reader.Read("_animationDurationOut", animation._animationDurationOut);
+            reader.Read("_toScaleIn", animation._toScaleIn);
+            reader.Read("_amplitude", animation._amplitude);
+        });
     components.Register<RawCameraView>("RawCameraView", [](RawCameraView& view, engine::FieldReader& reader) {
         reader.Ref("SpawnPlace", view.SpawnPlace);
         reader.Ref("Camera", view.Camera);
