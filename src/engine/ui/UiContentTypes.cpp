@@ -1,13 +1,18 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -56,6 +61,62 @@ void RegisterUiContentTypes(ComponentRegistry& components) {
     });
     components.Register<Button>("Button", [](Button& button, FieldReader& reader) {
         reader.Read("interactable", button.Interactable);
+    });
+    components.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& group, FieldReader& reader) {
+        reader.Read("allowSwitchOff", group.AllowSwitchOff);
+    });
+    components.Register<Toggle>("Toggle", [](Toggle& toggle, FieldReader& reader) {
+        reader.Read("interactable", toggle.Interactable);
+        reader.Ref("graphic", toggle.Graphic);
+        bool on = toggle.IsOn();
+        reader.Read("isOn", on);
+        toggle.SetIsOnWithoutNotify(on);
+        ToggleGroup* group = toggle.Group();
+        reader.Ref("group", group);
+        toggle.SetGroup(group);
+    });
+    components.Register<Slider>("Slider", [](Slider& slider, FieldReader& reader) {
+        reader.Read("interactable", slider.Interactable);
+        reader.Read("wholeNumbers", slider.WholeNumbers);
+        reader.Ref("fillRect", slider.FillRect);
+        reader.Ref("handleRect", slider.HandleRect);
+        float minValue = slider.MinValue();
+        float maxValue = slider.MaxValue();
+        float value = slider.Value();
+        reader.Read("minValue", minValue);
+        reader.Read("maxValue", maxValue);
+        reader.Read("value", value);
+        if (maxValue < minValue) reader.Fail("maxValue", "is below minValue");
+        slider.SetLimits(minValue, maxValue);
+        slider.SetValueWithoutNotify(value);
+    });
+    components.Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& grid, FieldReader& reader) {
+        reader.Read("padding", grid.Padding, [](FieldReader& record, RectOffset& padding) {
+            record.Read("left", padding.Left);
+            record.Read("right", padding.Right);
+            record.Read("top", padding.Top);
+            record.Read("bottom", padding.Bottom);
+        });
+        reader.Read("cellSize", grid.CellSize);
+        reader.Read("spacing", grid.Spacing);
+        reader.Read("constraint", grid.Constraint);
+        reader.Read("constraintCount", grid.ConstraintCount);
+        if (grid.ConstraintCount < 1) reader.Fail("constraintCount", "must be at least 1");
+    });
+    components.Register<AspectRatioFitter>("AspectRatioFitter",
+                                           [](AspectRatioFitter& fitter, FieldReader& reader) {
+                                               reader.Read("aspectMode", fitter.Mode);
+                                               reader.Read("aspectRatio", fitter.AspectRatio);
+                                               if (!(fitter.AspectRatio > 0.0f))
+                                                   reader.Fail("aspectRatio", "must be greater than 0");
+                                           });
+    components.Register<ScrollRect>("ScrollRect", [](ScrollRect& scroll, FieldReader& reader) {
+        reader.Ref("content", scroll.Content);
+        reader.Ref("viewport", scroll.Viewport);
+        reader.Read("vertical", scroll.Vertical);
+        reader.Read("horizontal", scroll.Horizontal);
+        reader.Read("inertia", scroll.Inertia);
+        reader.Read("decelerationRate", scroll.DecelerationRate);
     });
     components.Register<Camera>("Camera", [](Camera& camera, FieldReader& reader) {
         reader.Read("orthographic", camera.Orthographic);

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/UiFixture.h"
+
+namespace {
+
+using uitest::UiFixture;
+
+struct GridCase {
+    const char* name;
+    engine::GridConstraint constraint;
+    int count;
+    glm::vec2 pivot;
+    std::vector<glm::vec2> expectedCentres;  // canvas units from the grid's top left, y down
+};
+
+class GridLayout : public ::testing::TestWithParam<GridCase> {};
+
+// A 400 wide grid, padding 10 left / 20 top, cells 100×50, spacing 20×10, five children.
+TEST_P(GridLayout, PlacesCellsRowByRowFromTheTopLeft) {
+    const GridCase& c = GetParam();
+    UiFixture ui;
+    auto& content = ui.Element("Content", glm::vec2(0.5f), glm::vec2(400, 600), glm::vec2(0), false);
+    content.Pivot = glm::vec2(0.0f, 1.0f);
+    auto& grid = content.GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.Padding = {10, 0, 20, 0};
+    grid.CellSize = {100, 50};
+    grid.Spacing = {20, 10};
+    grid.Constraint = c.constraint;
+    grid.ConstraintCount = c.count;
+    std::vector<engine::RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) {
+        auto& cell =
+            ui.Element(content.GetGameObject(), "Cell" + std::to_string(i), glm::vec2(0.5f), glm::vec2(1));
+        cell.Pivot = c.pivot;
+        cells.push_back(&cell);
+    }
+    auto& hidden = ui.Element(content.GetGameObject(), "Hidden", glm::vec2(0.5f), glm::vec2(1));
+    hidden.GetGameObject().SetActive(false);  // inactive children take no cell
+    ui.SetScreen(1080, 1920);
+
+    const glm::vec2 topLeft(540, 960);  // the content's pivot on the screen
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect rect = cells[i]->ScreenRect();
+        EXPECT_NEAR(rect.Size.x, 100.0f, 1e-3f);
+        EXPECT_NEAR(rect.Size.y, 50.0f, 1e-3f);
+        EXPECT_NEAR(rect.Center().x, topLeft.x + c.expectedCentres[i].x, 1e-3f);
+        EXPECT_NEAR(rect.Center().y, topLeft.y - c.expectedCentres[i].y, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Constraints, GridLayout,
+                         ::testing::Values(GridCase{"TwoColumns",
+                                                    engine::GridConstraint::FixedColumnCount,
+                                                    2,
+                                                    {0.5f, 0.5f},
+                                                    {{60, 45}, {180, 45}, {60, 105}, {180, 105}, {60, 165}}},
+                                           GridCase{"TwoRows",
+                                                    engine::GridConstraint::FixedRowCount,
+                                                    2,
+                                                    {0.5f, 0.5f},
+                                                    {{60, 45}, {180, 45}, {300, 45}, {60, 105}, {180, 105}}},
+                                           // (400 − 10 + 20) ÷ 120 → three columns fit
+                                           GridCase{"FlexibleWithCornerPivots",
+                                                    engine::GridConstraint::Flexible,
+                                                    1,
+                                                    {0.0f, 1.0f},
+                                                    {{60, 45}, {180, 45}, {300, 45}, {60, 105}, {180, 105}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FitterCase {
+    const char* name;
+    engine::AspectMode mode;
+    float ratio;
+    glm::vec2 expectedSize;  // canvas units, on a 1000×500 parent
+};
+
+class AspectFitter : public ::testing::TestWithParam<FitterCase> {};
+
+TEST_P(AspectFitter, KeepsTheRatio) {
+    const FitterCase& c = GetParam();
+    UiFixture ui;
+    auto& parent = ui.Element("Parent", glm::vec2(0.5f), glm::vec2(1000, 500));
+    auto& child = ui.Element(parent.GetGameObject(), "Child", glm::vec2(0.5f), glm::vec2(300, 200));
+    auto& fitter = child.GetGameObject().AddComponent<engine::AspectRatioFitter>();
+    fitter.Mode = c.mode;
+    fitter.AspectRatio = c.ratio;
+    ui.SetScreen(1080, 1920);
+    EXPECT_NEAR(child.Size().x, c.expectedSize.x, 1e-2f);
+    EXPECT_NEAR(child.Size().y, c.expectedSize.y, 1e-2f);
+    EXPECT_NEAR(child.ScreenRect().Center().x, 540.0f, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AspectFitter,
+    ::testing::Values(
+        FitterCase{"None", engine::AspectMode::None, 2.0f, {300, 200}},
+        FitterCase{
+            "WidthControlsHeight", engine::AspectMode::WidthControlsHeight, 1.77777f, {300, 168.7514f}},
+        FitterCase{"HeightControlsWidth", engine::AspectMode::HeightControlsWidth, 0.5625f, {112.5f, 200}},
+        FitterCase{"FitInParent", engine::AspectMode::FitInParent, 1.0f, {500, 500}},
+        FitterCase{"EnvelopeParent", engine::AspectMode::EnvelopeParent, 1.0f, {1000, 1000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
