@@ -1,13 +1,18 @@
+#include "config/AreaConfig.h"
+#include "config/RoomConfig.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/LevelContentTypes.h"
+#include "level/area/AreaView.h"
 #include "level/cash/CashPileView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
+#include "level/entity/EntityModule.h"
 #include "level/entity/EntityView.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemView.h"
+#include "level/room/RoomView.h"
 #include "ui/FillBarView.h"
 
 namespace level {
@@ -94,6 +99,23 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
                                                        reader.Refs("_items", view._items);
                                                        ReadPlaceWithCashPileView(view, reader);
                                                    });
+    components.Register<RoomView>("RoomView", [](RoomView& view, FieldReader& reader) {
+        reader.Ref("_insideWalls", view._insideWalls);
+        reader.Asset("_config", view._config);
+        reader.Ref("_lightDark", view._lightDark);
+        reader.Ref("_customerPosition", view._customerPosition);
+        reader.Refs("_items", view._items);
+        ReadPlaceWithCashPileView(view, reader);
+    });
+    components.Register<AreaView>("AreaView", [](AreaView& view, FieldReader& reader) {
+        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
+        reader.Ref("_floorsHolder", view._floorsHolder);
+        reader.Ref("_hidingWallsHolder", view._hidingWallsHolder);
+        reader.Ref("_permanentWallsHolder", view._permanentWallsHolder);
+        reader.Asset("_config", view._config);
+        ReadEntityWithHudView(view, reader);
+    });
+    components.Register<EntityModuleView>("EntityModuleView");
 
     components.Register<ConstructionItemView>("ConstructionItemView", &ReadConstructionItemView);
     components.Register<ConstructionInsideView>("ConstructionInsideView",

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/BehaviourComponent.h"
+#include "game/Module.h"
+
+namespace core {
+class Context;
+}
+namespace game {
+class GameManager;
+class LevelView;
+}  // namespace game
+
+namespace level {
+
+class AreaView;
+class RoomView;
+
+// On the hotel scene's root: the active areas and rooms of the hotel, in scene order, gathered
+// when the scene is created (inactive places are not part of the game).
+class EntityModuleView : public core::BehaviourComponent {
+public:
+    const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
+    const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<AreaView*> _areaViews;
+    std::vector<RoomView*> _roomViews;
+};
+
+// Builds the areas and rooms of one hotel visit, registers them with the world and the level
+// table, and takes them down again when the visit ends.
+class EntityModule : public game::ViewModule<EntityModuleView> {
+public:
+    explicit EntityModule(EntityModuleView& view) : ViewModule(view) {}
+
+    void Initialize() override;
+    void Dispose() override;
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
+
+private:
+    std::shared_ptr<core::Context> _context;
+    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<game::LevelView> _levelView;
+};
+
+}  // namespace level

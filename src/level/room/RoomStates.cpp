@@ -1,0 +1,292 @@
+#include "level/room/RoomStates.h"
+
+#include "config/GameModel.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameManager.h"
+#include "level/area/AreaController.h"
+#include "level/entity/ConstructionItemView.h"
+#include "level/entity/EntityHudView.h"
+#include "level/entity/PlacePayment.h"
+#include "level/item/ItemRoomController.h"
+#include "level/item/ItemView.h"
+#include "level/player/PlayerController.h"
+#include "level/room/RoomController.h"
+#include "level/room/RoomView.h"
+
+namespace level {
+namespace {
+
+bool IsBought(const std::shared_ptr<AreaController>& area) {
+    return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
+}
+
+glm::vec3 PlayerPosition(const game::GameManager& manager, const RoomController& room) {
+    return manager.Player ? manager.Player->ViewTransform().Position() : room.Transform().Position();
+}
+
+}  // namespace
+
+void RoomState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Protected(&RoomState::_room);
+    fields.Protected(&RoomState::_timer);
+    fields.Protected(&RoomState::_gameManager);
+    core::State::DeclareInjectedFields(fields);
+}
+
+void RoomInitializeState::Initialize() {
+    const RoomModel& model = *_room->Model();
+    // A missing area has been logged by FindArea; the room then stays closed.
+    const std::shared_ptr<AreaController> area = _gameManager->FindArea(model.Area);
+    const config::GameModel& saved = *_gameManager->Model;
+    if (model.IsPurchased() && IsBought(area)) {
+        if (saved.LoadPlaceIsUsed(model.ID)) {
+            _room->SwitchToState(std::make_shared<RoomUsedState>());
+        } else {
+            _room->SwitchToState(std::make_shared<RoomAvailableState>());
+        }
+    } else if (EntityUpdatableController::IsPurchasable(IsBought(area), saved.LoadProgress(),
+                                                        model.TargetPurchaseValue)) {
+        _room->SwitchToState(std::make_shared<RoomReadyToPurchaseState>());
+    } else {
+        _room->SwitchToState(std::make_shared<RoomHiddenState>());
+    }
+}
+
+void RoomHiddenState::Initialize() {
+    _area = _gameManager->FindArea(_room->Model()->Area);
+    RoomView& view = _room->View();
+    view.HudView().GetGameObject().SetActive(false);
+    view.SetMeshesVisible(false);
+    view.HideWallsHiddenState();
+    view.HideWallsPurchasedState();
+    OnLvlChanged(_gameManager->Model->LoadLvl());
+    _gameManager->PROGRESS_CHANGED.Add(this, &RoomHiddenState::OnProgressChanged);
+    _gameManager->AREA_PURCHASED.Add(this, &RoomHiddenState::OnAreaPurchased);
+    _gameManager->LEVEL_CHANGED.Add(this, &RoomHiddenState::OnLvlChanged);
+}
+
+void RoomHiddenState::Dispose() {
+    _gameManager->PROGRESS_CHANGED.Remove(this, &RoomHiddenState::OnProgressChanged);
+    _gameManager->AREA_PURCHASED.Remove(this, &RoomHiddenState::OnAreaPurchased);
+    _gameManager->LEVEL_CHANGED.Remove(this, &RoomHiddenState::OnLvlChanged);
+}
+
+void RoomHiddenState::OnLvlChanged(int lvl) {
+    if (IsBought(_area)) _room->View().UpdateWallsHiddenState(lvl);
+}
+
+void RoomHiddenState::OnProgressChanged(int progress) {
+    CheckIsPurchasable(progress);
+}
+
+void RoomHiddenState::CheckIsPurchasable(int progress) {
+    if (EntityUpdatableController::IsPurchasable(IsBought(_area), progress,
+                                                 _room->Model()->TargetPurchaseValue)) {
+        _room->SwitchToState(std::make_shared<RoomReadyToPurchaseState>());
+    }
+}
+
+void RoomHiddenState::OnAreaPurchased(AreaController* area) {
+    if (area->Config().Number != _room->Model()->Area) return;
+    // The walls first: opening the room ends this state.
+    OnLvlChanged(_gameManager->Model->LoadLvl());
+    CheckIsPurchasable(_gameManager->Model->LoadProgress());
+}
+
+void RoomReadyToPurchaseState::Initialize() {
+    _room->ItemBuyUpdate()->Model()->Duration = 1.0f;
+    RoomView& view = _room->View();
+    view.HudView().GetGameObject().SetActive(true);
+    view.HudView().ReadyToPuchase();
+    view.SetMeshesVisible(false);
+    view.HideWallsPurchasedState();
+    view.UpdateWallsHiddenState(_gameManager->Model->LoadLvl());
+    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &RoomReadyToPurchaseState::PlayerOnItem);
+    _gameManager->AddItem(_room->ItemBuyUpdate());
+    _gameManager->LEVEL_CHANGED.Add(this, &RoomReadyToPurchaseState::OnLvlChanged);
+}
+
+void RoomReadyToPurchaseState::Dispose() {
+    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &RoomReadyToPurchaseState::PlayerOnItem);
+    _gameManager->LEVEL_CHANGED.Remove(this, &RoomReadyToPurchaseState::OnLvlChanged);
+    _gameManager->RemoveItem(_room->ItemBuyUpdate());
+}
+
+void RoomReadyToPurchaseState::OnLvlChanged(int lvl) {
+    _room->View().UpdateWallsHiddenState(lvl);
+}
+
+void RoomReadyToPurchaseState::PlayerOnItem(ItemController*) {
+    RoomModel& model = *_room->Model();
+    const glm::vec3 label = _room->View().HudView().GetTransform().Position();
+    if (PlacePayment::PurchaseStep(*_gameManager, model, *_room->ItemBuyUpdate(), label) !=
+        PaymentStep::Completed) {
+        return;
+    }
+    // Pointing the camera at the room belongs here once the hotel has a camera controller.
+    // Switching ends this state; keep what is needed after it.
+    RoomController* room = _room;
+    const std::shared_ptr<game::GameManager> manager = _gameManager;
+    manager->FireAddGameProgress(PlayerPosition(*manager, *room), model.PurchaseProgressReward);
+    room->SwitchToState(std::make_shared<RoomAvailableState>());
+    // Pausing the player belongs here once the player has its states.
+    manager->FireTryShowInterstitial();
+}
+
+void RoomUpdateState::Initialize() {
+    RoomModel& model = *_room->Model();
+    RoomView& view = _room->View();
+    _room->ItemBuyUpdate()->Model()->Duration = 1.0f;
+    view.HideWallsHiddenState();
+    view.HudView().ReadyToUpdate();
+    view.SetMeshesVisible(true);
+    SetInsideVisual(model.VisualIndex);
+    OnLvlChanged(_gameManager->Model->LoadLvl());
+    CheckIsUpdatable(_gameManager->Model->LoadProgress());
+    _visualIndex = model.VisualIndex;
+    model.AddObserver(this);
+    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &RoomUpdateState::PlayerOnItem);
+    _gameManager->PROGRESS_CHANGED.Add(this, &RoomUpdateState::CheckIsUpdatable);
+    _gameManager->LEVEL_CHANGED.Add(this, &RoomUpdateState::OnLvlChanged);
+}
+
+void RoomUpdateState::Dispose() {
+    _room->Model()->RemoveObserver(this);
+    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &RoomUpdateState::PlayerOnItem);
+    _gameManager->PROGRESS_CHANGED.Remove(this, &RoomUpdateState::CheckIsUpdatable);
+    _gameManager->LEVEL_CHANGED.Remove(this, &RoomUpdateState::OnLvlChanged);
+}
+
+void RoomUpdateState::OnObjectChanged(core::Observable&) {
+    const int visualIndex = _room->Model()->VisualIndex;
+    if (visualIndex == _visualIndex) return;
+    _visualIndex = visualIndex;
+    UpdateRoomVisual(visualIndex);
+}
+
+void RoomUpdateState::UpdateRoomVisual(int visualIndex) {
+    SetInsideVisual(visualIndex);
+}
+
+void RoomUpdateState::SetInsideVisual(int visualIndex) {
+    if (ConstructionInsideView* inside = _room->View().InsideWalls())
+        inside->MeshesVisibilityIndex(visualIndex);
+}
+
+void RoomUpdateState::ShowFurnitureAvailable(int visualIndex) {
+    for (const auto& item : _room->Items()) item->View().SetVisual(true, visualIndex);
+}
+
+void RoomUpdateState::OnLvlChanged(int lvl) {
+    RoomView& view = _room->View();
+    if (view.OutsideWalls() != nullptr) view.OutsideWalls()->MeshesVisibilityLvl(lvl);
+    view.UpdateWallsPurchasedState(lvl);
+}
+
+void RoomUpdateState::CheckIsUpdatable(int progress) {
+    PlacePayment::CheckIsUpdatable(*_gameManager, *_room->Model(), progress,
+                                   _room->View().HudView().GetGameObject(), _room->ItemBuyUpdate());
+}
+
+void RoomUpdateState::PlayerOnItem(ItemController*) {
+    const glm::vec3 label = _room->View().HudView().GetTransform().Position();
+    if (PlacePayment::UpgradeStep(*_gameManager, *_room->Model(), *_room->ItemBuyUpdate(), label) !=
+        PaymentStep::Completed) {
+        return;
+    }
+    CheckIsUpdatable(_gameManager->Model->LoadProgress());
+    // Showing the room upgrade panel with this room, and pausing the player, belong here once the
+    // hotel has its panel manager and the player its states.
+    _gameManager->FireTryShowInterstitial();
+}
+
+void RoomAvailableState::Initialize() {
+    RoomUpdateState::Initialize();
+    RoomModel& model = *_room->Model();
+    _gameManager->Model->SavePlaceIsUsed(model.ID, false);
+    _room->IsAvailable = true;
+    _room->View().SetDarkLight(false);
+    ShowFurnitureAvailable(model.VisualIndex);
+}
+
+void RoomAvailableState::Dispose() {
+    RoomUpdateState::Dispose();
+}
+
+void RoomAvailableState::UpdateRoomVisual(int visualIndex) {
+    SetInsideVisual(visualIndex);
+    ShowFurnitureAvailable(visualIndex);
+}
+
+void RoomOccupiedState::Initialize() {
+    RoomUpdateState::Initialize();
+    _stayDuration = _room->Model()->StayDuration;
+    _room->View().SetDarkLight(true);
+    _timer->TICK().Add(this, &RoomOccupiedState::OnTick);
+}
+
+void RoomOccupiedState::Dispose() {
+    RoomUpdateState::Dispose();
+    _timer->TICK().Remove(this, &RoomOccupiedState::OnTick);
+}
+
+void RoomOccupiedState::UpdateRoomVisual(int visualIndex) {
+    SetInsideVisual(visualIndex);
+    ShowFurnitureAvailable(visualIndex);
+}
+
+void RoomOccupiedState::OnTick() {
+    _stayDuration -= _room->View().GetEngine().GetTime().DeltaTime();
+    if (_stayDuration > 0.0f) return;
+    RoomModel& model = *_room->Model();
+    model.Cash += model.StayFee;
+    model.SetChanged();
+    _gameManager->Model->SavePlaceCash(model.ID, model.Cash);
+    _room->SwitchToState(std::make_shared<RoomUsedState>());
+}
+
+void RoomUsedState::Initialize() {
+    RoomUpdateState::Initialize();
+    RoomModel& model = *_room->Model();
+    _gameManager->Model->SavePlaceIsUsed(model.ID, true);
+    _room->View().SetDarkLight(false);
+    for (const auto& item : _room->Items()) {
+        item->View().SetVisual(false, model.VisualIndex);
+        ItemModel& work = *item->Model();
+        work.Duration = model.CleaningTime;
+        work.DurationNominal = model.CleaningTime;
+        work.SetChanged();
+        _gameManager->AddItem(item);
+        item->ITEM_FINISHED.Add(this, &RoomUsedState::OnItemFinished);
+    }
+}
+
+void RoomUsedState::Dispose() {
+    RoomUpdateState::Dispose();
+    for (const auto& item : _room->Items()) item->ITEM_FINISHED.Remove(this, &RoomUsedState::OnItemFinished);
+}
+
+void RoomUsedState::UpdateRoomVisual(int visualIndex) {
+    SetInsideVisual(visualIndex);
+    for (const auto& item : _room->Items())
+        item->View().SetVisual(item->Model()->Duration <= 0.0f, visualIndex);
+}
+
+void RoomUsedState::OnItemFinished(ItemController* zone) {
+    zone->ITEM_FINISHED.Remove(this, &RoomUsedState::OnItemFinished);
+    for (const auto& item : _room->Items()) {
+        if (item.get() == zone) item->View().SetVisual(true, _room->Model()->VisualIndex);
+    }
+    if (RoomCleaned()) _room->SwitchToState(std::make_shared<RoomAvailableState>());
+}
+
+bool RoomUsedState::RoomCleaned() const {
+    for (const auto& item : _room->Items()) {
+        if (item->Model()->Duration > 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace level
