@@ -54,9 +54,6 @@ struct ContoursDeleter {
 struct PolyMeshDeleter {
     void operator()(rcPolyMesh* mesh) const { rcFreePolyMesh(mesh); }
 };
-struct DetailDeleter {
-    void operator()(rcPolyMeshDetail* mesh) const { rcFreePolyMeshDetail(mesh); }
-};
 
 using Triangle = std::array<glm::vec3, 3>;
 
@@ -212,7 +209,10 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     for (const SourceState& source : sources) {
         const auto corners = BoxCorners(source.world, source.size, source.offset);
         if (source.kind == static_cast<int>(NavMeshSourceKind::Obstacle)) {
-            obstacles.push_back({&source, corners});
+            // A hair smaller for the faces, so a face lying exactly on a cell border does not also block
+            // the cell beyond it.
+            const glm::vec3 faces = glm::max(source.size - glm::vec3(2e-3f), glm::vec3(0.0f));
+            obstacles.push_back({&source, BoxCorners(source.world, faces, source.offset)});
             continue;
         }
         const Triangle top[2] = {{corners[2], corners[3], corners[7]}, {corners[2], corners[7], corners[6]}};
@@ -291,8 +291,9 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
         }
     }
 
+    // No ledge filter: a drop between floors already leaves their cells unconnected, and erosion keeps
+    // figures a radius away from every edge, so it would only shave off one more cell.
     rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *solid);
-    rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
@@ -311,8 +312,6 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     if (!contours || !rcBuildContours(&context, *compact, 1.3f, maxEdgeLength, *contours)) return nullptr;
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys)) return nullptr;
-    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, cs * 6.0f, ch, *detail)) return nullptr;
     if (polys->npolys == 0) return nullptr;
     if (polys->nverts >= 0xffff) {
         LogSink::Instance().Error(
@@ -329,11 +328,7 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     params.polyFlags = polys->flags;
     params.polyCount = polys->npolys;
     params.nvp = polys->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
+    // No detail mesh: floors are flat boxes, and heights come from the floor faces (Mesh::OnFloor).
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = settings.agentClimb;

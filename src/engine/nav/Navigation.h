@@ -14,7 +14,7 @@ class NavMeshSource;
 
 // How the walkable surface is voxelised, in metres and degrees.
 struct NavMeshSettings {
-    float cellSize = 0.15f;    // across; smaller is finer and slower to build
+    float cellSize = 0.2f;     // across; smaller is finer and slower to build (a 40 m hotel: ~10 ms)
     float cellHeight = 0.05f;  // up
     float agentRadius = 0.3f;  // walls keep figures this far away
     float agentHeight = 1.8f;  // less head room than this is not walkable
