@@ -12,6 +12,7 @@
 #include "config/UtilityConfig.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
@@ -36,6 +37,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
         reader.Refs("Huds", view._huds);
         reader.Ref("Joystick", view._joystick);
         reader.Ref("CameraController", view._cameraController);
+        reader.Ref("HudBG", view._hudBG);
         reader.Ref("Light", view._light);
         reader.Ref("UILight", view._uiLight);
     });

@@ -3,6 +3,9 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -20,12 +23,26 @@ void GameView::SetHudBG() {
     engine::Engine& engine = GetEngine();
     const engine::Device& device = engine.GetPlatform().device;
     const engine::Screen& screen = engine.GetScreen();
-    switch (ChooseHudBGLayout(device.IsDevelopmentBuild(), device.ModelName(), screen.Width, screen.Height)) {
+    const HudBGLayout layout =
+        ChooseHudBGLayout(device.IsDevelopmentBuild(), device.ModelName(), screen.Width, screen.Height);
+    engine::AspectRatioFitter* fitter =
+        _hudBG != nullptr ? _hudBG->GetGameObject().GetComponent<engine::AspectRatioFitter>() : nullptr;
+    switch (layout) {
         case HudBGLayout::Portrait:
-            // The window is portrait already and cannot turn; nothing to lock.
+            // Locking the screen to portrait: the window only ever opens in portrait, so there is
+            // nothing to turn.
             break;
         case HudBGLayout::WidthControlsHeight:
+            if (fitter != nullptr) {
+                fitter->Mode = engine::AspectMode::WidthControlsHeight;
+                fitter->AspectRatio = kWideAspectRatio;
+            }
+            break;
         case HudBGLayout::HeightControlsWidth:
+            if (fitter != nullptr) {
+                fitter->Mode = engine::AspectMode::HeightControlsWidth;
+                fitter->AspectRatio = kTallAspectRatio;
+            }
             break;
     }
 }

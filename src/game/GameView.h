@@ -8,8 +8,8 @@
 #include "ui/BaseHud.h"
 
 namespace engine {
-class Device;
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -28,6 +28,7 @@ public:
     engine::GameObject* CameraController() const { return _cameraController; }
     engine::GameObject* Light() const { return _light; }
     engine::GameObject* UILight() const { return _uiLight; }
+    engine::RectTransform* HudBG() const { return _hudBG; }
     const std::vector<ui::BaseHud*>& Huds() const { return _huds; }
 
     // The panel views in the order they are searched, produced as they are read.
@@ -46,6 +47,7 @@ public:
     std::vector<ui::BaseHud*> _huds;
     engine::GameObject* _joystick = nullptr;
     engine::GameObject* _cameraController = nullptr;
+    engine::RectTransform* _hudBG = nullptr;  // the panel background
     engine::GameObject* _light = nullptr;
     engine::GameObject* _uiLight = nullptr;
 

@@ -2,9 +2,12 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/RawCameraView.h"
+#include "ui/ScrollView.h"
 #include "ui/SpriteView.h"
 
 namespace ui {
@@ -21,6 +24,11 @@ void RegisterHudContentTypes(engine::ComponentRegistry& components) {
             reader.Read("_toScaleIn", animation._toScaleIn);
             reader.Read("_amplitude", animation._amplitude);
         });
+    components.Register<ScrollView>("ScrollView", [](ScrollView& view, engine::FieldReader& reader) {
+        reader.Ref("_content", view._content);
+        reader.Ref("_layoutGroup", view._layoutGroup);
+        reader.Ref("_scrollRect", view._scrollRect);
+    });
     components.Register<RawCameraView>("RawCameraView", [](RawCameraView& view, engine::FieldReader& reader) {
         reader.Ref("SpawnPlace", view.SpawnPlace);
         reader.Ref("Camera", view.Camera);
