@@ -16,8 +16,11 @@ public:
 // A panel view: a scene component holding widgets, shown by activating its object.
 class BaseHud : public core::BehaviourComponent, public IHud {
 public:
-    bool IsActive() const { return GetGameObject().ActiveSelf(); }
-    void SetIsActive(bool active) override { GetGameObject().SetActive(active); }
+    bool IsActive() const { return !IsDestroyed() && GetGameObject().ActiveSelf(); }
+    // A view already destroyed (the boot scene going away while panels close) has nothing to show.
+    void SetIsActive(bool active) override {
+        if (!IsDestroyed()) GetGameObject().SetActive(active);
+    }
     engine::GameObject& HudObject() const override { return GetGameObject(); }
 
 protected:
