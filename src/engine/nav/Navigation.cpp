@@ -365,9 +365,13 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
 
 Navigation::Navigation(Engine& engine) : _engine(engine) {
     _engine.FRAME_STARTED.Add(this, &Navigation::OnFrameStarted);
+    // Scene loads complete at frame start too, in handlers added after this one; their sources are
+    // built before any component of the frame runs.
+    _engine.INPUT.Add(this, &Navigation::OnBeforeUpdate);
 }
 
 Navigation::~Navigation() {
+    _engine.INPUT.Remove(this, &Navigation::OnBeforeUpdate);
     _engine.FRAME_STARTED.Remove(this, &Navigation::OnFrameStarted);
 }
 
@@ -421,6 +425,10 @@ bool Navigation::SourcesChanged() const {
 
 void Navigation::OnFrameStarted() {
     if (SourcesChanged()) Rebuild();
+}
+
+void Navigation::OnBeforeUpdate() {
+    if (_dirty) Rebuild();
 }
 
 void Navigation::Rebuild() {

@@ -78,6 +78,7 @@ private:
     };
 
     void OnFrameStarted();
+    void OnBeforeUpdate();
     bool SourcesChanged() const;
     std::vector<SourceState> CaptureSources() const;
     std::vector<glm::vec3> ComputePath(const glm::vec3& from, const glm::vec3& to, bool allowPartial) const;

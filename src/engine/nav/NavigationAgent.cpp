@@ -72,9 +72,9 @@ void NavigationAgent::Move(const glm::vec3& delta) {
 }
 
 void NavigationAgent::OnEnable() {
-    // Wherever the object was put while the agent was off is accepted as it is.
-    _lastPosition = GetTransform().Position();
-    _lastPositionKnown = true;
+    // Wherever the object is put before the agent's first step (while it was off, or just after it
+    // was switched on or made from a template) is accepted as it is.
+    _lastPositionKnown = false;
 }
 
 void NavigationAgent::OnDisable() {

@@ -17,8 +17,9 @@ class Navigation;
 // destination, and turns the object's yaw towards where it walks. When something else moves the
 // object (the player is steered directly), the move from where the agent last left it to the new
 // position slides along the surface, so a figure pushed into a wall stops at the wall; a jump of more
-// than kWarpDistance in one step counts as a warp onto the mesh instead (a figure taken from a pool
-// and put at a spawn point). A disabled agent does nothing. Without any navigation mesh it walks in a
+// than kWarpDistance in one step counts as a warp onto the mesh instead. Where the object is put
+// before the agent's first step after it is enabled is taken as it is (a figure taken from a pool and
+// put at a spawn point). A disabled agent does nothing. Without any navigation mesh it walks in a
 // straight line; with one, to the reachable point closest to the destination. Agents do not avoid
 // each other, so runs stay reproducible.
 class NavigationAgent : public Component {

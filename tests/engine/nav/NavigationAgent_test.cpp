@@ -141,11 +141,13 @@ TEST(ANavigationAgent, WhenDisabledDoesNothing) {
     for (int i = 0; i < 10; ++i) nav.engine.Frame();
     EXPECT_EQ(transform.Position(), glm::vec3(0, 0, 5));
 
-    // Enabled again, it takes the position it was given and walks from there.
+    // Enabled again, it takes where it is put before its first step, as a figure from a pool is put
+    // at the spawn point, and walks from there.
     walker.agent.SetEnabled(true);
-    walker.agent.SetDestination({0, 0, 7});
+    transform.SetPosition({0, 0, -1});
+    walker.agent.SetDestination({0, 0, -3});
     ASSERT_GT(FramesToArrive(nav, walker.agent, 100), 0);
-    EXPECT_EQ(transform.Position(), glm::vec3(0, 0, 7));
+    EXPECT_EQ(transform.Position(), glm::vec3(0, 0, -3));
 }
 
 TEST(ANavigationAgent, KeepsAFigureMovedByOthersOnTheSurface) {

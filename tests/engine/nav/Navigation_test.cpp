@@ -212,6 +212,27 @@ TEST(NavigationBuilds, HappenOnlyWhenTheSourcesChange) {
     EXPECT_EQ(navigation.BuildCount(), ++builds);
 }
 
+TEST(NavigationBuilds, CoverAFloorThatArrivesWithASceneLoadedAtFrameStartInThatFrame) {
+    NavScene nav;
+    bool loaded = false;
+    // Added after the navigation's own handler, as the scene manager's is.
+    nav.engine.FRAME_STARTED.Add([&] {
+        if (!loaded) nav.Floor("Floor", 0, 0, 10, 10, 2);
+        loaded = true;
+    });
+    int areaSeenInUpdate = -2;
+    struct Probe : engine::Component {
+        std::function<void()> onUpdate;
+        void Update() override { onUpdate(); }
+    };
+    nav.scene.CreateObject("Probe").AddComponent<Probe>().onUpdate = [&] {
+        areaSeenInUpdate = nav.engine.GetNavigation().AreaAt({0, 0, 0});
+    };
+    nav.engine.Frame();
+    EXPECT_EQ(areaSeenInUpdate, 2);
+    EXPECT_EQ(nav.engine.GetNavigation().BuildCount(), 1u);
+}
+
 TEST(NavMeshSourceContent, ReadsItsFieldsByNameAndRefusesBadValues) {
     engine::ComponentRegistry registry;
     engine::RegisterNavigationContentTypes(registry);
