@@ -58,6 +58,8 @@ engine::Transform& ReceptionController::Transform() const {
 
 void ReceptionController::Dispose() {
     _stateManager->Dispose();
+    // The child context holds the world registry, which holds this reception: let go of it.
+    _context.reset();
 }
 
 }  // namespace level

@@ -36,7 +36,7 @@ public:
     LineController& Line() const { return *_line; }
     engine::Transform& Transform() const override;
 
-    std::shared_ptr<ReceptionState> Current() const { return _stateManager->Current(); }
+    std::shared_ptr<ReceptionState> CurrentState() const { return _stateManager->Current(); }
     void SwitchToState(std::shared_ptr<ReceptionState> state) {
         _stateManager->SwitchToState(std::move(state));
     }

@@ -34,6 +34,7 @@ UnitController::UnitController(UnitView& view, int index, const std::shared_ptr<
 
 void UnitController::Dispose() {
     _stateManager->Dispose();
+    _context.reset();
 }
 
 }  // namespace level

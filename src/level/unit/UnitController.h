@@ -25,7 +25,7 @@ public:
 
     UnitView& View() const { return *_view; }
     const std::shared_ptr<UnitModel>& Model() const { return _model; }
-    std::shared_ptr<UnitState> Current() const { return _stateManager->Current(); }
+    std::shared_ptr<UnitState> CurrentState() const { return _stateManager->Current(); }
 
     // Number of the area of the guest's room: 0 before check-in, -1 once it walks out.
     int Area = 0;

@@ -43,6 +43,7 @@ public:
     }
 
     engine::Engine& Engine() { return _engine; }
+    const engine::Engine& Engine() const { return _engine; }
     engine::PrefsStore& Prefs() { return _prefs; }
     engine::ContentLoader& Loader() { return _loader; }
     engine::Platform& Platform() { return _platform; }

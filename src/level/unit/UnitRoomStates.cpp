@@ -1,0 +1,73 @@
+#include "config/GameModel.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/scene/Transform.h"
+#include "game/GameManager.h"
+#include "game/LevelView.h"
+#include "level/room/RoomController.h"
+#include "level/room/RoomStates.h"
+#include "level/room/RoomView.h"
+#include "level/unit/UnitController.h"
+#include "level/unit/UnitStates.h"
+#include "level/unit/UnitView.h"
+
+namespace level {
+
+void UnitWalkToRoomState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&UnitWalkToRoomState::_gameManager);
+    UnitWalkState::DeclareInjectedFields(fields);
+}
+
+void UnitWalkToRoomState::Initialize() {
+    _room = _gameManager->CustomerRoomMap.at(_unit.get());
+    _endPosition = _room->View().CustomerPosition().Position();
+    UnitWalkState::Initialize();
+    _unit->FireUnitRemoveFromLine();
+}
+
+void UnitWalkToRoomState::OnReachDistance() {
+    // Leaving this state may free it: keep what comes after in locals.
+    const std::shared_ptr<RoomController> room = _room;
+    _unit->SwitchToState(std::make_shared<UnitInRoomState>());
+    room->SwitchToState(std::make_shared<RoomOccupiedState>());
+}
+
+void UnitInRoomState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&UnitInRoomState::_levelView);
+    fields.Private(&UnitInRoomState::_gameManager);
+    UnitState::DeclareInjectedFields(fields);
+}
+
+void UnitInRoomState::Initialize() {
+    _room = _gameManager->CustomerRoomMap.at(_unit.get());
+    _stayDuration = _room->Model()->StayDuration;
+    UnitView& view = _unit->View();
+    view.GetTransform().SetRotation(_room->View().CustomerPosition().Rotation());
+    if (engine::Transform* body = view.LocalTransform()) {
+        _initLocalPosition = body->LocalPosition();
+        // Lying back on the bed: the body moves back along its forward axis.
+        body->SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f) * _unitSleepDistance);
+    }
+    view.SetAgentEnabled(false);
+    view.Sleep();
+    _timer->TICK().Add(this, &UnitInRoomState::OnTick);
+}
+
+void UnitInRoomState::Dispose() {
+    if (engine::Transform* body = _unit->View().LocalTransform()) body->SetLocalPosition(_initLocalPosition);
+    _timer->TICK().Remove(this, &UnitInRoomState::OnTick);
+}
+
+void UnitInRoomState::OnTick() {
+    _stayDuration -= _unit->View().GetEngine().GetTime().DeltaTime();
+    if (_stayDuration > 0.0f) return;
+    const auto self = shared_from_this();
+    _gameManager->CustomerRoomMap.erase(_unit.get());
+    LeaveRoom();
+}
+
+void UnitInRoomState::LeaveRoom() {
+    _unit->SwitchToState(std::make_shared<UnitWalkToRemoveState>(UnitSpawnPosition(*_levelView)));
+}
+
+}  // namespace level
