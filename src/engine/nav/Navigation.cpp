@@ -57,6 +57,10 @@ struct PolyMeshDeleter {
 
 using Triangle = std::array<glm::vec3, 3>;
 
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 glm::vec3 TransformPoint(const glm::mat4& matrix, const glm::vec3& point) {
     return glm::vec3(matrix * glm::vec4(point, 1.0f));
 }
@@ -155,6 +159,7 @@ struct Navigation::Mesh {
 
     // The polygon nearest to the point, searching ever wider boxes so a point far off still finds one.
     dtPolyRef Nearest(const glm::vec3& position, glm::vec3& onMesh) const {
+        if (!Finite(position)) return 0;
         const glm::vec3 outside =
             glm::max(glm::max(boundsMin - position, position - boundsMax), glm::vec3(0.0f));
         const float widest = std::max({outside.x, outside.y, outside.z}) + glm::length(boundsMax - boundsMin);
@@ -498,6 +503,7 @@ glm::vec3 Navigation::ClosestPoint(const glm::vec3& position) const {
 
 glm::vec3 Navigation::MoveAlongSurface(const glm::vec3& from, const glm::vec3& to) const {
     if (!_mesh) return to;
+    if (!Finite(to)) return ClosestPoint(from);
     glm::vec3 start;
     const dtPolyRef startRef = _mesh->Nearest(from, start);
     if (startRef == 0) return to;

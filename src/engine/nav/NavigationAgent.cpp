@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -14,6 +16,11 @@ namespace engine {
 namespace {
 
 constexpr float kSamePoint = 1e-3f;  // metres; closer than this counts as the same place
+
+void RequireFinite(const glm::vec3& v, const char* what) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+        throw std::invalid_argument(std::string("navigation agent: the ") + what + " is not a finite point");
+}
 
 float NonNegative(float value) {
     return std::isfinite(value) && value > 0.0f ? value : 0.0f;
@@ -34,6 +41,7 @@ Navigation& NavigationAgent::GetNavigation() const {
 }
 
 void NavigationAgent::SetDestination(const glm::vec3& destination) {
+    RequireFinite(destination, "destination");
     _destination = destination;
     _hasDestination = true;
     PlanPath();
@@ -62,11 +70,13 @@ float NavigationAgent::RemainingDistance() const {
 }
 
 void NavigationAgent::Warp(const glm::vec3& position) {
+    RequireFinite(position, "warp position");
     Place(GetNavigation().ClosestPoint(position));
     if (_hasDestination) PlanPath();
 }
 
 void NavigationAgent::Move(const glm::vec3& delta) {
+    RequireFinite(delta, "move");
     const glm::vec3 from = GetTransform().Position();
     Place(GetNavigation().MoveAlongSurface(from, from + delta));
 }

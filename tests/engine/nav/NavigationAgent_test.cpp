@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -171,6 +173,10 @@ TEST(ANavigationAgent, KeepsAFigureMovedByOthersOnTheSurface) {
     transform.SetPosition({1, 0, -3});
     nav.engine.Frame();
     EXPECT_EQ(transform.Position(), glm::vec3(1, 0, -3));
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(walker.agent.SetDestination({nan, 0, 0}), std::invalid_argument);
+    EXPECT_THROW(walker.agent.Move({0, nan, 0}), std::invalid_argument);
 
     // Move slides too; a long jump is a warp onto the mesh, not a slide.
     walker.agent.Move({0, 0, 5});

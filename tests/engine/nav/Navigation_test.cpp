@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,11 @@ TEST(NavigationSurface, MovesStopAtWallsAndElsewhereEndWhereAsked) {
     EXPECT_GT(blocked.z, -0.1f - 0.3f - 0.2f);
     EXPECT_FLOAT_EQ(blocked.x, 0.0f);
     EXPECT_FLOAT_EQ(blocked.y, 0.0f);
+
+    // A broken move (a NaN from a bad direction) leaves the figure where it stood.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(navigation.MoveAlongSurface({0, 0, -5}, {nan, 0, 0}), glm::vec3(0, 0, -5));
+    EXPECT_TRUE(navigation.FindPath({nan, 0, 0}, {0, 0, -5}).empty());
 
     // Pushed diagonally into the wall, the figure slides along it.
     const glm::vec3 slid = navigation.MoveAlongSurface({0, 0, -0.5f}, {1, 0, 0.5f});
