@@ -1,5 +1,7 @@
 #include "app/ContentValidator.h"
 
+#include "app/LevelRules.h"
+
 #include <algorithm>
 
 #include "config/ConfigReader.h"
@@ -78,6 +80,8 @@ private:
             }
             if (levelViews == 0)
                 Add(file, "/objects", "no root object has a LevelView, so the hotel cannot start");
+            for (std::string& problem : CheckLevelRules(*scene, file))
+                _problems.push_back(std::move(problem));
         }
         _engine.UnloadSceneNow(*scene);
     }
@@ -118,7 +122,10 @@ private:
             try {
                 const engine::Json json = engine::ReadJsonFile(path, _root);
                 const std::string type = json.is_object() ? json.value("type", std::string()) : std::string();
-                if (type == "Template") continue;
+                if (type == "Template") {
+                    CheckTemplate(path);
+                    continue;
+                }
                 if (!config::IsConfigAssetTypeName(type)) {
                     Add(file, "/type", "\"" + type + "\" is not a record type");
                     continue;
@@ -131,6 +138,22 @@ private:
                 _problems.push_back(error.what());
             }
         }
+    }
+
+    // A template must build: pools and panels make their objects from it during play.
+    void CheckTemplate(const fs::path& path) {
+        fs::path resource = fs::relative(path, _root / "resources");
+        resource.replace_extension();
+        engine::Scene& scratch = _engine.CreateScene("validate");
+        try {
+            _loader.Instantiate(resource.generic_string(), scratch);
+        } catch (const engine::ContentError& error) {
+            _problems.push_back(error.what());
+        } catch (const std::exception& error) {
+            Add(engine::DisplayName(path, _root), "",
+                std::string("the template cannot be built: ") + error.what());
+        }
+        _engine.UnloadSceneNow(scratch);
     }
 
     fs::path _root;

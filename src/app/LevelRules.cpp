@@ -1,0 +1,158 @@
+#include "app/LevelRules.h"
+
+#include <map>
+#include <set>
+
+#include "config/AreaConfig.h"
+#include "config/RoomConfig.h"
+#include "engine/content/ContentError.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "level/area/AreaView.h"
+#include "level/entity/ConstructionItemView.h"
+#include "level/item/ItemType.h"
+#include "level/item/ItemView.h"
+#include "level/reception/ReceptionView.h"
+#include "level/reception/RouteView.h"
+#include "level/room/RoomView.h"
+
+namespace app {
+namespace {
+
+class Rules {
+public:
+    Rules(const engine::Scene& scene, std::string file) : _file(std::move(file)) {
+        for (engine::GameObject* root : scene.RootObjects()) _roots.push_back(root);
+    }
+
+    std::vector<std::string> Run() {
+        CheckAreas();
+        CheckRooms();
+        CheckReceptions();
+        CheckRoutes();
+        CheckLevels();
+        return _problems;
+    }
+
+private:
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> found;
+        for (engine::GameObject* root : _roots) {
+            for (T* view : root->GetComponentsInChildren<T>()) found.push_back(view);
+        }
+        return found;
+    }
+
+    void Add(const engine::Component& where, const std::string& problem) {
+        _problems.push_back(engine::ContentError(_file, where.GetGameObject().Path(), problem).what());
+    }
+
+    void ExpectKind(const engine::Component& owner, const level::ItemView* zone, level::ItemType kind,
+                    const std::string& what) {
+        if (zone == nullptr) {
+            Add(owner, what + " is missing");
+        } else if (zone->Type() != kind) {
+            Add(*zone, what + " has kind " + std::string(level::ItemTypeName(zone->Type())) + ", expected " +
+                           std::string(level::ItemTypeName(kind)));
+        }
+    }
+
+    void CheckAreas() {
+        std::map<int, const level::AreaView*> byTargetLvl;
+        for (const level::AreaView* area : All<level::AreaView>()) {
+            if (area->ConfigAsset() == nullptr) {
+                Add(*area, "the area has no _config");
+                continue;
+            }
+            const config::AreaConfig& config = area->Config();
+            if (!_areas.emplace(config.Number, area).second)
+                Add(*area, "a second area with number " + std::to_string(config.Number));
+            if (!byTargetLvl.emplace(config.TargetLvl, area).second)
+                Add(*area, "a second area opening at level " + std::to_string(config.TargetLvl));
+            _areaTargetLvls.insert(config.TargetLvl);
+            ExpectKind(*area, area->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
+        }
+    }
+
+    void CheckRooms() {
+        for (const level::RoomView* room : All<level::RoomView>()) {
+            if (room->ConfigAsset() == nullptr) {
+                Add(*room, "the room has no _config");
+                continue;
+            }
+            const config::RoomConfig& config = room->Config();
+            if (!_areas.contains(config.Area)) {
+                Add(*room, "the room stands in area " + std::to_string(config.Area) +
+                               ", which the scene does not have");
+            }
+            int total = config.PurchaseProgressReward;
+            if (!config.Lvls.empty())
+                total += config.UpdateProgressReward * static_cast<int>(config.Lvls.size() - 1);
+            _progressByArea[config.Area] += total;
+            const bool upgradable = config.Lvls.size() >= 2;
+            if (upgradable && (room->InsideWalls() == nullptr || room->InsideWalls()->Icons().empty()))
+                Add(*room, "the room can be upgraded but offers no interior icon to choose");
+            ExpectKind(*room, room->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
+            ExpectKind(*room, room->_itemCashPileView, level::ItemType::CashPile, "the cash pile zone");
+            if (room->Items().empty()) Add(*room, "the room has no furniture to clean");
+            for (const level::ItemReusableView* piece : room->Items())
+                ExpectKind(*room, piece, level::ItemType::Clean, "a piece of furniture");
+            if (room->_customerPosition == nullptr) Add(*room, "the room has no _customerPosition");
+        }
+    }
+
+    void CheckReceptions() {
+        const auto receptions = All<level::ReceptionView>();
+        if (receptions.size() > 1) Add(*receptions[1], "a second reception; a hotel has one");
+        for (const level::ReceptionView* reception : receptions) {
+            if (reception->_line == nullptr) Add(*reception, "the reception has no queue route (_line)");
+            if (reception->Items().empty()) Add(*reception, "the reception has no desk");
+            for (const level::ItemFillBarView* desk : reception->Items())
+                ExpectKind(*reception, desk, level::ItemType::ReceptionDesk, "a desk");
+            ExpectKind(*reception, reception->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
+            ExpectKind(*reception, reception->_itemCashPileView, level::ItemType::CashPile,
+                       "the cash pile zone");
+        }
+    }
+
+    void CheckRoutes() {
+        for (const level::RouteView* route : All<level::RouteView>()) {
+            if (route->GetGameObject().ChildCount() == 0) Add(*route, "the route has no points");
+        }
+    }
+
+    // Levels run from 1 to the number of areas + 1 (the last has nothing more to earn); the points
+    // of level L are those of the rooms in area L. Each level below the last needs points to earn,
+    // or play stops there, and an area opening at it, whose reward the level-up pays.
+    void CheckLevels() {
+        if (_areas.empty()) return;
+        const level::AreaView& first = *_areas.begin()->second;
+        const int levels = static_cast<int>(_areas.size());
+        for (int level = 1; level <= levels; ++level) {
+            const auto area = _areas.find(level);
+            const engine::Component& where = area == _areas.end() ? first : *area->second;
+            if (_progressByArea[level] <= 0)
+                Add(where, "level " + std::to_string(level) +
+                               " has no progress to earn: no room stands in area " + std::to_string(level));
+            if (!_areaTargetLvls.contains(level))
+                Add(first,
+                    "no area opens at level " + std::to_string(level) + ", so its level-up has no reward");
+        }
+    }
+
+    std::string _file;
+    std::vector<engine::GameObject*> _roots;
+    std::map<int, const level::AreaView*> _areas;  // by number
+    std::set<int> _areaTargetLvls;
+    std::map<int, int> _progressByArea;
+    std::vector<std::string> _problems;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckLevelRules(const engine::Scene& scene, const std::string& file) {
+    return Rules(scene, file).Run();
+}
+
+}  // namespace app

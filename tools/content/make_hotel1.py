@@ -1,0 +1,432 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/Hotel1.json and the character templates it uses.
+
+The first hotel is laid out here rather than by hand: rooms, areas and their walls repeat with
+small differences, and a generator keeps their references consistent. Run it after changing the
+layout and commit its output; the game reads only the JSON.
+
+    tools/content/make_hotel1.py            # rewrites the files
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "content"
+
+# Colours (linear RGBA).
+FLOOR = [0.93, 0.80, 0.62, 1]
+FLOOR_2 = [0.86, 0.74, 0.60, 1]
+FLOOR_3 = [0.80, 0.70, 0.62, 1]
+ENTRANCE = [0.72, 0.72, 0.70, 1]
+WALL = [0.96, 0.95, 0.92, 1]
+WALL_ROOM = [0.98, 0.91, 0.80, 1]
+OUTLINE = [0.62, 0.66, 0.72, 1]
+COUNTER = [0.55, 0.34, 0.20, 1]
+COUNTER_TOP = [0.93, 0.90, 0.84, 1]
+BED_FRAME = [0.48, 0.30, 0.18, 1]
+PILLOW = [1.0, 1.0, 1.0, 1]
+DARK = [0.05, 0.05, 0.12, 0.55]
+BLANKETS = [[0.35, 0.55, 0.90, 1], [0.90, 0.45, 0.45, 1], [0.45, 0.78, 0.50, 1]]
+DIRTY = [0.55, 0.50, 0.40, 1]
+CARPETS = [[0.88, 0.84, 0.74, 1], [0.78, 0.86, 0.92, 1], [0.92, 0.80, 0.86, 1]]
+WOOD = [0.62, 0.42, 0.26, 1]
+ZONE = [1.0, 1.0, 1.0, 0.35]
+
+WALL_HEIGHT = 1.2
+WALL_THICKNESS = 0.2
+
+
+def obj(name, position=None, rotation=None, components=None, children=None, active=True, scale=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    transform = {}
+    if position is not None:
+        transform["position"] = [round(v, 3) for v in position]
+    if rotation is not None:
+        transform["rotation"] = rotation
+    if scale is not None:
+        transform["scale"] = scale
+    if transform:
+        o["transform"] = transform
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def mesh(shape, size, color, offset=None):
+    m = {"type": "MeshRenderer", "shape": shape, "size": size, "color": color}
+    if offset is not None:
+        m["offset"] = offset
+    return m
+
+
+def box(name, position, size, color, nav=None, area=0, active=True, children=None):
+    """A box whose origin sits on the floor: position is the centre of its footprint."""
+    components = [mesh("Box", size, color, [0, size[1] / 2, 0])]
+    if nav == "walkable":
+        components.append({"type": "NavMeshSource", "kind": "Walkable", "area": area,
+                           "size": [size[0], size[1], size[2]], "offset": [0, size[1] / 2, 0]})
+    elif nav == "obstacle":
+        components.append({"type": "NavMeshSource", "kind": "Obstacle",
+                           "size": [size[0], size[1], size[2]], "offset": [0, size[1] / 2, 0]})
+    return obj(name, position, components=components, children=children, active=active)
+
+
+def wall(name, a, b, height=WALL_HEIGHT, color=WALL, active=True):
+    """A straight wall from point a to point b (x, z) on the floor."""
+    (ax, az), (bx, bz) = a, b
+    if abs(az - bz) < 1e-6:
+        size = [abs(bx - ax) + WALL_THICKNESS, height, WALL_THICKNESS]
+    else:
+        size = [WALL_THICKNESS, height, abs(bz - az) + WALL_THICKNESS]
+    return box(name, [(ax + bx) / 2, 0, (az + bz) / 2], size, color, nav="obstacle", active=active)
+
+
+def construction(name, meshes, position=None):
+    """A piece with alternative looks; content starts with all of them hidden."""
+    children = []
+    for m in meshes:
+        m = dict(m)
+        m["active"] = False
+        children.append(m)
+    return obj(name, position,
+               components=[{"type": "ConstructionItemView",
+                            "_meshes": [f"@{{self}}/{m['name']}" for m in meshes]}],
+               children=children)
+
+
+def fix_paths(node, path):
+    """Fills '{self}' (the object's own path) and '{path}' (its parent's) in references."""
+    here = f"{path}/{node['name']}" if path else node["name"]
+    for component in node.get("components", []):
+        for key, value in component.items():
+            component[key] = _fill(value, path, here)
+    for child in node.get("children", []):
+        fix_paths(child, here)
+
+
+def _fill(value, path, here):
+    if isinstance(value, str):
+        return value.replace("{self}", here).replace("{path}", path)
+    if isinstance(value, list):
+        return [_fill(v, path, here) for v in value]
+    return value
+
+
+def label(name, position, kind_text=""):
+    """The floating label of a place: three icons, an info line and a price line."""
+    def icon(icon_name, sprite):
+        return obj(icon_name, [0, 0.75, 0], active=False,
+                   components=[{"type": "RectTransform", "sizeDelta": [90, 90]},
+                               {"type": "Image", "sprite": sprite}])
+    return obj(name, position, components=[
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerUnit": 100},
+        {"type": "RectTransform", "sizeDelta": [260, 160]},
+        {"type": "EntityHudView",
+         "_lockedIcon": f"@{{self}}/Locked", "_purchaseIcon": f"@{{self}}/Purchase",
+         "_updateIcon": f"@{{self}}/Upgrade", "_infoText": f"@{{self}}/Info",
+         "_priceText": f"@{{self}}/Price"}],
+        children=[
+            obj("Panel", components=[{"type": "RectTransform", "sizeDelta": [260, 150]},
+                                     {"type": "Image", "color": [0.15, 0.2, 0.3, 0.75]}]),
+            icon("Locked", "lock"), icon("Purchase", "purchase"), icon("Upgrade", "upgrade"),
+            obj("Info", [0, 0.25, 0], components=[{"type": "RectTransform", "sizeDelta": [260, 60]},
+                                                  {"type": "Text", "text": kind_text, "fontSize": 44,
+                                                   "bold": True}]),
+            obj("Price", [0, -0.3, 0], components=[{"type": "RectTransform", "sizeDelta": [260, 60]},
+                                                   {"type": "Text", "fontSize": 40}]),
+        ])
+
+
+def fill_bar(name, position):
+    return obj(name, position, components=[
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerUnit": 100},
+        {"type": "RectTransform", "sizeDelta": [120, 24]},
+        {"type": "FillBarView", "Holder": f"@{{self}}/Holder", "Marker": f"@{{self}}/Marker",
+         "FillImage": f"@{{self}}/Holder/Fill"}],
+        children=[
+            obj("Holder", active=False, components=[{"type": "RectTransform", "sizeDelta": [120, 24]},
+                                                    {"type": "Image", "color": [0.1, 0.1, 0.1, 0.7]}],
+                children=[obj("Fill", components=[{"type": "RectTransform", "sizeDelta": [116, 20]},
+                                                  {"type": "Image", "color": [0.3, 0.85, 0.35, 1]}])]),
+            obj("Marker", [0, -0.35, 0], active=False,
+                components=[mesh("Cylinder", [0.9, 0.02, 0.9], [0.3, 0.85, 0.35, 0.6])]),
+        ])
+
+
+def zone_marker(color=ZONE):
+    return mesh("Cylinder", [1.4, 0.02, 1.4], color)
+
+
+def item(name, position, item_type, view="ItemView", extra=None, children=None, marker=True):
+    component = {"type": view, "_type": item_type}
+    if extra:
+        component.update(extra)
+    components = [component]
+    if marker:
+        components.append(zone_marker())
+    return obj(name, position, components=components, children=children)
+
+
+def cash_pile(name, position):
+    return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker"}],
+               children=[obj("Marker", components=[mesh("Quad", [1.2, 1, 0.8], [0.3, 0.7, 0.35, 0.5])])])
+
+
+def furniture(name, zone_position, looks_available, looks_used):
+    """A piece of furniture the player cleans: its zone, a fill bar, and its clean and dirty looks."""
+    available = construction("Available", looks_available)
+    used = construction("Used", looks_used)
+    return obj(name, zone_position, components=[
+        {"type": "ItemReusableView", "_type": "Clean", "_fillBar": f"@{{self}}/Bar",
+         "_available": f"@{{self}}/Available", "_used": f"@{{self}}/Used"}],
+        children=[fill_bar("Bar", [0, 2.0, 0]), available, used])
+
+
+def bed_look(name, blanket, dirty=False):
+    cover = DIRTY if dirty else blanket
+    return obj(name, [0, 0, -1.5], children=[
+        box("Frame", [0, 0, 0], [1.5, 0.35, 2.2], BED_FRAME),
+        box("Cover", [0, 0.35, 0.15], [1.4, 0.18, 1.8] if not dirty else [1.4, 0.26, 1.6], cover),
+        box("Pillow", [0, 0.35, -0.8], [1.0, 0.16, 0.45], PILLOW if not dirty else [0.85, 0.82, 0.75, 1]),
+    ])
+
+
+def stand_look(name, color, dirty=False):
+    return obj(name, [0, 0, -0.8], children=[
+        box("Stand", [0, 0, 0], [0.6, 0.6, 0.5], WOOD),
+        box("Lamp", [0, 0.6, 0], [0.25, 0.35, 0.25], [0.6, 0.6, 0.6, 1] if dirty else color),
+    ])
+
+
+def wardrobe_look(name, color, dirty=False):
+    return obj(name, [0, 0, -0.8], children=[
+        box("Body", [0, 0, 0], [0.8, 1.6, 0.5], WOOD),
+        box("Doors", [0, 0.2, 0.26], [0.7, 1.2, 0.02], DIRTY if dirty else color),
+    ])
+
+
+def room(number, centre, door_east, config, sign):
+    """A 5 × 5 m room whose open side faces the corridor."""
+    name = f"Room{number}"
+    yaw = 90 if door_east else -90
+    half = 2.5
+    furniture_items = [
+        furniture("Bed", [-1.0, 0, 0.9],
+                  [bed_look(f"V{i}", BLANKETS[i]) for i in range(3)],
+                  [bed_look(f"V{i}", BLANKETS[i], dirty=True) for i in range(3)]),
+        furniture("Stand", [0.6, 0, -0.9],
+                  [stand_look(f"V{i}", BLANKETS[i]) for i in range(3)],
+                  [stand_look(f"V{i}", BLANKETS[i], dirty=True) for i in range(3)]),
+        furniture("Wardrobe", [1.6, 0, 0.4],
+                  [wardrobe_look(f"V{i}", BLANKETS[i]) for i in range(3)],
+                  [wardrobe_look(f"V{i}", BLANKETS[i], dirty=True) for i in range(3)]),
+    ]
+    walls_full = obj("Full", active=False, children=[
+        wall("Back", (-half, -half), (half, -half), color=WALL_ROOM),
+        wall("Left", (-half, -half), (-half, half), color=WALL_ROOM),
+        wall("Right", (half, -half), (half, half), color=WALL_ROOM),
+        wall("FrontL", (-half, half), (-0.9, half), color=WALL_ROOM),
+        wall("FrontR", (0.9, half), (half, half), color=WALL_ROOM),
+    ])
+    outline = obj("Outline", active=False, children=[
+        box("Back", [0, 0, -half], [5.2, 0.15, 0.15], OUTLINE),
+        box("Left", [-half, 0, 0], [0.15, 0.15, 5.2], OUTLINE),
+        box("Right", [half, 0, 0], [0.15, 0.15, 5.2], OUTLINE),
+        box("Front", [0, 0, half], [5.2, 0.15, 0.15], OUTLINE),
+    ])
+    door_frame = obj("Frame", active=False, children=[
+        box("PostL", [-0.95, 0, half], [0.15, 2.0, 0.3], WOOD),
+        box("PostR", [0.95, 0, half], [0.15, 2.0, 0.3], WOOD),
+        box("Lintel", [0, 2.0, half], [2.05, 0.15, 0.3], WOOD),
+    ])
+    carpets = [box(f"V{i}", [0, 0.005, 0], [4.8, 0.02, 4.8], CARPETS[i], active=False) for i in range(3)]
+    node = obj(name, [centre[0], 0, centre[1]], [0, yaw, 0], components=[
+        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel1/{config}",
+         "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
+         "_meshesHolder": f"@{{self}}/Furniture", "_cameraAngleSign": sign,
+         "_outsideWalls": f"@{{self}}/Walls",
+         "_wallsHiddenStateHolder": f"@{{self}}/HiddenWalls",
+         "_wallsPurchasedStateHolder": f"@{{self}}/PurchasedWalls",
+         "_cashPileView": f"@{{self}}/Pile", "_itemCashPileView": f"@{{self}}/PileZone",
+         "_items": [f"@{{self}}/Furniture/{f['name']}" for f in furniture_items],
+         "_insideWalls": f"@{{self}}/Inside", "_lightDark": f"@{{self}}/Dark",
+         "_customerPosition": f"@{{self}}/Furniture/Bed/Guest"}],
+        children=[
+            label("Label", [0, 2.8, half + 0.6]),
+            item("Buy", [0, 0, half + 1.4], "BuyUpdate"),
+            cash_pile("Pile", [1.7, 0, half + 1.2]),
+            item("PileZone", [1.7, 0, half + 1.2], "CashPile", marker=False),
+            obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
+                children=[walls_full]),
+            obj("HiddenWalls", children=[construction("Outline", [outline])]),
+            obj("PurchasedWalls", children=[construction("Door", [door_frame])]),
+            obj("Inside", components=[{"type": "ConstructionInsideView",
+                                       "_meshes": [f"@{{self}}/{c['name']}" for c in carpets],
+                                       "_icons": ["interior_0", "interior_1", "interior_2"]}],
+                children=carpets),
+            obj("Furniture", children=furniture_items),
+            obj("Dark", active=True, children=[box("Shade", [0, 2.3, 0], [5.0, 0.04, 5.0], DARK)]),
+        ])
+    # The guest lies on the bed: it stands at the foot facing the door and is shifted back onto it.
+    furniture_items[0]["children"].append(obj("Guest", [0, 0, 0]))
+    return node
+
+
+def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, permanent_walls, extra_floors=()):
+    name = f"Area{number}"
+    floors = [obj("Main", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Floor"]}],
+                  children=[box("Floor", [0, -0.1, (z_min + z_max) / 2], [18.4, 0.1, z_max - z_min], floor_color,
+                                nav="walkable", area=number, active=False)])]
+    for floor_name, centre, size, color in extra_floors:
+        floors.append(obj(floor_name, components=[{"type": "ConstructionItemView",
+                                                    "_meshes": ["@{self}/Floor"]}],
+                          children=[box("Floor", [centre[0], -0.1, centre[1]], size, color, nav="walkable",
+                                        area=number, active=False)]))
+    hiding = []
+    for wall_name, neighbour, a, b in hiding_walls:
+        hiding.append(obj(wall_name, components=[
+            {"type": "HotelWallView", "_hideOnArea": neighbour, "_walls": "@{self}"},
+            {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
+            children=[wall("Wall", a, b, active=False)]))
+    permanent = []
+    for wall_name, a, b, height in permanent_walls:
+        permanent.append(obj(wall_name, components=[
+            {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
+            children=[wall("Wall", a, b, height=height, active=False)]))
+    return obj(name, components=[
+        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel1/{config}",
+         "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
+         "_floorsHolder": f"@{{self}}/Floors", "_hidingWallsHolder": f"@{{self}}/HidingWalls",
+         "_permanentWallsHolder": f"@{{self}}/PermanentWalls"}],
+        children=[
+            label("Label", [buy_position[0], 2.6, buy_position[1]]),
+            item("Buy", [buy_position[0], 0, buy_position[1]], "BuyUpdate"),
+            obj("Floors", children=floors),
+            obj("HidingWalls", children=hiding),
+            obj("PermanentWalls", children=permanent),
+        ])
+
+
+def reception():
+    desks = [
+        obj("Desk0", [-1.0, 0, -0.2], [0, 180, 0], components=[
+            {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": "@Level/Reception/Desk0/Bar"},
+            zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
+        obj("Desk1", [1.0, 0, -0.2], [0, 180, 0], components=[
+            {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": "@Level/Reception/Desk1/Bar"},
+            zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
+    ]
+    line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
+    return obj("Reception", [0, 0, 0], components=[
+        {"type": "ReceptionView", "_type": "Reception", "_config": "$configs/hotel1/reception",
+         "_hudView": "@Level/Reception/Label", "_itemBuyUpdateView": "@Level/Reception/Buy",
+         "_meshesHolder": "@Level/Reception/Counter", "_line": "@Level/Reception/Line",
+         "_items": ["@Level/Reception/Desk0", "@Level/Reception/Desk1"],
+         "_cashPileView": "@Level/Reception/Pile", "_itemCashPileView": "@Level/Reception/PileZone"}],
+        children=[
+            obj("Counter", children=[
+                box("Base", [0, 0, -1.0], [3.6, 1.0, 0.7], COUNTER, nav="obstacle"),
+                box("Top", [0, 1.0, -1.0], [3.8, 0.08, 0.85], COUNTER_TOP),
+                box("Sign", [0, 0, 1.2], [3.0, 2.2, 0.2], [0.2, 0.45, 0.75, 1], nav="obstacle"),
+            ]),
+            *desks,
+            obj("Line", components=[{"type": "RouteView"}], children=line_points),
+            label("Label", [-3.2, 2.6, -1.8]),
+            item("Buy", [-3.2, 0, -1.8], "BuyUpdate"),
+            cash_pile("Pile", [3.0, 0, -1.8]),
+            item("PileZone", [3.0, 0, -1.8], "CashPile", marker=False),
+        ])
+
+
+def pool(name, template, count):
+    return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
+                                  "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
+
+
+def level():
+    half_x = 9.0
+    areas = [
+        area(1, "area1", -10, 4, FLOOR, (0, -8.0),
+             hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))],
+             permanent_walls=[("West", (-half_x, -10), (-half_x, 4), WALL_HEIGHT),
+                              ("East", (half_x, -10), (half_x, 4), WALL_HEIGHT),
+                              ("SouthW", (-half_x, -10), (-2.0, -10), 0.5),
+                              ("SouthE", (2.0, -10), (half_x, -10), 0.5),
+                              ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3),
+                              ("EntranceE", (2.0, -16), (2.0, -10), 0.3)],
+             extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE)]),
+        area(2, "area2", 4, 12, FLOOR_2, (0, 2.6),
+             hiding_walls=[("ToArea3", 3, (-half_x, 12), (half_x, 12))],
+             permanent_walls=[("West", (-half_x, 4), (-half_x, 12), WALL_HEIGHT),
+                              ("East", (half_x, 4), (half_x, 12), WALL_HEIGHT)]),
+        area(3, "area3", 12, 20, FLOOR_3, (0, 10.6),
+             hiding_walls=[],
+             permanent_walls=[("West", (-half_x, 12), (-half_x, 20), WALL_HEIGHT),
+                              ("East", (half_x, 12), (half_x, 20), WALL_HEIGHT),
+                              ("North", (-half_x, 20), (half_x, 20), WALL_HEIGHT)]),
+    ]
+    rooms = [
+        room(0, (-6.5, -2.0), True, "room0", -1),
+        room(1, (6.5, -2.0), False, "room1", 1),
+        room(2, (-6.5, 8.0), True, "room2", -1),
+        room(3, (6.5, 8.0), False, "room3", 1),
+        room(4, (-6.5, 16.0), True, "room4", -1),
+        room(5, (6.5, 16.0), False, "room5", 1),
+    ]
+    level = obj("Level", components=[
+        {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
+        {"type": "EntityModuleView"},
+        {"type": "ReceptionModuleView", "ReceptionView": "@Level/Reception",
+         "Customers": ["@Level/Pools/Guest0", "@Level/Pools/Guest1", "@Level/Pools/Guest2"],
+         "Receptionist": "@Level/Pools/Receptionist"}],
+        children=[
+            obj("UnitSpawnPoint", [0, 0, -15]),
+            *areas,
+            reception(),
+            *rooms,
+            obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
+                                   pool("Guest2", "templates/Guest2", 4),
+                                   pool("Receptionist", "templates/Receptionist", 2)]),
+            obj("Units"),
+            obj("Parked"),
+        ])
+    fix_paths(level, "")
+    return {"objects": [level]}
+
+
+def figure_template(name, shirt, trousers, hair, female=False, height=1.7):
+    body = obj("Body", components=[
+        {"type": "Figure", "shirt": shirt, "trousers": trousers, "hair": hair, "female": female, "height": height},
+        {"type": "Animator"}])
+    template = obj(name, components=[
+        {"type": "UnitView", "_localTransform": f"@{name}/Body", "_animator": f"@{name}/Body",
+         "_navigationAgent": f"@{name}", "_sex": "Female" if female else "Male"},
+        {"type": "NavigationAgent", "speed": 3}], children=[body])
+    return {"type": "Template", "object": template}
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=1) + "\n")
+
+
+def main():
+    write(ROOT / "scenes" / "Hotel1.json", level())
+    templates = ROOT / "resources" / "templates"
+    write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
+                                                      [0.25, 0.15, 0.08, 1]))
+    write(templates / "Guest1.json", figure_template("Guest1", [0.60, 0.35, 0.80, 1], [0.20, 0.20, 0.25, 1],
+                                                      [0.85, 0.65, 0.30, 1], female=True, height=1.62))
+    write(templates / "Guest2.json", figure_template("Guest2", [0.30, 0.70, 0.65, 1], [0.45, 0.35, 0.25, 1],
+                                                      [0.10, 0.10, 0.10, 1], height=1.78))
+    write(templates / "Receptionist.json", figure_template("Receptionist", [0.15, 0.25, 0.55, 1],
+                                                            [0.12, 0.12, 0.18, 1], [0.20, 0.12, 0.05, 1],
+                                                            female=True, height=1.66))
+
+
+if __name__ == "__main__":
+    main()
