@@ -194,6 +194,9 @@ void PlayerItemState::Dispose() {
 }
 
 void PlayerItemState::OnTick() {
+    // Walking off disposes this state and drops the machine's hold on it, but the frame's work
+    // below still runs on it.
+    const std::shared_ptr<PlayerState> self = _player->Current();
     if (IsJoystickTouched()) _player->SwitchToState(std::make_shared<PlayerWalkState>());
     // Even when the player just walked off, this frame's work still counts.
     PlayerOnItem();

@@ -32,7 +32,14 @@ glm::vec3 PlayerView::AimPosition() const {
 }
 
 void PlayerView::SetCurrentState(const core::State* state) {
-    _currentState = state != nullptr ? core::TypeName(typeid(*state)) : std::string();
+    if (state == nullptr) {
+        _currentState.clear();
+        return;
+    }
+    // The class name alone ("PlayerIdleState"), as the state snapshot shows it.
+    const std::string name = core::TypeName(typeid(*state));
+    const size_t scope = name.rfind("::");
+    _currentState = scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 void PlayerView::OnModelChanged(PlayerModel& model) {

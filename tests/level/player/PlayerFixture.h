@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <glm/vec3.hpp>
+
+#include "config/GameConfig.h"
+#include "config/GameModel.h"
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/nav/NavigationAgent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/PointerEvents.h"
+#include "game/CameraController.h"
+#include "game/GameManager.h"
+#include "game/GameView.h"
+#include "game/Joystick.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
+#include "level/player/PlayerView.h"
+#include "level/reception/TestPlatform.h"
+#include "ui/HudManager.h"
+
+namespace playertest {
+
+// A played hotel reduced to what the player needs: the clock, the registry, a game view with a
+// joystick and a camera rig, and the player standing at the origin facing +Z.
+class PlayerFixture : public ::testing::Test {
+protected:
+    static constexpr float kWalkSpeed = 4.0f;
+    static constexpr float kRotateSpeed = 10.0f;
+
+    PlayerFixture() : _scene(_platform.Engine().CreateScene("Boot")) {
+        _config = std::make_shared<config::GameConfig>();
+        _config->AttributesMap[config::AttributeType::Capacity] = {"CAPACITY",
+                                                                   config::AttributeType::Capacity, "", 3};
+        _config->AttributesMap[config::AttributeType::WalkSpeed] = {"SPEED", config::AttributeType::WalkSpeed,
+                                                                    "", kWalkSpeed};
+        _config->AttributesMap[config::AttributeType::RotateSpeed] = {
+            "AGILITY", config::AttributeType::RotateSpeed, "", kRotateSpeed};
+        _config->PlayersMap[0] = config::PlayerConfig{};
+
+        engine::GameObject& game = _scene.CreateObject("Game");
+        game.AddComponent<game::GameView>();
+        _gameView = game.GetSharedComponent<game::GameView>();
+
+        engine::GameObject& input = _scene.CreateObject("Joystick");
+        _joystick = &input.AddComponent<game::Joystick>();
+        engine::GameObject& ring = input.CreateChild("Ring");
+        _joystick->_background = &ring;
+        _joystick->_handle = &ring.CreateChild("Knob");
+
+        engine::GameObject& rig = _scene.CreateObject("CameraRig");
+        _rig = &rig.AddComponent<game::CameraController>();
+
+        engine::GameObject& figure = _scene.CreateObject("Player");
+        _agent = &figure.AddComponent<engine::NavigationAgent>();
+        _view = &figure.AddComponent<level::PlayerView>();
+        _view->_navigationAgent = _agent;
+
+        _gameView->_joystick = &input;
+        _gameView->_cameraController = &rig;
+        _gameView->_playerView = &figure;
+
+        _timer = std::make_shared<core::Timer>(_platform.Engine().GetClock());
+        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
+        _context = std::make_shared<core::Context>();
+        _context->Install(std::make_shared<core::Injector>(_context), std::make_shared<ui::HudManager>(),
+                          _gameView, _timer, _config, _manager);
+        Frame();  // components start
+    }
+
+    // Creates the player the way play starts, without the idle state.
+    void CreatePlayer() {
+        auto model =
+            std::make_shared<level::PlayerModel>(_config->PlayersMap.at(0), *_config, *_manager->Model);
+        _player = std::make_shared<level::PlayerController>(*_view, model, _context);
+        _manager->Player = _player;
+    }
+
+    // One frame of the engine, then the game clock's tick, as the boot component forwards it.
+    void Frame() {
+        _platform.Engine().Frame();
+        if (_timer) _timer->OnFrame();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    float FrameTime() const { return _platform.Engine().GetTime().DeltaTime(); }
+
+    static engine::PointerEventData Pointer(int id, glm::vec2 position, glm::vec2 delta) {
+        engine::PointerEventData event;
+        event.PointerId = id;
+        event.Position = position;
+        event.Delta = delta;
+        return event;
+    }
+    // Puts the first finger down and pushes the stick to (h, v) of its travel.
+    void Push(float h, float v) {
+        const glm::vec2 centre(500.0f, 500.0f);
+        if (!_joystick->IsTouched()) {
+            _joystick->OnPointerDown(Pointer(0, centre, {0, 0}));
+            _joystick->OnDrag(Pointer(0, centre + glm::vec2(0, 1), {0, 1}));
+        }
+        const glm::vec3 ring = _joystick->_background->GetTransform().Position();
+        const glm::vec2 target = glm::vec2(ring.x, ring.y) + glm::vec2(h, v) * game::Joystick::_maxRadius;
+        _joystick->OnDrag(Pointer(0, target, {1, 1}));
+    }
+    void Release() { _joystick->OnPointerUp(Pointer(0, {500, 500}, {0, 0})); }
+
+    std::string StateName() const { return _view->CurrentState(); }
+
+    testsupport::TestPlatform _platform;
+    engine::Scene& _scene;
+    std::shared_ptr<config::GameConfig> _config;
+    std::shared_ptr<game::GameView> _gameView;
+    game::Joystick* _joystick = nullptr;
+    game::CameraController* _rig = nullptr;
+    engine::NavigationAgent* _agent = nullptr;
+    level::PlayerView* _view = nullptr;
+    std::shared_ptr<core::Timer> _timer;
+    std::shared_ptr<game::GameManager> _manager;
+    std::shared_ptr<core::Context> _context;
+    std::shared_ptr<level::PlayerController> _player;
+};
+
+}  // namespace playertest
