@@ -18,7 +18,9 @@
 #include "game/LevelView.h"
 #include "game/PlayerContentTypes.h"
 #include "level/LevelContentTypes.h"
+#include "level/cash/CashContentTypes.h"
 #include "ui/UiHudContentTypes.h"
+#include "ui/sprites/SpritesContentTypes.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,8 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterReceptionContentTypes(components);
     RegisterPlayerContentTypes(components);
     ui::RegisterHudContentTypes(components);
+    level::RegisterCashContentTypes(components);
+    ui::RegisterSpritesContentTypes(components);
 
     assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
     RegisterConfig<config::AreaConfig>(assets);

@@ -6,12 +6,14 @@
 
 #include "config/GameModel.h"
 #include "core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/entity/EntityController.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
+#include "level/player/PlayerView.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 
@@ -50,6 +52,20 @@ std::shared_ptr<level::ItemController> GameManager::FindUsedItem(int targetArea,
 
 glm::vec3 GameManager::PlayerPosition() const {
     return Player->ViewTransform().Position();
+}
+
+std::optional<glm::vec3> GameManager::FindPlayerPosition() const {
+    if (Player == nullptr) return std::nullopt;
+    return PlayerPosition();
+}
+
+std::optional<glm::vec3> GameManager::PlayerAimPosition() const {
+    if (Player == nullptr) return std::nullopt;
+    engine::Transform& transform = Player->ViewTransform();
+    // A stand-in player (tests) has a position but no figure to aim at.
+    if (const auto* view = transform.GetGameObject().GetComponent<level::PlayerView>())
+        return view->AimPosition();
+    return transform.Position();
 }
 
 std::shared_ptr<level::ItemController> GameManager::FindClosestUsedItem() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -108,6 +109,10 @@ public:
     // the table, stores and announces L + 1 and returns the area whose TargetLvl is L.
     std::shared_ptr<level::AreaController> CheckLevel(const LevelView& levelView, int progress,
                                                       bool raiseEvent = true);
+
+    // Where the player stands, and the point collected cash flies to; none while there is no player.
+    std::optional<glm::vec3> FindPlayerPosition() const;
+    std::optional<glm::vec3> PlayerAimPosition() const;
 
     void Dispose() {}
 

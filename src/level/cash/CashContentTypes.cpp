@@ -1,0 +1,29 @@
+#include "level/cash/CashContentTypes.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "level/cash/CashModuleView.h"
+#include "level/cash/CashPileView.h"
+#include "level/cash/CashView.h"
+
+namespace level {
+
+void RegisterCashContentTypes(engine::ComponentRegistry& components) {
+    components.Register<CashPileView>("CashPileView", [](CashPileView& pile, engine::FieldReader& reader) {
+        reader.Ref("_marker", pile._marker);
+        reader.Read("_packsPerPile", pile._packsPerPile);
+        if (pile._packsPerPile < 0) reader.Fail("_packsPerPile", "must be 0 or more");
+    });
+    components.Register<CashView>("CashView");
+    components.Register<CashModuleView>("CashModuleView",
+                                        [](CashModuleView& pool, engine::FieldReader& reader) {
+                                            reader.Require("_template", pool._template);
+                                            reader.Read("_count", pool._count);
+                                            reader.Ref("_content", pool._content);
+                                            reader.Ref("_poolStorage", pool._poolStorage);
+                                            if (pool._count < 0) reader.Fail("_count", "must be 0 or more");
+                                        });
+}
+
+}  // namespace level

@@ -1,0 +1,28 @@
+#include "ui/sprites/ScreenPoint.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/CameraController.h"
+#include "game/GameView.h"
+
+namespace ui {
+
+engine::Camera* GameplayCamera(const game::GameView* gameView, engine::Engine& engine) {
+    if (gameView != nullptr && gameView->CameraController() != nullptr) {
+        auto* rig = gameView->CameraController()->GetComponent<game::CameraController>();
+        if (rig != nullptr && rig->Camera() != nullptr) return rig->Camera();
+    }
+    return engine::Camera::Main(engine);
+}
+
+glm::vec3 WorldToScreen(const game::GameView* gameView, engine::Engine& engine, const glm::vec3& world) {
+    if (engine::Camera* camera = GameplayCamera(gameView, engine)) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y, 0.0f};
+    }
+    const engine::Screen& screen = engine.GetScreen();
+    return {static_cast<float>(screen.Width) * 0.5f, static_cast<float>(screen.Height) * 0.5f, 0.0f};
+}
+
+}  // namespace ui

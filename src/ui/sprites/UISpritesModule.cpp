@@ -1,0 +1,79 @@
+#include "ui/sprites/UISpritesModule.h"
+
+#include "config/AreaConfig.h"
+#include "config/GameModel.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameManager.h"
+#include "game/GameView.h"
+#include "game/Joystick.h"
+#include "game/LevelView.h"
+#include "level/area/AreaController.h"
+#include "ui/HudManager.h"
+#include "ui/sprites/ScreenPoint.h"
+
+namespace ui {
+
+void UISpritesModule::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&UISpritesModule::_gameManager);
+    fields.Private(&UISpritesModule::_gameView);
+    fields.Private(&UISpritesModule::_levelView);
+    fields.Private(&UISpritesModule::_hudManager);
+    game::ViewModule<UISpritesModuleView>::DeclareInjectedFields(fields);
+}
+
+void UISpritesModule::Initialize() {
+    _gameManager->ADD_GAME_PROGRESS.Add(this, &UISpritesModule::AddGameProgress);
+}
+
+void UISpritesModule::Dispose() {
+    _gameManager->ADD_GAME_PROGRESS.Remove(this, &UISpritesModule::AddGameProgress);
+    if (_subscribed) {
+        _view->ON_ALL_FINISHED.Remove(this, &UISpritesModule::OnAllFinished);
+        _view->ON_ONE_FINISHED.Remove(this, &UISpritesModule::OnOneFinished);
+        _subscribed = false;
+        SetJoystickEnabled(true);
+    }
+    _view->StopAll();
+}
+
+void UISpritesModule::AddGameProgress(glm::vec3 startPosition, int progressDelta) {
+    if (progressDelta <= 0) return;
+    SetJoystickEnabled(false);
+    const glm::vec3 screen = WorldToScreen(_gameView.get(), _view->GetEngine(), startPosition);
+    // Subscribed before the first sprite leaves: without a sprite to show, a point lands at once.
+    // A grant during a flight joins it; subscribing again would count its points twice.
+    if (!_subscribed) {
+        _view->ON_ALL_FINISHED.Add(this, &UISpritesModule::OnAllFinished);
+        _view->ON_ONE_FINISHED.Add(this, &UISpritesModule::OnOneFinished);
+        _subscribed = true;
+    }
+    _view->ShowParticles(progressDelta, screen);
+}
+
+void UISpritesModule::OnOneFinished() {
+    // Saves progress + 1, announces it, applies the level rule, saves and marks the model changed.
+    const std::shared_ptr<level::AreaController> rewardArea = _gameManager->AddProgressPoint(*_levelView);
+    if (rewardArea != nullptr) ShowLevelUp(rewardArea->Config().Reward);
+}
+
+void UISpritesModule::OnAllFinished(int progressDelta) {
+    (void)progressDelta;
+    SetJoystickEnabled(true);
+    _view->ON_ALL_FINISHED.Remove(this, &UISpritesModule::OnAllFinished);
+    _view->ON_ONE_FINISHED.Remove(this, &UISpritesModule::OnOneFinished);
+    _subscribed = false;
+}
+
+void UISpritesModule::SetJoystickEnabled(bool enabled) {
+    if (_gameView == nullptr || _gameView->Joystick() == nullptr) return;
+    if (auto* joystick = _gameView->Joystick()->GetComponent<game::Joystick>()) joystick->SetEnabled(enabled);
+}
+
+void UISpritesModule::ShowLevelUp(int reward) {
+    _lastLevelUpReward = reward;
+    // The level-up panel opens here: _hudManager->ShowAdditional<LevelUpHudMediator>(reward), which
+    // shows the new level and pays the reward when it closes. That panel is not part of the game
+    // yet, so for now the level is gained and announced without it.
+}
+
+}  // namespace ui
