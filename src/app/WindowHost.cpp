@@ -8,6 +8,7 @@
 #include "app/driver/DriverArgs.h"
 #include "app/driver/DriverSession.h"
 #include "engine/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "render/Framebuffer.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
@@ -35,7 +36,25 @@ WindowHost::~WindowHost() {
     _window.reset();
 }
 
-void WindowHost::FeedInput() {}
+void WindowHost::FeedInput() {
+    engine::EventSystem& events = _runtime.Engine().GetEventSystem();
+    for (const render::PointerEvent& event : _window->TakePointerEvents()) {
+        switch (event.kind) {
+            case render::PointerEvent::Kind::Down:
+                events.PointerDown(event.pointerId, event.position);
+                break;
+            case render::PointerEvent::Kind::Move:
+                events.PointerMove(event.pointerId, event.position);
+                break;
+            case render::PointerEvent::Kind::Up:
+                events.PointerUp(event.pointerId, event.position);
+                break;
+        }
+    }
+    // Offscreen there is no keyboard: the driver's own input stays as it set it.
+    if (_target) return;
+    for (engine::Key key : engine::kKeyValues) events.SetKeyDown(key, _window->IsKeyDown(key));
+}
 
 void WindowHost::Frame() {
     _window->PollEvents();

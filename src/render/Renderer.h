@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "render/CameraView.h"
 
@@ -10,11 +12,13 @@ class Engine;
 
 namespace render {
 
+class Framebuffer;
 class WorldRenderer;
 class UiRenderer;
 
-// Draws one frame of the game into the bound framebuffer: the world from the game's camera (or an
-// overview of the hotel while there is none), then the world-space labels and the screen UI.
+// Draws one frame of the game into the bound framebuffer: first what cameras with a render target
+// see (a raw image shows it), then the world from the screen's cameras by depth (an overview of the
+// hotel while there is none), then the world-space labels and the screen UI.
 // Needs a current OpenGL 3.3 context for its whole life.
 class Renderer {
 public:
@@ -23,6 +27,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Draws into the framebuffer bound now, which is width × height pixels.
     void Render(engine::Engine& engine, int width, int height);
 
     // The camera of the last frame, e.g. to map world points to the screen.
@@ -30,7 +35,10 @@ public:
     size_t LastWorldInstanceCount() const;
 
 private:
+    void RenderTargets(engine::Engine& engine, int width, int height);
+
     std::unique_ptr<WorldRenderer> _world;
+    std::map<std::string, std::unique_ptr<Framebuffer>, std::less<>> _targets;  // by render target name
     std::unique_ptr<UiRenderer> _ui;
     CameraView _camera;
 };

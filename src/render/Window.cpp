@@ -102,16 +102,35 @@ std::vector<PointerEvent> Window::TakePointerEvents() {
     return events;
 }
 
-glm::vec2 Window::KeyStick() const {
-    auto held = [this](int a, int b) {
-        return glfwGetKey(_window, a) == GLFW_PRESS || glfwGetKey(_window, b) == GLFW_PRESS;
-    };
-    glm::vec2 stick{0.0f};
-    if (held(GLFW_KEY_LEFT, GLFW_KEY_A)) stick.x -= 1.0f;
-    if (held(GLFW_KEY_RIGHT, GLFW_KEY_D)) stick.x += 1.0f;
-    if (held(GLFW_KEY_DOWN, GLFW_KEY_S)) stick.y -= 1.0f;
-    if (held(GLFW_KEY_UP, GLFW_KEY_W)) stick.y += 1.0f;
-    return stick;
+bool Window::IsKeyDown(engine::Key key) const {
+    int code = GLFW_KEY_UNKNOWN;
+    switch (key) {
+        case engine::Key::Up:
+            code = GLFW_KEY_UP;
+            break;
+        case engine::Key::Down:
+            code = GLFW_KEY_DOWN;
+            break;
+        case engine::Key::Left:
+            code = GLFW_KEY_LEFT;
+            break;
+        case engine::Key::Right:
+            code = GLFW_KEY_RIGHT;
+            break;
+        case engine::Key::W:
+            code = GLFW_KEY_W;
+            break;
+        case engine::Key::A:
+            code = GLFW_KEY_A;
+            break;
+        case engine::Key::S:
+            code = GLFW_KEY_S;
+            break;
+        case engine::Key::D:
+            code = GLFW_KEY_D;
+            break;
+    }
+    return glfwGetKey(_window, code) == GLFW_PRESS;
 }
 
 glm::vec2 Window::ToFramebuffer(double x, double y) const {

@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/ui/PointerEvents.h"
+
 struct GLFWwindow;
 
 namespace render {
@@ -49,8 +51,8 @@ public:
 
     // The pointer events since the last call, oldest first.
     std::vector<PointerEvent> TakePointerEvents();
-    // The arrow keys and WASD as a stick: x right, y up (forward), each -1…1.
-    glm::vec2 KeyStick() const;
+    // Whether a steering key (arrows, WASD) is held.
+    bool IsKeyDown(engine::Key key) const;
     bool PointerDown() const { return _pointerDown; }
 
 private:

@@ -1,0 +1,109 @@
+#include "render/Font.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace render {
+
+namespace {
+
+constexpr int kPadding = 5;             // pixels of distance field around each glyph
+constexpr unsigned char kOnEdge = 128;  // field value on the outline
+constexpr float kDistanceScale = 128.0f / kPadding;
+
+std::vector<char32_t> Codepoints() {
+    std::vector<char32_t> codes;
+    for (char32_t c = 32; c < 127; ++c) codes.push_back(c);
+    for (char32_t c = 160; c < 256; ++c) codes.push_back(c);
+    for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2191, 0x2193,
+                       0x2190, 0x2192, 0x2605, 0x2713, 0x00D7, 0xFFFD})
+        codes.push_back(c);
+    return codes;
+}
+
+}  // namespace
+
+Font::Font(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the font " + file.string());
+    _file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (_file.empty() || !stbtt_InitFont(&info, _file.data(), stbtt_GetFontOffsetForIndex(_file.data(), 0)))
+        throw std::runtime_error("not a TrueType font: " + file.string());
+
+    const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakeSize);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    _ascent = static_cast<float>(ascent) * scale;
+    _descent = static_cast<float>(-descent) * scale;
+    _lineGap = static_cast<float>(lineGap) * scale;
+
+    _atlas.assign(static_cast<size_t>(_width) * _height, 0);
+    int x = 1, y = 1, rowHeight = 0;
+    const std::vector<char32_t> codes = Codepoints();
+    for (char32_t code : codes) {
+        const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(code));
+        if (index == 0 && code != 0xFFFD) continue;
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
+        Glyph glyph;
+        glyph.advance = static_cast<float>(advance) * scale;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+        unsigned char* field =
+            stbtt_GetGlyphSDF(&info, scale, index, kPadding, kOnEdge, kDistanceScale, &w, &h, &xoff, &yoff);
+        if (field != nullptr) {
+            if (x + w + 1 > _width) {
+                x = 1;
+                y += rowHeight + 1;
+                rowHeight = 0;
+            }
+            if (y + h + 1 > _height) {
+                stbtt_FreeSDF(field, nullptr);
+                break;  // the atlas is full; the remaining marks fall back to the replacement glyph
+            }
+            for (int row = 0; row < h; ++row)
+                for (int column = 0; column < w; ++column)
+                    _atlas[static_cast<size_t>(y + row) * _width + x + column] = field[row * w + column];
+            stbtt_FreeSDF(field, nullptr);
+            glyph.uvMin = {static_cast<float>(x) / _width, static_cast<float>(y) / _height};
+            glyph.uvMax = {static_cast<float>(x + w) / _width, static_cast<float>(y + h) / _height};
+            glyph.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
+            glyph.size = {static_cast<float>(w), static_cast<float>(h)};
+            x += w + 1;
+            rowHeight = std::max(rowHeight, h);
+        }
+        _glyphs[code] = glyph;
+    }
+    // Kerning among the letters and digits that labels mostly show.
+    for (char32_t left = 32; left < 127; ++left) {
+        for (char32_t right = 32; right < 127; ++right) {
+            const int kern =
+                stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right));
+            if (kern != 0)
+                _kerning[(static_cast<uint64_t>(left) << 32) | right] = static_cast<float>(kern) * scale;
+        }
+    }
+    _file.clear();
+    _file.shrink_to_fit();
+}
+
+const Glyph* Font::Find(char32_t codepoint) const {
+    auto found = _glyphs.find(codepoint);
+    if (found != _glyphs.end()) return &found->second;
+    found = _glyphs.find(0xFFFD);
+    return found != _glyphs.end() ? &found->second : nullptr;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    if (_kerning.empty()) return 0.0f;
+    const auto found = _kerning.find((static_cast<uint64_t>(left) << 32) | right);
+    return found != _kerning.end() ? found->second : 0.0f;
+}
+
+}  // namespace render

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace render {
+
+struct SpriteRegion {
+    glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // texture space, v up
+};
+
+// The game's icons, drawn by code into one RGBA atlas: CashIcon (a green banknote pack), AdsIcon,
+// ClockIcon, LockIcon, PurchaseIcon, UpgradeIcon, HotelIcon (Hotel1Icon, Hotel2Icon…), StarIcon,
+// character icons (PlayerIcon0…3, GuestIcon, ReceptionistIcon, CleanerIcon, LoaderIcon), interior
+// variants (InteriorIcon0…3), the joystick (JoystickBase, JoystickKnob), ToiletPaperIcon and Circle.
+// Names match without case and with or without the "Icon" word.
+class SpriteAtlas {
+public:
+    static constexpr int kCell = 128;  // pixels per icon
+    static constexpr int kSize = 1024;
+
+    SpriteAtlas();
+
+    // The icon of a name, or nullptr when there is none (the caller draws a plain panel).
+    const SpriteRegion* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+    const std::vector<uint8_t>& Pixels() const { return _pixels; }  // RGBA, top row first
+
+private:
+    void Add(std::string name, int cell);
+
+    std::vector<uint8_t> _pixels;
+    std::map<std::string, SpriteRegion, std::less<>> _regions;  // by folded name
+};
+
+// The lookup key of a sprite name: lower case, without "icon" and "_".
+std::string FoldSpriteName(std::string_view name);
+
+}  // namespace render
