@@ -73,7 +73,7 @@ void AreaWaitForLevelState::OnAreaPurchased(AreaController* area) {
 
 void AreaWaitForLevelState::PlayerOnItem(ItemController* zone) {
     _gameManager->FireNotificationNeedLvl(zone->Transform().Position(), _area->Model()->TargetPurchaseValue);
-    // Pausing the player here belongs to the player's states, which this hotel does not have yet.
+    PlacePayment::PausePlayer(*_gameManager);
     // The player's work state took the zone out; put it back so the notice comes again next time.
     _gameManager->AddItem(_area->ItemBuyUpdate());
 }

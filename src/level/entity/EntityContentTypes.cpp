@@ -143,6 +143,7 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
     components.Register<ItemToiletCabineView>("ItemToiletCabineView",
                                               [](ItemToiletCabineView& view, FieldReader& reader) {
                                                   reader.Read("_unitAngle", view._unitAngle);
+                                                  reader.Read("_unitAnimationType", view._unitAnimationType);
                                                   reader.Ref("_door", view._door);
                                                   ReadItemAimView(view, reader);
                                               });

@@ -1,11 +1,16 @@
 #include "level/entity/PlacePayment.h"
 
 #include "config/GameModel.h"
+#include "core/Context.h"
 #include "engine/scene/GameObject.h"
+#include "game/CameraController.h"
 #include "game/GameManager.h"
+#include "game/GameView.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerStates.h"
 
 namespace level {
 namespace {
@@ -66,6 +71,21 @@ PaymentStep PlacePayment::UpgradeStep(game::GameManager& manager, EntityModel& m
     model.UpdateModel();
     model.SetChanged();
     return PaymentStep::Completed;
+}
+
+void PlacePayment::PausePlayer(game::GameManager& manager) {
+    if (manager.Player == nullptr || manager.Player->Current() == nullptr) return;
+    manager.Player->SwitchToState(std::make_shared<PlayerPauseState>());
+}
+
+void PlacePayment::ShowPlace(const core::Context& context, engine::Transform& place) {
+    if (!context.Contains<game::GameView>()) return;
+    engine::GameObject* rigObject = context.Get<game::GameView>()->CameraController();
+    game::CameraController* rig =
+        rigObject != nullptr ? rigObject->GetComponent<game::CameraController>() : nullptr;
+    if (rig == nullptr) return;
+    rig->SetTarget(&place);
+    rig->ZoomIn(true);
 }
 
 bool PlacePayment::CheckIsUpdatable(game::GameManager& manager, const EntityModel& model, int progress,

@@ -7,9 +7,13 @@
 namespace config {
 class GameModel;
 }
+namespace core {
+class Context;
+}
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 namespace game {
 class GameManager;
 }
@@ -45,6 +49,13 @@ public:
     // level's values; the kind's upgradable check and completion are the caller's.
     static PaymentStep UpgradeStep(game::GameManager& manager, EntityModel& model, ItemController& buyZone,
                                    const glm::vec3& labelPosition);
+
+    // After a purchase or an upgrade the player stands still until the stick is touched again.
+    // A player without states (a stand-in) is left alone.
+    static void PausePlayer(game::GameManager& manager);
+    // Points the camera rig of the game view at a bought place and zooms in, zooming out again by
+    // itself. Does nothing where the game has no view or no rig.
+    static void ShowPlace(const core::Context& context, engine::Transform& place);
 
     // The label shows, and the buy zone is registered, exactly while an upgrade can be paid.
     static bool CheckIsUpdatable(game::GameManager& manager, const EntityModel& model, int progress,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/item/ItemView.h"
+#include "level/unit/AnimationType.h"
 
 namespace engine {
 class Transform;
@@ -16,6 +17,7 @@ public:
     static constexpr float _opneAngle = 110.0f;     // degrees, yaw of the open door
 
     float UnitAngle() const { return _unitAngle; }
+    AnimationType UnitAnimationType() const { return _unitAnimationType; }
 
     // Without a door these do nothing.
     void OpenDoor();
@@ -24,7 +26,8 @@ public:
     void CloseDoorWithDelay();
     bool IsDoorClosePending() const { return _closeDoorIn > 0.0f; }
 
-    float _unitAngle = 0.0f;  // degrees, the yaw a guest takes inside
+    float _unitAngle = 0.0f;                                // degrees, the yaw a guest takes inside
+    AnimationType _unitAnimationType = AnimationType::Sit;  // what a guest plays inside
     engine::Transform* _door = nullptr;
 
 protected:

@@ -1,5 +1,13 @@
 #include "level/item/ItemView.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "level/entity/ConstructionItemView.h"
@@ -17,6 +25,25 @@ void ItemFillBarView::OnModelChanged(ItemModel& model) {
     _fillBar->SetVisible(running);
     // A bar with nothing owed is hidden, so its fill only matters while it runs.
     if (running) _fillBar->SetFill(model.Duration / model.DurationNominal);
+}
+
+void ItemFillBarView::Update() {
+    ItemView::Update();
+    if (_fillBar == nullptr) return;
+    const engine::Camera* camera = engine::Camera::Main(GetEngine());
+    if (camera == nullptr) return;
+    engine::Transform& bar = _fillBar->GetTransform();
+    const glm::vec3 towardsCamera = camera->GetTransform().Position() - bar.Position();
+    if (glm::length(towardsCamera) < 1e-6f) return;
+    const glm::vec3 direction = glm::normalize(towardsCamera);
+    glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (glm::length(glm::cross(direction, up)) < 1e-6f) up = glm::vec3(0.0f, 0.0f, 1.0f);
+    // quatLookAtLH points +Z along the direction (this engine's forward); the half turn about the
+    // bar's own vertical axis then points it away from the camera, so the bar reads the right way.
+    const glm::quat target =
+        glm::quatLookAtLH(direction, up) * glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const float factor = std::clamp(GetEngine().GetTime().DeltaTime() * 10.0f, 0.0f, 1.0f);
+    bar.SetRotation(glm::slerp(bar.Rotation(), target, factor));
 }
 
 void ItemReusableView::SetVisual(bool isAvailable, int visualIndex) {

@@ -37,6 +37,8 @@ public:
 protected:
     // The bar runs while work is owed: shown when Duration > 0, filled Duration / DurationNominal.
     void OnModelChanged(ItemModel& model) override;
+    // Turns the bar smoothly to face the main camera, its forward axis pointing away from it.
+    void Update() override;
 };
 
 // Furniture that is used and made ready again: one set of looks when ready, one when used.

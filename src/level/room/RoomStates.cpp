@@ -1,6 +1,7 @@
 #include "level/room/RoomStates.h"
 
 #include "config/GameModel.h"
+#include "core/Context.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -114,6 +115,11 @@ void RoomReadyToPurchaseState::Dispose() {
     _gameManager->RemoveItem(_room->ItemBuyUpdate());
 }
 
+void RoomReadyToPurchaseState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&RoomReadyToPurchaseState::_context);
+    RoomState::DeclareInjectedFields(fields);
+}
+
 void RoomReadyToPurchaseState::OnLvlChanged(int lvl) {
     _room->View().UpdateWallsHiddenState(lvl);
 }
@@ -125,13 +131,13 @@ void RoomReadyToPurchaseState::PlayerOnItem(ItemController*) {
         PaymentStep::Completed) {
         return;
     }
-    // Pointing the camera at the room belongs here once the hotel has a camera controller.
+    PlacePayment::ShowPlace(*_context, _room->Transform());
     // Switching ends this state; keep what is needed after it.
     RoomController* room = _room;
     const std::shared_ptr<game::GameManager> manager = _gameManager;
     manager->FireAddGameProgress(PlayerPosition(*manager, *room), model.PurchaseProgressReward);
     room->SwitchToState(std::make_shared<RoomAvailableState>());
-    // Pausing the player belongs here once the player has its states.
+    PlacePayment::PausePlayer(*manager);
     manager->FireTryShowInterstitial();
 }
 
@@ -197,8 +203,8 @@ void RoomUpdateState::PlayerOnItem(ItemController*) {
         return;
     }
     CheckIsUpdatable(_gameManager->Model->LoadProgress());
-    // Showing the room upgrade panel with this room, and pausing the player, belong here once the
-    // hotel has its panel manager and the player its states.
+    // Showing the room upgrade panel with this room belongs here once the hotel has that panel.
+    PlacePayment::PausePlayer(*_gameManager);
     _gameManager->FireTryShowInterstitial();
 }
 

@@ -6,8 +6,9 @@
 #include "core/State.h"
 
 namespace core {
+class Context;
 class Timer;
-}
+}  // namespace core
 namespace game {
 class GameManager;
 }
@@ -54,10 +55,13 @@ class RoomReadyToPurchaseState final : public RoomState {
 public:
     void Initialize() override;
     void Dispose() override;
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:
     void OnLvlChanged(int lvl);
     void PlayerOnItem(ItemController* zone);
+
+    std::shared_ptr<core::Context> _context;  // the room's, for the game view's camera rig
 };
 
 // What the three bought states share: the furniture and the walls of the hotel level, the

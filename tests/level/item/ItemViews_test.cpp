@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "level/LevelFixture.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemToiletCabineView.h"
@@ -32,6 +33,19 @@ TEST_F(ItemViews, TheFillBarShowsTheWorkStillOwed) {
     work.SetChanged();
     EXPECT_FALSE(view._fillBar->Holder->ActiveSelf());
     EXPECT_FALSE(view._fillBar->Marker->ActiveSelf());
+}
+
+TEST_F(ItemViews, TheFillBarTurnsAwayFromTheMainCamera) {
+    auto& view = _root.CreateChild("Desk").AddComponent<level::ItemFillBarView>();
+    view._fillBar = &FillBar(view.GetGameObject());
+    engine::GameObject& eye = _scene.CreateObject("Camera");
+    eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    eye.AddComponent<engine::Camera>().IsMain = true;
+    Wake();
+    Step(120);
+    // The bar's forward axis ends up along the line from the camera through the bar.
+    const glm::vec3 forward = view._fillBar->GetTransform().Forward();
+    EXPECT_NEAR(forward.z, 1.0f, 1e-3f);
 }
 
 TEST_F(ItemViews, FurnitureShowsOneLookOfOneSet) {
