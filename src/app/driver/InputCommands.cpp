@@ -81,8 +81,8 @@ public:
     explicit InputDriver(GameRuntime& runtime) : _runtime(runtime) {}
 
     engine::Json Touch(const DriverArgs& args) {
-        const std::string usage = "usage: touch down X Y | touch move X Y | touch up";
-        if (args.Empty()) throw DriverError(usage);
+        const std::string usage = "touch down X Y | touch move X Y | touch up";
+        if (args.Empty()) throw DriverError("usage: " + usage);
         const std::string& action = args[0];
         if (action == "up") {
             args.RequireCount(1, 1, usage);
@@ -90,7 +90,7 @@ public:
             Up();
             return nullptr;
         }
-        if (action != "down" && action != "move") throw DriverError(usage);
+        if (action != "down" && action != "move") throw DriverError("usage: " + usage);
         args.RequireCount(3, 3, usage);
         const glm::vec2 position(static_cast<float>(ParseNumber(args[1], "X")),
                                  static_cast<float>(ParseNumber(args[2], "Y")));
@@ -106,7 +106,7 @@ public:
     }
 
     engine::Json Stick(const DriverArgs& args) {
-        const std::string usage = "usage: stick H V | stick release";
+        const std::string usage = "stick H V | stick release";
         if (args.Count() == 1 && args[0] == "release") {
             if (_down) Up();
             RunFrames(1);
@@ -128,7 +128,7 @@ public:
     }
 
     engine::Json Walk(const DriverArgs& args) {
-        const std::string usage = "usage: walk X Z [max FRAMES]";
+        const std::string usage = "walk X Z [max FRAMES]";
         std::int64_t most = kDefaultWalkFrames;
         if (args.Count() == 4 && args[2] == "max") {
             most = ParseCount(args[3], "max");
