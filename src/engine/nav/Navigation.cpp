@@ -199,7 +199,9 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     const float ch = settings.cellHeight;
     const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
     const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
-    const int walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cs));
+    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
+    // rest on average, and rounding up would close doorways little wider than two figures' radii.
+    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
     const float minNormalY = std::cos(settings.maxSlope * 3.14159265f / 180.0f);
 
     auto mesh = std::make_unique<Mesh>();
@@ -296,9 +298,9 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
         }
     }
 
-    // No ledge filter: a drop between floors already leaves their cells unconnected, and erosion keeps
-    // figures a radius away from every edge, so it would only shave off one more cell.
+    // The ledge filter takes the cell a floor's edge only partly covers, as blocking does at walls.
     rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
@@ -314,7 +316,10 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
 
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     const int maxEdgeLength = static_cast<int>(12.0f / cs);
-    if (!contours || !rcBuildContours(&context, *compact, 1.3f, maxEdgeLength, *contours)) return nullptr;
+    // Outlines stay within 0.6 cells of the voxels: looser, and a wall's end gets cut at a slant.
+    constexpr float kMaxOutlineError = 0.6f;
+    if (!contours || !rcBuildContours(&context, *compact, kMaxOutlineError, maxEdgeLength, *contours))
+        return nullptr;
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys)) return nullptr;
     if (polys->npolys == 0) return nullptr;

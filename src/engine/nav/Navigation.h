@@ -16,7 +16,7 @@ class NavMeshSource;
 struct NavMeshSettings {
     float cellSize = 0.2f;     // across; smaller is finer and slower to build (a 40 m hotel: ~10 ms)
     float cellHeight = 0.05f;  // up
-    float agentRadius = 0.3f;  // walls keep figures this far away
+    float agentRadius = 0.3f;  // walls keep figures about this far away (within a cell)
     float agentHeight = 1.8f;  // less head room than this is not walkable
     float agentClimb = 0.3f;   // steps up to this height are walked over
     float maxSlope = 45.0f;    // degrees; steeper floor faces are not walkable

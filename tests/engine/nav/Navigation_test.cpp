@@ -97,7 +97,8 @@ TEST(NavigationSurface, MovesStopAtWallsAndElsewhereEndWhereAsked) {
     EXPECT_EQ(free, glm::vec3(1, 0, -4));
 
     const glm::vec3 blocked = navigation.MoveAlongSurface({0, 0, -1}, {0, 0, 1});
-    EXPECT_LT(blocked.z, -0.1f - 0.2f);  // the wall's face, less the figure's radius (one cell of slack)
+    // The wall's face, less the figure's radius, give or take a cell.
+    EXPECT_LT(blocked.z, -0.1f - 0.3f + 0.2f + 1e-4f);
     EXPECT_GT(blocked.z, -0.1f - 0.3f - 0.2f);
     EXPECT_FLOAT_EQ(blocked.x, 0.0f);
     EXPECT_FLOAT_EQ(blocked.y, 0.0f);
@@ -110,7 +111,7 @@ TEST(NavigationSurface, MovesStopAtWallsAndElsewhereEndWhereAsked) {
     // Pushed diagonally into the wall, the figure slides along it.
     const glm::vec3 slid = navigation.MoveAlongSurface({0, 0, -0.5f}, {1, 0, 0.5f});
     EXPECT_NEAR(slid.x, 1.0f, 1e-3f);
-    EXPECT_LT(slid.z, -0.3f);
+    EXPECT_LT(slid.z, -0.2f + 1e-4f);
 }
 
 TEST(NavigationSurface, KeepsTheFloorsHeightAndIgnoresTheTopOfBlocks) {
@@ -216,6 +217,20 @@ TEST(NavigationBuilds, HappenOnlyWhenTheSourcesChange) {
 
     navigation.Rebuild();
     EXPECT_EQ(navigation.BuildCount(), ++builds);
+}
+
+TEST(NavigationPaths, PassDoorwaysOfAMetreWhereverTheyLieOnTheGrid) {
+    for (float offset = 0.0f; offset < 0.2f; offset += 0.025f) {
+        NavScene nav;
+        nav.Floor("Floor", 0, 0, 20, 20);
+        const float doorStart = 3.0f + offset;
+        const float doorEnd = doorStart + 1.0f;
+        nav.Block("WallLeft", (doorStart - 10) / 2, offset, doorStart + 10, 0.2f);
+        nav.Block("WallRight", (doorEnd + 10) / 2, offset, 10 - doorEnd, 0.2f);
+        nav.engine.Frame();
+        EXPECT_FALSE(nav.engine.GetNavigation().FindPath({0, 0, -5}, {0, 0, 5}).empty())
+            << "offset " << offset;
+    }
 }
 
 TEST(NavigationBuilds, CoverAFloorThatArrivesWithASceneLoadedAtFrameStartInThatFrame) {
