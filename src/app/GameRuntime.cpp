@@ -1,5 +1,7 @@
 #include "app/GameRuntime.h"
 
+#include "app/WorldSnapshot.h"
+
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/Device.h"
@@ -18,6 +20,8 @@
 #include "game/GameManager.h"
 #include "game/GameStartBehaviour.h"
 #include "game/LevelView.h"
+#include "game/states/GamePlayState.h"
+#include "game/states/GameState.h"
 
 namespace app {
 
@@ -102,6 +106,14 @@ engine::Json GameRuntime::State() const {
         state["cash"] = nullptr;
     }
     state["playing"] = manager != nullptr;
+    if (manager) {
+        const game::GamePlayState* play = nullptr;
+        if (_boot->Context()->Contains<game::GameStateManager>()) {
+            play = dynamic_cast<const game::GamePlayState*>(
+                _boot->Context()->Get<game::GameStateManager>()->Current().get());
+        }
+        AddWorldSnapshot(state, *manager, play);
+    }
     return state;
 }
 

@@ -119,11 +119,11 @@ def _fill(value, path, here):
 def label(name, position, kind_text=""):
     """The floating label of a place: three icons, an info line and a price line."""
     def icon(icon_name, sprite):
-        return obj(icon_name, [0, 0.75, 0], active=False,
-                   components=[{"type": "RectTransform", "sizeDelta": [90, 90]},
+        return obj(icon_name, active=False,
+                   components=[{"type": "RectTransform", "sizeDelta": [90, 90], "anchoredPosition": [0, 120]},
                                {"type": "Image", "sprite": sprite}])
     return obj(name, position, components=[
-        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerUnit": 100},
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 100},
         {"type": "RectTransform", "sizeDelta": [260, 160]},
         {"type": "EntityHudView",
          "_lockedIcon": f"@{{self}}/Locked", "_purchaseIcon": f"@{{self}}/Purchase",
@@ -133,17 +133,17 @@ def label(name, position, kind_text=""):
             obj("Panel", components=[{"type": "RectTransform", "sizeDelta": [260, 150]},
                                      {"type": "Image", "color": [0.15, 0.2, 0.3, 0.75]}]),
             icon("Locked", "lock"), icon("Purchase", "purchase"), icon("Upgrade", "upgrade"),
-            obj("Info", [0, 0.25, 0], components=[{"type": "RectTransform", "sizeDelta": [260, 60]},
+            obj("Info", components=[{"type": "RectTransform", "sizeDelta": [260, 60], "anchoredPosition": [0, 30]},
                                                   {"type": "Text", "text": kind_text, "fontSize": 44,
                                                    "bold": True}]),
-            obj("Price", [0, -0.3, 0], components=[{"type": "RectTransform", "sizeDelta": [260, 60]},
+            obj("Price", components=[{"type": "RectTransform", "sizeDelta": [260, 60], "anchoredPosition": [0, -35]},
                                                    {"type": "Text", "fontSize": 40}]),
         ])
 
 
 def fill_bar(name, position):
     return obj(name, position, components=[
-        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerUnit": 100},
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 100},
         {"type": "RectTransform", "sizeDelta": [120, 24]},
         {"type": "FillBarView", "Holder": f"@{{self}}/Holder", "Marker": f"@{{self}}/Marker",
          "FillImage": f"@{{self}}/Holder/Fill"}],

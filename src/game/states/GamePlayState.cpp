@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "config/GameConfig.h"
+#include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Injector.h"
 #include "core/TypeName.h"
@@ -12,6 +13,10 @@
 #include "game/GameView.h"
 #include "game/LevelView.h"
 #include "game/Module.h"
+#include "level/entity/EntityModule.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerSetup.h"
+#include "level/reception/ReceptionModule.h"
 
 namespace game {
 
@@ -40,12 +45,25 @@ void GamePlayState::AddModule(engine::GameObject& root) {
 void GamePlayState::Initialize() {
     _gameManager = std::make_shared<GameManager>(*_config, _platform->prefs);
     _context->Install(_gameManager);
+    std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
+
+    engine::GameObject& levelRoot = _levelView->GetGameObject();
+    AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
+    AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
+
+    level::EnableJoystick(*_gameView, _gameManager->Model->JoystickVisibility);
+    level::StartPlayer(*player);
 }
 
 void GamePlayState::Dispose() {
+    if (_gameView) level::DisableCameraRig(*_gameView);
     for (const auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
-    if (_gameManager) _context->Uninstall(_gameManager);
+    if (_gameView) level::DisableJoystick(*_gameView);
+    if (_gameManager) {
+        level::DisposePlayer(*_gameManager);
+        _context->Uninstall(_gameManager);
+    }
 }
 
 }  // namespace game

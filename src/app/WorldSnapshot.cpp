@@ -1,0 +1,135 @@
+#include "app/WorldSnapshot.h"
+
+#include <map>
+#include <string>
+#include <typeinfo>
+
+#include "config/EntityType.h"
+#include "core/TypeName.h"
+#include "engine/scene/Transform.h"
+#include "game/GameManager.h"
+#include "game/states/GamePlayState.h"
+#include "level/area/AreaController.h"
+#include "level/area/AreaModel.h"
+#include "level/area/AreaView.h"
+#include "level/item/ItemController.h"
+#include "level/item/ItemReceptionController.h"
+#include "level/item/ItemRoomController.h"
+#include "level/item/ItemType.h"
+#include "level/reception/ReceptionController.h"
+#include "level/reception/ReceptionModel.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/reception/ReceptionView.h"
+#include "level/room/RoomController.h"
+#include "level/room/RoomModel.h"
+#include "level/unit/UnitController.h"
+#include "level/unit/UnitView.h"
+
+namespace app {
+namespace {
+
+engine::Json Vector(const glm::vec3& v) {
+    return engine::Json::array({v.x, v.y, v.z});
+}
+
+// "level::RoomUsedState" → "RoomUsedState"; none → null.
+template <class T>
+engine::Json StateName(const std::shared_ptr<T>& state) {
+    if (state == nullptr) return nullptr;
+    const std::string name = core::TypeName(typeid(*state));
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+engine::Json Place(const level::EntityModel& model, engine::Json state, const glm::vec3& position) {
+    engine::Json place = engine::Json::object();
+    place["id"] = model.ID;
+    place["type"] = std::string(config::EntityTypeName(model.Type));
+    place["state"] = std::move(state);
+    place["lvl"] = model.Lvl;
+    place["bought"] = model.IsPurchased();
+    place["locked"] = model.IsLocked();
+    place["maxed"] = model.IsMaxed();
+    place["price"] = model.PricePurchase;
+    place["priceUpdate"] = model.PriceUpdate;
+    place["cash"] = model.Cash;
+    place["area"] = model.Area;
+    place["position"] = Vector(position);
+    return place;
+}
+
+const level::ReceptionModule* FindReceptionModule(const game::GamePlayState* play) {
+    if (play == nullptr) return nullptr;
+    for (const auto& module : play->LevelModules()) {
+        if (const auto* reception = dynamic_cast<const level::ReceptionModule*>(module.get()))
+            return reception;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
+                      const game::GamePlayState* play) {
+    engine::Json places = engine::Json::array();
+    std::map<const level::ItemController*, std::string> owners;
+    auto own = [&owners](const auto& zone, const std::string& id) {
+        if (zone) owners[zone.get()] = id;
+    };
+
+    if (const auto& reception = manager.Reception) {
+        const level::ReceptionModel& model = *reception->Model();
+        places.push_back(
+            Place(model, StateName(reception->CurrentState()), reception->Transform().Position()));
+        for (const auto& desk : reception->Items()) own(desk, model.ID);
+        own(reception->ItemCashPile(), model.ID);
+        own(reception->ItemBuyUpdate(), model.ID);
+    }
+    for (const auto& [targetLvl, area] : manager.AreasMap) {
+        (void)targetLvl;
+        const level::AreaModel& model = *area->Model();
+        places.push_back(
+            Place(model, StateName(area->CurrentState()), area->View().GetTransform().Position()));
+        places.back()["area"] = area->Config().Number;
+        own(area->ItemBuyUpdate(), model.ID);
+    }
+    for (const auto& room : manager.Rooms) {
+        const level::RoomModel& model = *room->Model();
+        engine::Json place = Place(model, StateName(room->CurrentState()), room->Transform().Position());
+        place["available"] = room->IsAvailable;
+        places.push_back(std::move(place));
+        for (const auto& item : room->Items()) own(item, model.ID);
+        own(room->ItemCashPile(), model.ID);
+        own(room->ItemBuyUpdate(), model.ID);
+    }
+    state["places"] = std::move(places);
+
+    engine::Json zones = engine::Json::array();
+    for (const auto& zone : manager.Items()) {
+        engine::Json entry = engine::Json::object();
+        entry["type"] = std::string(level::ItemTypeName(zone->Type()));
+        const auto owner = owners.find(zone.get());
+        entry["owner"] = owner == owners.end() ? engine::Json(nullptr) : engine::Json(owner->second);
+        entry["area"] = zone->Area;
+        entry["position"] = Vector(zone->Transform().Position());
+        entry["radius"] = zone->Radius();
+        entry["duration"] = zone->Model()->Duration;
+        zones.push_back(std::move(entry));
+    }
+    state["zones"] = std::move(zones);
+
+    engine::Json guests = engine::Json::array();
+    if (const level::ReceptionModule* reception = FindReceptionModule(play)) {
+        for (const auto& guest : reception->Customers()) {
+            engine::Json entry = engine::Json::object();
+            entry["state"] = StateName(guest->CurrentState());
+            entry["position"] = Vector(guest->View().Position());
+            entry["area"] = guest->Area;
+            guests.push_back(std::move(entry));
+        }
+    }
+    state["guestCount"] = guests.size();
+    state["guests"] = std::move(guests);
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Json.h"
+
+namespace game {
+class GameManager;
+class GamePlayState;
+}  // namespace game
+
+namespace app {
+
+// The driver's picture of a played hotel: every place with its state and prices, the zones that
+// want attention, and the guests. Fields are part of the driver protocol: add, never rename.
+void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager, const game::GamePlayState* play);
+
+}  // namespace app
