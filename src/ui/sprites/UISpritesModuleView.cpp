@@ -58,7 +58,12 @@ void UISpritesModuleView::LaunchOne() {
     transform.SetPosition(start);
     transform.SetLocalScale(glm::vec3(0.0f));
     const glm::vec3 intro = start + GetEngine().GetRandom().InsideUnitSphere() * _spriteRadius;
-    const glm::vec3 target = _progressSprite != nullptr ? _progressSprite->GetTransform().Position() : start;
+    glm::vec3 target = start;
+    if (_progressSprite != nullptr) {
+        // Placed by its anchors: bring it up to date with the screen before reading where it is.
+        _progressSprite->SyncAncestors();
+        target = _progressSprite->GetTransform().Position();
+    }
     _flying.push_back(sprite);
     sprite->ON_MOVE_COMPLETE.Add(this, &UISpritesModuleView::OnMoveComplete);
     sprite->DoIntroAnimation(intro, target);

@@ -73,6 +73,13 @@ TEST_F(ProgressSprites, EachLandingSpriteAddsOnePointAndTheJoystickReturnsAfterT
     EXPECT_TRUE(_bed._joystick->Enabled());
     EXPECT_EQ(_pool->CountInstances(), 0);  // every sprite is back in its pool
     EXPECT_EQ(_pool->CountQueued(), 5);
+    // Each landed on the progress icon, at its normal size.
+    engine::GameObject& parked = *_pool->GetGameObject().Find("Storage");
+    ASSERT_EQ(parked.ChildCount(), 5u);
+    for (size_t i = 0; i < parked.ChildCount(); ++i) {
+        EXPECT_EQ(parked.Child(i).GetTransform().Position(), _bed._progressIcon->GetTransform().Position());
+        EXPECT_EQ(parked.Child(i).GetTransform().LocalScale(), glm::vec3(1.0f));
+    }
     // Saved point by point: a model loaded afresh sees them.
     EXPECT_EQ(config::GameModel::Load(_bed._platform.Prefs(), *_bed._config)->LoadProgress(), progress + 5);
 }
