@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "app/WorldSnapshot.h"
+#include "app/driver/InputCommands.h"
 
 #include "config/GameModel.h"
 #include "core/Context.h"
@@ -114,6 +115,8 @@ engine::Json GameRuntime::State() const {
         }
         AddWorldSnapshot(state, *manager, play);
     }
+    state["player"] = PlayerStateJson(*this);
+    state["joystick"] = JoystickStateJson(*this);
     return state;
 }
 

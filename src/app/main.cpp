@@ -12,6 +12,7 @@
 #include "app/WindowHost.h"
 #include "app/driver/DriverLoop.h"
 #include "app/driver/DriverSession.h"
+#include "app/driver/InputCommands.h"
 #include "engine/CalendarClock.h"
 #include "engine/Version.h"
 #include "engine/content/ContentError.h"
@@ -147,11 +148,14 @@ int main(int argc, char** argv) {
             app::WindowHost host(runtime, windowOptions);
             app::DriverSession session(host);
             host.AddDriverCommands(session);
+            app::AddInputCommands(session, runtime);
             return app::RunDriverLoop(session, std::cin, std::cout);
         }
         if (driver) {
             app::HeadlessHost host(runtime);
-            return app::RunDriverLoop(host, std::cin, std::cout);
+            app::DriverSession session(host);
+            app::AddInputCommands(session, runtime);
+            return app::RunDriverLoop(session, std::cin, std::cout);
         }
         if (!screenshot.empty()) {
             windowOptions.offscreen = true;

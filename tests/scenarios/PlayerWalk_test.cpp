@@ -20,19 +20,16 @@ TEST(PlayerWalk, TheDriverSteersThePlayerWithTheJoystickAndLetsGo) {
     ASSERT_TRUE(game.SendOk("until playing == true max 600").at("met").get<bool>());
     game.SendOk("step 2");
     const engine::Json probe = game.Send("stick 0 1");
-    if (!probe.at("ok").get<bool>() &&
-        probe.at("error").get<std::string>().find("unknown") != std::string::npos) {
-        GTEST_SKIP() << "the headless driver does not offer the input commands yet";
-    }
     ASSERT_TRUE(probe.at("ok").get<bool>()) << probe.dump();
     EXPECT_TRUE(probe.at("touched").get<bool>());
     EXPECT_EQ(game.SendOk("state").at("player").at("state"), "PlayerWalkState");
     EXPECT_EQ(game.SendOk("stick release").at("touched"), false);
 
-    const engine::Json walk = game.SendOk("walk 2 -3 max 900");
+    // An open spot of the lobby, clear of every zone, so the player ends idle there.
+    const engine::Json walk = game.SendOk("walk -2 -6 max 900");
     EXPECT_TRUE(walk.at("arrived").get<bool>()) << walk.dump();
     const engine::Json state = game.SendOk("state");
-    EXPECT_LT(Distance(state.at("player").at("position"), 2, -3), 0.5) << state.dump();
+    EXPECT_LT(Distance(state.at("player").at("position"), -2, -6), 0.5) << state.dump();
     EXPECT_EQ(state.at("player").at("state"), "PlayerIdleState");
     EXPECT_EQ(state.at("joystick").at("touched"), false);
 
