@@ -58,6 +58,7 @@ void CashModule::Initialize() {
     _cashPileRadius = _config->CashPileRadius;
     AddPlacePile(*this, _gameManager->Reception.get());
     for (const auto& room : _gameManager->Rooms) AddPlacePile(*this, room.get());
+    // Toilets follow the rooms here as soon as a toilet block has a view with a pile and a pile zone.
     _gameManager->FLY_TO_REMOVE_CASH.Add(this, &CashModule::CashFlyToRemove);
     _timer->TICK().Add(this, &CashModule::OnTick);
 }
