@@ -54,7 +54,7 @@ void UnitInToiletCabineState::Initialize() {
     cabin.CloseDoor();
     UnitView& view = _unit->View();
     view.SetAgentEnabled(false);
-    view.Service(AnimationType::Toilet);
+    view.Service(cabin.UnitAnimationType());
     view.SetEuler({0.0f, cabin.UnitAngle(), 0.0f});
     _timer->TICK().Add(this, &UnitInToiletCabineState::OnTick);
 }
