@@ -12,7 +12,7 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kReferenceHeight = 1.7f;  // metres; the proportions below are for this height
+constexpr float kReferenceHeight = 1.84f;  // metres from the soles to the top of the hair below
 
 float Radians(float degrees) {
     return degrees * kPi / 180.0f;

@@ -33,8 +33,13 @@ Font::Font(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the font " + file.string());
     _file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // stb_truetype trusts its input, so only files that start like a font reach it.
+    const bool fontTag =
+        _file.size() >= 12 && (std::equal(_file.begin(), _file.begin() + 4, "\x00\x01\x00\x00") ||
+                               std::equal(_file.begin(), _file.begin() + 4, "true") ||
+                               std::equal(_file.begin(), _file.begin() + 4, "OTTO"));
     stbtt_fontinfo info;
-    if (_file.empty() || !stbtt_InitFont(&info, _file.data(), stbtt_GetFontOffsetForIndex(_file.data(), 0)))
+    if (!fontTag || !stbtt_InitFont(&info, _file.data(), stbtt_GetFontOffsetForIndex(_file.data(), 0)))
         throw std::runtime_error("not a TrueType font: " + file.string());
 
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakeSize);

@@ -111,7 +111,10 @@ TextLayoutResult LayoutText(const Font& font, const std::vector<TextRun>& runs, 
                             engine::TextAlignment alignment) {
     TextLayoutResult result;
     if (fontSize <= 0.0f) return result;
-    const float minimum = fontSize / 3.0f;
+    // Shrinking stops at a third of the size unless a single word is still wider than the box:
+    // then it goes on so that nothing runs out of it.
+    const float readable = fontSize / 3.0f;
+    const float minimum = fontSize / 12.0f;
     float size = fontSize;
     std::vector<Piece> pieces;
     std::vector<Line> lines;
@@ -122,8 +125,9 @@ TextLayoutResult LayoutText(const Font& font, const std::vector<TextRun>& runs, 
         float widest = 0.0f;
         for (const Line& line : lines) widest = std::max(widest, line.width);
         const float height = static_cast<float>(lines.size()) * size * kLineSpacing;
-        const bool fits = widest <= box.x + 0.5f && height <= box.y * 1.15f + 0.5f;
-        if (fits || size <= minimum) {
+        const bool fitsWidth = widest <= box.x + 0.5f;
+        const bool fits = fitsWidth && height <= box.y * 1.15f + 0.5f;
+        if (fits || size <= minimum || (size <= readable && fitsWidth)) {
             result.size = {widest, height};
             break;
         }

@@ -32,8 +32,8 @@ struct TextLayoutResult {
 };
 
 // Lays a rich text out in a box: words wrap at the box's width, lines are centred vertically and
-// aligned as asked. A text too big for the box shrinks (down to a third of its size) rather than
-// running out of it.
+// aligned as asked. A text too big for the box shrinks rather than running out of it (down to a
+// third of its size for height, further only for a word wider than the box).
 TextLayoutResult LayoutText(const Font& font, const std::vector<TextRun>& runs, float fontSize, glm::vec2 box,
                             engine::TextAlignment alignment);
 

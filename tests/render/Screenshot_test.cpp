@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "engine/Json.h"
+#include "support/DriverClient.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace render {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::TempDir;
+
+// How to start a program that draws: straight away on the display there is, or inside a virtual
+// one from xvfb-run. Nothing when neither is here.
+std::optional<std::vector<std::string>> DrawingPrefix() {
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') return std::vector<std::string>{};
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+        const std::string path = std::string(folder) + "/xvfb-run";
+        if (access(path.c_str(), X_OK) == 0)
+            return std::vector<std::string>{path, "-a", "-s", "-screen 0 1280x1024x24"};
+    }
+    return std::nullopt;
+}
+
+#define REQUIRE_DISPLAY()                                                          \
+    const auto prefix = DrawingPrefix();                                           \
+    if (!prefix) GTEST_SKIP() << "no DISPLAY and no xvfb-run: nothing to draw on"; \
+    (void)0
+
+testsupport::ProcessResult RunDrawing(const std::vector<std::string>& prefix,
+                                      const std::vector<std::string>& args) {
+    std::vector<std::string> command = prefix;
+    command.push_back(HOTEL_BINARY);
+    command.insert(command.end(), args.begin(), args.end());
+    const std::string binary = command.front();
+    command.erase(command.begin());
+    testsupport::ProcessResult result{};
+    // Several virtual displays starting at once may pick the same number: try again then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        result = testsupport::RunProcess(binary, command, std::chrono::seconds(90));
+        if (result.exitCode == 0 || prefix.empty()) break;
+    }
+    return result;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // top row first
+
+    static Picture Load(const fs::path& file) {
+        Picture picture;
+        int channels = 0;
+        unsigned char* pixels =
+            stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
+        if (pixels == nullptr) return picture;
+        picture.rgba.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 4);
+        stbi_image_free(pixels);
+        return picture;
+    }
+
+    // Pixels that match, and the box around them (x0, y0 from the top left, x1, y1 inclusive).
+    struct Match {
+        int count = 0;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    };
+    using Test = std::function<bool(int r, int g, int b)>;
+    Match Find(const Test& test, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const {
+        if (x1 < 0) x1 = width - 1;
+        if (y1 < 0) y1 = height - 1;
+        Match match;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+                if (!test(p[0], p[1], p[2])) continue;
+                ++match.count;
+                match.x0 = std::min(match.x0, x);
+                match.y0 = std::min(match.y0, y);
+                match.x1 = std::max(match.x1, x);
+                match.y1 = std::max(match.y1, y);
+            }
+        }
+        return match;
+    }
+};
+
+// The colours the fixture paints with, as the renderer shows them lit.
+bool WarmFloor(int r, int g, int b) {
+    return r > 150 && r > g + 15 && g > b + 15 && b > 60;
+}
+bool MagentaShirt(int r, int g, int b) {
+    return r > 120 && b > 120 && g < 90;
+}
+bool NavyPanel(int r, int g, int b) {
+    return std::abs(r - 26) < 12 && std::abs(g - 38) < 12 && std::abs(b - 115) < 14;
+}
+bool WhiteInk(int r, int g, int b) {
+    return r > 225 && g > 225 && b > 225;
+}
+
+// A copy of the game's content whose boot scene also shows a floor (under the hotel's own), a
+// guest in a magenta shirt and a navy panel across the top of the screen with white text, so the
+// picture's parts can be told apart by colour.
+void WriteFixtureContent(const fs::path& folder) {
+    fs::copy(HOTEL_CONTENT_DIR, folder, fs::copy_options::recursive);
+    const fs::path boot = folder / "scenes" / "Boot.json";
+    engine::Json scene;
+    {
+        std::ifstream in(boot);
+        in >> scene;
+    }
+    scene["objects"].push_back(engine::Json::parse(R"({
+        "name": "FixtureFloor", "transform": {"position": [0, -0.15, 0]},
+        "components": [{"type": "MeshRenderer", "shape": "Box", "size": [8, 0.2, 8], "color": [0.93, 0.78, 0.58, 1]}]})"));
+    scene["objects"].push_back(engine::Json::parse(R"({
+        "name": "FixtureGuest", "transform": {"rotation": [0, 180, 0]},
+        "components": [{"type": "Figure", "shirt": [1, 0, 1, 1], "height": 2.4}, {"type": "Animator"}]})"));
+    scene["objects"].push_back(engine::Json::parse(R"({
+        "name": "FixtureCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortOrder": 5}],
+        "children": [{"name": "Panel",
+                      "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                                      "pivot": [0.5, 1], "sizeDelta": [-80, 220], "anchoredPosition": [0, -40]},
+                                     {"type": "Image", "color": [0.1, 0.15, 0.45, 1]}],
+                      "children": [{"name": "Level",
+                                    "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                    "sizeDelta": [-60, -40], "anchoredPosition": [0, 0]},
+                                                   {"type": "Text", "text": "LEVEL 7", "fontSize": 110, "bold": true}]}]}]})"));
+    std::ofstream(boot) << scene.dump(2);
+}
+
+class RenderedGame : public ::testing::Test {
+protected:
+    // Renders the fixture game at a size and loads the picture.
+    Picture Shoot(const std::vector<std::string>& prefix, const std::string& size) {
+        const fs::path file = fs::path(_folder.Path()) / ("shot-" + size + ".png");
+        const auto result =
+            RunDrawing(prefix, {"--screenshot", file.string(), "--frames", "10", "--size", size, "--content",
+                                Content(), "--data", _folder.File("data"), "--seed", "1"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return Picture::Load(file);
+    }
+    std::string Content() {
+        const fs::path content = fs::path(_folder.Path()) / "content";
+        if (!fs::exists(content)) WriteFixtureContent(content);
+        return content.string();
+    }
+    TempDir _folder{"hotel-render"};
+};
+
+TEST_F(RenderedGame, ShowsTheFloorAFigureAndThePanelText) {
+    REQUIRE_DISPLAY();
+    const Picture picture = Shoot(*prefix, "540x960");
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+    const int area = picture.width * picture.height;
+
+    const auto floor = picture.Find(WarmFloor);
+    EXPECT_GT(floor.count, area / 10) << "the floor";
+    const auto shirt = picture.Find(MagentaShirt);
+    EXPECT_GT(shirt.count, 40) << "the figure";
+    // The figure stands on the floor, in the middle of the picture.
+    EXPECT_GT(shirt.x0, floor.x0);
+    EXPECT_LT(shirt.x1, floor.x1);
+    EXPECT_NEAR((shirt.x0 + shirt.x1) / 2, picture.width / 2, picture.width / 6);
+
+    const auto panel = picture.Find(NavyPanel);
+    ASSERT_GT(panel.count, area / 40) << "the panel";
+    EXPECT_LT(panel.y1, picture.height / 4) << "the panel sits at the top";
+    const auto ink = picture.Find(WhiteInk, panel.x0, panel.y0, panel.x1, panel.y1);
+    EXPECT_GT(ink.count, 300) << "the panel's text";
+    EXPECT_GT(ink.x1 - ink.x0, (panel.x1 - panel.x0) / 4) << "a whole word, not a speck";
+}
+
+TEST_F(RenderedGame, KeepsThePanelWholeAtOtherWindowSizes) {
+    REQUIRE_DISPLAY();
+    for (const std::string size : {"1080x1920", "720x960", "400x900"}) {
+        const Picture picture = Shoot(*prefix, size);
+        ASSERT_GT(picture.width, 0) << size;
+        const auto panel = picture.Find(NavyPanel);
+        ASSERT_GT(panel.count, picture.width * picture.height / 60) << size;
+        EXPECT_GT(panel.x0, 0) << size;
+        EXPECT_LT(panel.x1, picture.width - 1) << size;
+        EXPECT_GT(panel.y0, 0) << size;
+        EXPECT_LT(panel.y1, picture.height / 3) << size;
+        const auto ink = picture.Find(WhiteInk, panel.x0, panel.y0, panel.x1, panel.y1);
+        EXPECT_GT(ink.count, 100) << size;
+        // The text stays inside its panel, away from the edges.
+        EXPECT_GT(ink.x0, panel.x0 + 2) << size;
+        EXPECT_LT(ink.x1, panel.x1 - 2) << size;
+    }
+}
+
+TEST(RenderingDriver, TakesScreenshotsOfTheRunningGame) {
+    REQUIRE_DISPLAY();
+    TempDir folder{"hotel-render"};
+    std::vector<std::string> args = *prefix;
+    args.push_back(HOTEL_BINARY);
+    for (const std::string& arg : testsupport::HeadlessDriverArgs(folder.File("data"))) args.push_back(arg);
+    args.push_back("--render");
+    args.insert(args.end(), {"--size", "270x480"});
+    std::string binary = args.front();
+    args.erase(args.begin());
+    testsupport::DriverClient game(binary, args);
+    game.SendOk("step 3");
+    const std::string file = folder.File("driver.png");
+    const engine::Json reply = game.SendOk("screenshot " + file);
+    EXPECT_EQ(reply["width"], 270);
+    EXPECT_EQ(reply["height"], 480);
+    const Picture picture = Picture::Load(file);
+    EXPECT_EQ(picture.width, 270);
+    EXPECT_EQ(picture.height, 480);
+
+    EXPECT_EQ(game.Send("screenshot")["ok"], false);
+    EXPECT_EQ(game.Send("screenshot " + folder.File("no/such/folder/x.png"))["ok"], false);
+    EXPECT_EQ(game.Close(), 0);
+}
+
+TEST(AGameWithoutADisplay, SaysHowToRunWithoutOneInOneLine) {
+    const char* saved = std::getenv("DISPLAY");
+    const std::string display = saved != nullptr ? saved : "";
+    unsetenv("DISPLAY");
+    const char* savedWayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string wayland = savedWayland != nullptr ? savedWayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    TempDir folder{"hotel-render"};
+    const auto result = testsupport::RunProcess(HOTEL_BINARY, {"--data", folder.File("data")});
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+}  // namespace
+}  // namespace render
