@@ -12,6 +12,7 @@
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaView.h"
+#include "level/entity/EntityHudView.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
@@ -22,6 +23,7 @@
 #include "level/reception/ReceptionView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomModel.h"
+#include "level/room/RoomView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
 
@@ -39,6 +41,13 @@ engine::Json StateName(const std::shared_ptr<T>& state) {
     const std::string name = core::TypeName(typeid(*state));
     const size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+engine::Json Label(const level::EntityWithHudView& view) {
+    const level::EntityHudView& label = view.HudView();
+    return {{"shown", label.GetGameObject().ActiveInHierarchy()},
+            {"info", label.Info()},
+            {"price", label.Price()}};
 }
 
 engine::Json Place(const level::EntityModel& model, engine::Json state, const glm::vec3& position) {
@@ -81,6 +90,7 @@ void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
         const level::ReceptionModel& model = *reception->Model();
         places.push_back(
             Place(model, StateName(reception->CurrentState()), reception->Transform().Position()));
+        places.back()["label"] = Label(reception->View());
         for (const auto& desk : reception->Items()) own(desk, model.ID);
         own(reception->ItemCashPile(), model.ID);
         own(reception->ItemBuyUpdate(), model.ID);
@@ -91,12 +101,14 @@ void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
         places.push_back(
             Place(model, StateName(area->CurrentState()), area->View().GetTransform().Position()));
         places.back()["area"] = area->Config().Number;
+        places.back()["label"] = Label(area->View());
         own(area->ItemBuyUpdate(), model.ID);
     }
     for (const auto& room : manager.Rooms) {
         const level::RoomModel& model = *room->Model();
         engine::Json place = Place(model, StateName(room->CurrentState()), room->Transform().Position());
         place["available"] = room->IsAvailable;
+        place["label"] = Label(room->View());
         places.push_back(std::move(place));
         for (const auto& item : room->Items()) own(item, model.ID);
         own(room->ItemCashPile(), model.ID);

@@ -13,10 +13,14 @@
 #include "game/GameView.h"
 #include "game/LevelView.h"
 #include "game/Module.h"
+#include "level/cash/CashModule.h"
+#include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerSetup.h"
 #include "level/reception/ReceptionModule.h"
+#include "ui/sprites/UINotificationModule.h"
+#include "ui/sprites/UISpritesModule.h"
 
 namespace game {
 
@@ -50,6 +54,10 @@ void GamePlayState::Initialize() {
     engine::GameObject& levelRoot = _levelView->GetGameObject();
     AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
     AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
+    engine::GameObject& gameRoot = _gameView->GetGameObject();
+    AddModule<level::CashModule, level::CashModuleView>(gameRoot);
+    AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
+    AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
 
     level::EnableJoystick(*_gameView, _gameManager->Model->JoystickVisibility);
     level::StartPlayer(*player);

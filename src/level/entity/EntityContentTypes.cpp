@@ -134,7 +134,6 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("_infoText", view._infoText);
         reader.Ref("_priceText", view._priceText);
     });
-    components.Register<CashPileView>("CashPileView");
 
     components.Register<ItemView>("ItemView", &ReadItemView);
     components.Register<ItemFillBarView>("ItemFillBarView", &ReadItemFillBarView);
