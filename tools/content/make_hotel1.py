@@ -258,8 +258,8 @@ def room(number, centre, door_east, config, sign):
         children=[
             label("Label", [0, 2.8, half + 0.6]),
             item("Buy", [0, 0, half + 1.4], "BuyUpdate"),
-            cash_pile("Pile", [1.7, 0, half + 1.2]),
-            item("PileZone", [1.7, 0, half + 1.2], "CashPile", marker=False),
+            cash_pile("Pile", [-1.7, 0, half + 1.2]),
+            item("PileZone", [-1.7, 0, half + 1.2], "CashPile", marker=False),
             obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
                 children=[walls_full]),
             obj("HiddenWalls", children=[construction("Outline", [outline])]),
@@ -321,7 +321,8 @@ def reception():
             zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
     ]
     line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
-    return obj("Reception", [0, 0, 0], components=[
+    # Behind the origin, where the player starts, so the player stands in the open lobby.
+    return obj("Reception", [0, 0, -2.5], components=[
         {"type": "ReceptionView", "_type": "Reception", "_config": "$configs/hotel1/reception",
          "_hudView": "@Level/Reception/Label", "_itemBuyUpdateView": "@Level/Reception/Buy",
          "_meshesHolder": "@Level/Reception/Counter", "_line": "@Level/Reception/Line",
@@ -335,10 +336,10 @@ def reception():
             ]),
             *desks,
             obj("Line", components=[{"type": "RouteView"}], children=line_points),
-            label("Label", [-3.2, 2.6, -1.8]),
-            item("Buy", [-3.2, 0, -1.8], "BuyUpdate"),
-            cash_pile("Pile", [3.0, 0, -1.8]),
-            item("PileZone", [3.0, 0, -1.8], "CashPile", marker=False),
+            label("Label", [-2.6, 2.6, -1.0]),
+            item("Buy", [-2.6, 0, -1.0], "BuyUpdate"),
+            cash_pile("Pile", [2.6, 0, -1.0]),
+            item("PileZone", [2.6, 0, -1.0], "CashPile", marker=False),
         ])
 
 
