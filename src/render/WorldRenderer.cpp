@@ -1,5 +1,6 @@
 #include "render/WorldRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -39,13 +40,16 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
-    vColor = aColor;
+    // Rotation times inverse scale, without a matrix inverse: divide by each axis's squared scale.
+    vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
+    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+    // sRGB to linear with gamma 2: cheap, and a colour in full light shows exactly as authored.
+    vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Colours are authored in sRGB as they look in full light; lighting happens in linear space.
+// Lighting happens in linear space; the light and ambient colours arrive linear.
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
@@ -56,22 +60,17 @@ uniform vec3 uLightColor[4];
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
-vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 void main() {
     vec3 n = normalize(vNormal);
     vec3 view = normalize(uCameraPosition - vWorld);
     // Lit from the side that faces the camera, whichever way the view mirrors the winding.
     if (dot(n, view) < 0.0) n = -n;
-    vec3 base = Linear(vColor.rgb);
     // Sky above, warm bounce below: shaded sides keep their colour instead of going grey.
-    vec3 light = Linear(uAmbient) * mix(0.75, 1.0, n.y * 0.5 + 0.5);
-    for (int i = 0; i < uLightCount; ++i) {
-        float diffuse = max(dot(n, -uLightDirection[i]), 0.0);
-        light += Linear(uLightColor[i]) * diffuse * 0.85;
-    }
-    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
-    vec3 color = base * light + rim;
-    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+    vec3 light = uAmbient * mix(0.75, 1.0, n.y * 0.5 + 0.5);
+    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * (max(dot(n, -uLightDirection[i]), 0.0) * 0.85);
+    float edge = 1.0 - max(dot(n, view), 0.0);
+    vec3 color = vColor.rgb * light + edge * edge * edge * 0.12;
+    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
 }
 )";
 
@@ -248,20 +247,29 @@ void WorldRenderer::Draw(const CameraView& camera) {
     const glm::mat4 viewProjection = camera.projection * camera.view;
     glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(_shader->Uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
-    glUniform3fv(_shader->Uniform("uAmbient"), 1, glm::value_ptr(_ambient));
+    const glm::vec3 ambient = _ambient * _ambient;
+    glUniform3fv(_shader->Uniform("uAmbient"), 1, glm::value_ptr(ambient));
     const auto count = static_cast<GLint>(std::min<size_t>(_lights.size(), kMaxLights));
     glUniform1i(_shader->Uniform("uLightCount"), count);
     for (GLint i = 0; i < count; ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
         glUniform3fv(_shader->Uniform(("uLightDirection" + index).c_str()), 1,
                      glm::value_ptr(_lights[i].direction));
-        glUniform3fv(_shader->Uniform(("uLightColor" + index).c_str()), 1, glm::value_ptr(_lights[i].color));
+        const glm::vec3 color = _lights[i].color * _lights[i].color;
+        glUniform3fv(_shader->Uniform(("uLightColor" + index).c_str()), 1, glm::value_ptr(color));
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Nearest first, so hidden pixels fail the depth test before they are shaded.
+    for (auto& list : _opaque) {
+        std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
+            return glm::dot(glm::vec3(a.model[3]) - camera.position, camera.forward) <
+                   glm::dot(glm::vec3(b.model[3]) - camera.position, camera.forward);
+        });
+    }
     DrawList(_opaque);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
