@@ -123,7 +123,7 @@ def label(name, position, kind_text=""):
                    components=[{"type": "RectTransform", "sizeDelta": [90, 90], "anchoredPosition": [0, 120]},
                                {"type": "Image", "sprite": sprite}])
     return obj(name, position, components=[
-        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 100},
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
         {"type": "RectTransform", "sizeDelta": [260, 160]},
         {"type": "EntityHudView",
          "_lockedIcon": f"@{{self}}/Locked", "_purchaseIcon": f"@{{self}}/Purchase",
@@ -143,7 +143,7 @@ def label(name, position, kind_text=""):
 
 def fill_bar(name, position):
     return obj(name, position, components=[
-        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 100},
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
         {"type": "RectTransform", "sizeDelta": [120, 24]},
         {"type": "FillBarView", "Holder": f"@{{self}}/Holder", "Marker": f"@{{self}}/Marker",
          "FillImage": f"@{{self}}/Holder/Fill"}],
@@ -332,7 +332,7 @@ def reception():
             obj("Counter", children=[
                 box("Base", [0, 0, -1.0], [3.6, 1.0, 0.7], COUNTER, nav="obstacle"),
                 box("Top", [0, 1.0, -1.0], [3.8, 0.08, 0.85], COUNTER_TOP),
-                box("Sign", [0, 0, 1.2], [3.0, 2.2, 0.2], [0.2, 0.45, 0.75, 1], nav="obstacle"),
+                box("Shelf", [0, 0, 0.9], [3.0, 0.9, 0.35], [0.2, 0.45, 0.75, 1], nav="obstacle"),
             ]),
             *desks,
             obj("Line", components=[{"type": "RouteView"}], children=line_points),
