@@ -40,8 +40,20 @@ Window::Window(const WindowOptions& options) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
-    glfwWindowHint(GLFW_SAMPLES, options.visible ? 4 : 0);
-    _window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+    // Smooth edges on a graphics card; a software renderer (no GPU, e.g. a virtual display) would
+    // pay four times the shading for them, so it gets a plain window instead.
+    for (int samples : {options.visible ? 4 : 0, 0}) {
+        glfwWindowHint(GLFW_SAMPLES, samples);
+        _window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+        if (_window == nullptr || samples == 0) break;
+        glfwMakeContextCurrent(_window);
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = renderer != nullptr ? renderer : "";
+        if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos) break;
+        glfwMakeContextCurrent(nullptr);
+        glfwDestroyWindow(_window);
+        _window = nullptr;
+    }
     if (_window == nullptr) {
         if (--windowCount == 0) glfwTerminate();
         throw std::runtime_error("cannot open a window with OpenGL 3.3: " + lastGlfwError);
