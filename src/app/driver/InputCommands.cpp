@@ -17,6 +17,7 @@
 #include "config/InventoryType.h"
 #include "core/Context.h"
 #include "engine/Engine.h"
+#include "engine/nav/Navigation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -35,6 +36,7 @@ namespace app {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr float kCornerReached = 0.25f;  // metres; closer than this, the walk heads for the next corner
 constexpr std::int64_t kDefaultWalkFrames = 1200;  // 20 s of game time at 60 frames per second
 constexpr float kArrivalDistance = 0.3f;           // metres, across the floor
 
@@ -127,6 +129,18 @@ public:
         return TouchedReply();
     }
 
+    glm::vec2 NextCorner(const glm::vec3& position, const glm::vec2& target) {
+        engine::Navigation& navigation = _runtime.Engine().GetNavigation();
+        if (!navigation.HasMesh()) return target;
+        const std::vector<glm::vec3> path = navigation.FindPath(position, {target.x, position.y, target.y});
+        for (const glm::vec3& corner : path) {
+            if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(position.x, position.z)) >
+                kCornerReached)
+                return {corner.x, corner.z};
+        }
+        return target;
+    }
+
     engine::Json Walk(const DriverArgs& args) {
         const std::string usage = "walk X Z [max FRAMES]";
         std::int64_t most = kDefaultWalkFrames;
@@ -154,8 +168,11 @@ public:
                 break;
             }
             if (frames == most) break;
+            // Steers as a person would: towards the next corner of the way round the counters and
+            // walls, or straight at the target when the walkable surface does not reach it.
+            const glm::vec2 toCorner = NextCorner(position, target) - glm::vec2(position.x, position.z);
             // The stick steers relative to the camera rig's yaw: up walks away from the camera.
-            const float heading = std::atan2(toTarget.x, toTarget.y);
+            const float heading = std::atan2(toCorner.x, toCorner.y);
             const game::CameraController* rig = FindCameraRig(_runtime);
             const float cameraYaw =
                 rig != nullptr ? glm::radians(rig->GetTransform().LocalEulerAngles().y) : 0.0f;
