@@ -279,6 +279,9 @@ SpriteAtlas::SpriteAtlas() : _pixels(static_cast<size_t>(kSize) * kSize * 4, 0) 
     next({"PlayerIcon3", "Player3Icon", "CharacterIcon3"}, [&](Painter& p) {
         Person(p, lilac, {0.6f, 0.4f, 0.85f, 1}, {0.6f, 0.3f, 0.2f, 1}, false);
     });
+    next({"PlayerIcon4", "Player4Icon", "CharacterIcon4"}, [&](Painter& p) {
+        Person(p, {1.0f, 0.95f, 0.75f, 1}, {0.95f, 0.55f, 0.2f, 1}, {0.1f, 0.08f, 0.08f, 1}, true);
+    });
     next({"GuestIcon", "UnitIcon"}, [&](Painter& p) {
         Person(p, peach, {0.95f, 0.65f, 0.25f, 1}, {0.3f, 0.2f, 0.15f, 1}, false);
     });
@@ -303,7 +306,29 @@ SpriteAtlas::SpriteAtlas() : _pixels(static_cast<size_t>(kSize) * kSize * 4, 0) 
     next({"InteriorIcon3", "Interior3"}, [](Painter& p) {
         Interior(p, {0.95f, 0.86f, 0.98f, 1}, {0.9f, 0.8f, 0.7f, 1}, {0.45f, 0.8f, 0.6f, 1});
     });
-    next({"JoystickBase", "JoystickBackground"}, [](Painter& p) {
+    next({"attribute_walk_speed", "WalkSpeedIcon"}, [](Painter& p) {
+        Badge(p, {0.98f, 0.6f, 0.2f, 1}, [](glm::vec2 q) {
+            return std::min(std::min(Segment(q, {0.3f, 0.33f}, {0.47f, 0.5f}, 0.05f),
+                                     Segment(q, {0.47f, 0.5f}, {0.3f, 0.67f}, 0.05f)),
+                            std::min(Segment(q, {0.52f, 0.33f}, {0.69f, 0.5f}, 0.05f),
+                                     Segment(q, {0.69f, 0.5f}, {0.52f, 0.67f}, 0.05f)));
+        });
+    });
+    next({"attribute_rotate_speed", "RotateSpeedIcon"}, [](Painter& p) {
+        Badge(p, {0.55f, 0.4f, 0.9f, 1}, [](glm::vec2 q) {
+            const float ring = std::abs(Circle(q, {0.5f, 0.5f}, 0.2f)) - 0.05f;
+            const float gap = -Box(q, {0.62f, 0.36f}, {0.12f, 0.12f}, 0.0f);  // an opening at the top right
+            return std::min(std::max(ring, gap), Triangle(q, {0.6f, 0.2f}, {0.6f, 0.44f}, {0.78f, 0.32f}));
+        });
+    });
+    next({"attribute_capacity", "CapacityIcon"}, [](Painter& p) {
+        Badge(p, {0.3f, 0.7f, 0.75f, 1}, [](glm::vec2 q) {
+            return std::min({Box(q, {0.4f, 0.62f}, {0.1f, 0.08f}, 0.02f),
+                             Box(q, {0.61f, 0.62f}, {0.1f, 0.08f}, 0.02f),
+                             Box(q, {0.5f, 0.42f}, {0.1f, 0.08f}, 0.02f)});
+        });
+    });
+    next({"JoystickBase", "JoystickBackground", "JoystickRing"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.47f); }, {0.1f, 0.12f, 0.2f, 0.35f});
         p.Layer(
             [](glm::vec2 q) {
@@ -316,9 +341,19 @@ SpriteAtlas::SpriteAtlas() : _pixels(static_cast<size_t>(kSize) * kSize * 4, 0) 
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.47f}, 0.42f); }, kWhite);
     });
     next({"ToiletPaperIcon", "ToiletPaper", "PaperIcon"}, [](Painter& p) {
-        p.Layer([](glm::vec2 q) { return Box(q, {0.5f, 0.5f}, {0.3f, 0.36f}, 0.12f) - 0.03f; }, kOutline);
-        p.Layer([](glm::vec2 q) { return Box(q, {0.5f, 0.5f}, {0.3f, 0.36f}, 0.12f); }, kWhite);
-        p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.3f}, 0.09f); }, {0.75f, 0.72f, 0.68f, 1});
+        // A roll seen from the side: the body, its round end and the hole of the core.
+        auto end = [](glm::vec2 q) {
+            return (glm::length((q - glm::vec2(0.3f, 0.5f)) / glm::vec2(0.12f, 0.26f)) - 1.0f) * 0.12f;
+        };
+        p.Layer([](glm::vec2 q) { return Box(q, {0.55f, 0.5f}, {0.27f, 0.26f}, 0.02f) - 0.03f; }, kOutline);
+        p.Layer([=](glm::vec2 q) { return end(q) - 0.03f; }, kOutline);
+        p.Layer([](glm::vec2 q) { return Box(q, {0.55f, 0.5f}, {0.27f, 0.26f}, 0.02f); }, kWhite);
+        p.Layer(end, {0.93f, 0.93f, 0.95f, 1});
+        p.Layer(
+            [](glm::vec2 q) {
+                return (glm::length((q - glm::vec2(0.3f, 0.5f)) / glm::vec2(0.05f, 0.1f)) - 1.0f) * 0.05f;
+            },
+            {0.7f, 0.62f, 0.5f, 1});
     });
     next({"Circle", "Dot"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, kWhite);

@@ -16,8 +16,9 @@ struct SpriteRegion {
 
 // The game's icons, drawn by code into one RGBA atlas: CashIcon (a green banknote pack), AdsIcon,
 // ClockIcon, LockIcon, PurchaseIcon, UpgradeIcon, HotelIcon (Hotel1Icon, Hotel2Icon…), StarIcon,
-// character icons (PlayerIcon0…3, GuestIcon, ReceptionistIcon, CleanerIcon, LoaderIcon), interior
-// variants (InteriorIcon0…3), the joystick (JoystickBase, JoystickKnob), ToiletPaperIcon and Circle.
+// character icons (PlayerIcon0…4, GuestIcon, ReceptionistIcon, CleanerIcon, LoaderIcon), the
+// characters' attributes (attribute_walk_speed, attribute_rotate_speed, attribute_capacity), interior
+// variants (InteriorIcon0…3), the joystick (JoystickRing, JoystickKnob), ToiletPaperIcon and Circle.
 // Names match without case and with or without the "Icon" word.
 class SpriteAtlas {
 public:

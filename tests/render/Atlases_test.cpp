@@ -25,24 +25,41 @@ const Font& DejaVu() {
     return font;
 }
 
-// How many pixels of an icon's cell are not see-through.
-int OpaquePixels(const SpriteRegion& region) {
+// How many pixels of an icon's cell show at all (the joystick ring is meant to be faint).
+int VisiblePixels(const SpriteRegion& region) {
     const int x0 = static_cast<int>(std::lround(region.uvMin.x * SpriteAtlas::kSize));
     const int y0 = static_cast<int>(std::lround(region.uvMax.y * SpriteAtlas::kSize));
     int count = 0;
     for (int y = y0; y < y0 + SpriteAtlas::kCell; ++y)
         for (int x = x0; x < x0 + SpriteAtlas::kCell; ++x)
-            if (Sprites().Pixels()[(static_cast<size_t>(y) * SpriteAtlas::kSize + x) * 4 + 3] > 128) ++count;
+            if (Sprites().Pixels()[(static_cast<size_t>(y) * SpriteAtlas::kSize + x) * 4 + 3] > 32) ++count;
     return count;
 }
 
 TEST(SpriteAtlas, HasADrawnIconForEveryNameTheGameShows) {
-    for (const char* name : {"CashIcon", "AdsIcon", "ClockIcon", "LockIcon", "PurchaseIcon", "UpgradeIcon",
-                             "HotelIcon", "Hotel2Icon", "PlayerIcon0", "PlayerIcon3", "InteriorIcon0",
-                             "InteriorIcon3", "StarIcon", "ToiletPaperIcon", "JoystickKnob"}) {
+    for (const char* name : {"CashIcon",
+                             "AdsIcon",
+                             "ClockIcon",
+                             "LockIcon",
+                             "PurchaseIcon",
+                             "UpgradeIcon",
+                             "HotelIcon",
+                             "Hotel2Icon",
+                             "PlayerIcon0",
+                             "PlayerIcon3",
+                             "InteriorIcon0",
+                             "InteriorIcon3",
+                             "StarIcon",
+                             "ToiletPaperIcon",
+                             "JoystickKnob",
+                             "player4_icon",
+                             "joystick_ring",
+                             "attribute_walk_speed",
+                             "attribute_rotate_speed",
+                             "attribute_capacity"}) {
         const SpriteRegion* region = Sprites().Find(name);
         ASSERT_NE(region, nullptr) << name;
-        EXPECT_GT(OpaquePixels(*region), SpriteAtlas::kCell * SpriteAtlas::kCell / 8) << name;
+        EXPECT_GT(VisiblePixels(*region), SpriteAtlas::kCell * SpriteAtlas::kCell / 8) << name;
     }
 }
 
