@@ -20,6 +20,7 @@
 #include "level/LevelContentTypes.h"
 #include "level/cash/CashContentTypes.h"
 #include "ui/UiHudContentTypes.h"
+#include "ui/panels/PanelsContentTypes.h"
 #include "ui/sprites/SpritesContentTypes.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     ui::RegisterHudContentTypes(components);
     level::RegisterCashContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
+    ui::RegisterPanelsContentTypes(components);
 
     assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
     RegisterConfig<config::AreaConfig>(assets);

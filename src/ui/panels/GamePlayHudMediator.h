@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Mediator.h"
+#include "ui/panels/GamePlayHudView.h"
+
+namespace config {
+class GameModel;
+}
+namespace game {
+class GameManager;
+class LevelView;
+}  // namespace game
+
+namespace ui {
+
+class HudManager;
+
+// Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
+// progress total current and shows the hotels button once there is another hotel to go to.
+class GamePlayHudMediator : public Mediator<GamePlayHudView> {
+public:
+    // The first hotel's elevator, whose purchase opens the way to the hotels panel.
+    static constexpr int kFirstHotel = 1;
+    static constexpr int kFirstHotelElevatorNumber = 2;
+
+    // The hotels button shows in a development build, or once the first hotel's elevator is
+    // bought, whichever hotel is being played.
+    static bool IsHotelsButtonVisible(bool debugBuild, const config::GameModel& model);
+
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
+
+    void OnHotelsButtonClick();
+    void OnPlayersButtonClick();
+    void OnSettingsButtonClick();
+    void OnShopButtonClick();
+
+protected:
+    void Show() override;
+    void Hide() override;
+
+private:
+    void OnLevelChanged(int lvl);
+    void OnElevatorPurchased();
+    void UpdateHotelsButton();
+
+    std::shared_ptr<game::LevelView> _levelView;
+    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<HudManager> _hudManager;
+    GamePlayHudView* _subscribedView = nullptr;  // whose buttons Show subscribed to
+};
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Mediator.h"
+#include "ui/panels/LevelUpHudView.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace ui {
+
+// Announces a new hotel level and pays its cash reward when the player closes it.
+class LevelUpHudMediator : public Mediator<LevelUpHudView> {
+public:
+    explicit LevelUpHudMediator(int reward) : _reward(reward) {}
+
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
+
+    int Reward() const { return _reward; }
+    void OnCloseButtoClick();
+
+protected:
+    void Show() override;
+    void Hide() override;
+
+private:
+    std::shared_ptr<game::GameManager> _gameManager;
+    int _reward;                            // cash
+    engine::Button* _subscribed = nullptr;  // the close button whose listener is ours
+};
+
+}  // namespace ui

@@ -1,0 +1,73 @@
+#include "ui/panels/PanelsContentTypes.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/GamePlayHudView.h"
+#include "ui/panels/LevelUpHudView.h"
+#include "ui/panels/PurchaseHudView.h"
+#include "ui/panels/RoomSlotView.h"
+#include "ui/panels/RoomUpgradeHudView.h"
+#include "ui/panels/SplashScreenHudView.h"
+
+namespace ui {
+namespace {
+
+// A widget the panel cannot work without: missing, the file does not load.
+template <class T>
+void RequireRef(engine::FieldReader& reader, std::string_view name, T*& target) {
+    if (!reader.Has(name)) reader.Fail(name, "required field is missing");
+    reader.Ref(name, target);
+    if (target == nullptr) reader.Fail(name, "must refer to an object");
+}
+
+}  // namespace
+
+void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
+    components.Register<GamePlayHudView>(
+        "GamePlayHudView", [](GamePlayHudView& view, engine::FieldReader& reader) {
+            RequireRef(reader, "_cashText", view._cashText);
+            RequireRef(reader, "_lvlText", view._lvlText);
+            RequireRef(reader, "_progressText", view._progressText);
+            RequireRef(reader, "_progressFillImage", view._progressFillImage);
+            RequireRef(reader, "_hotelsButton", view._hotelsButton);
+            RequireRef(reader, "_playersButton", view._playersButton);
+            RequireRef(reader, "_settingsButton", view._settingsButton);
+            RequireRef(reader, "_shopButton", view._shopButton);
+        });
+    components.Register<PurchaseHudView>("PurchaseHudView",
+                                         [](PurchaseHudView& view, engine::FieldReader& reader) {
+                                             RequireRef(reader, "_backgroundImage", view._backgroundImage);
+                                             RequireRef(reader, "_infoText", view._infoText);
+                                         });
+    components.Register<SplashScreenHudView>("SplashScreenHudView",
+                                             [](SplashScreenHudView& view, engine::FieldReader& reader) {
+                                                 RequireRef(reader, "_icon", view._icon);
+                                                 RequireRef(reader, "_fillBarImage", view._fillBarImage);
+                                                 RequireRef(reader, "_appVersionText", view._appVersionText);
+                                                 RequireRef(reader, "_deviceIDText", view._deviceIDText);
+                                             });
+    components.Register<RoomSlotView>("RoomSlotView", [](RoomSlotView& view, engine::FieldReader& reader) {
+        RequireRef(reader, "_button", view._button);
+        RequireRef(reader, "_icon", view._icon);
+        reader.Read("_index", view._index);
+    });
+    components.Register<RoomUpgradeHudView>("RoomUpgradeHudView",
+                                            [](RoomUpgradeHudView& view, engine::FieldReader& reader) {
+                                                reader.Require("_roomSlotTemplate", view._roomSlotTemplate);
+                                                if (view._roomSlotTemplate.empty())
+                                                    reader.Fail("_roomSlotTemplate", "must name a template");
+                                                RequireRef(reader, "_lvlText", view._lvlText);
+                                                RequireRef(reader, "_container", view._container);
+                                            });
+    components.Register<LevelUpHudView>("LevelUpHudView",
+                                        [](LevelUpHudView& view, engine::FieldReader& reader) {
+                                            RequireRef(reader, "_closeButton", view._closeButton);
+                                            RequireRef(reader, "_lvlText", view._lvlText);
+                                            RequireRef(reader, "_rewardText", view._rewardText);
+                                        });
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#include "ui/panels/PanelsSnapshot.h"
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/TypeName.h"
+#include "ui/HudManager.h"
+#include "ui/panels/HudTexts.h"
+
+namespace ui {
+namespace {
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = core::TypeName(type);
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace
+
+engine::Json PanelsSnapshot(const HudManager& hudManager) {
+    std::vector<const Mediator<>*> mediators;
+    for (const auto& mediator : hudManager.AdditionalHuds()) mediators.push_back(mediator.get());
+    if (hudManager.OpenedHud() != nullptr) mediators.push_back(hudManager.OpenedHud().get());
+
+    engine::Json panels = engine::Json::array();
+    std::vector<const IHud*> listed;
+    for (const Mediator<>* mediator : mediators) {
+        const IHud& view = hudManager.FindView(mediator->ViewType());
+        const auto* hud = dynamic_cast<const BaseHud*>(&view);
+        if (hud == nullptr || !hud->IsActive()) continue;
+        if (std::find(listed.begin(), listed.end(), &view) != listed.end()) continue;
+        listed.push_back(&view);
+
+        engine::Json texts = engine::Json::object();
+        if (const auto* named = dynamic_cast<const IHudTexts*>(&view)) {
+            for (const auto& [field, label] : named->NamedTexts())
+                texts[std::string(field)] = label->GetText();
+        }
+        panels.push_back({{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}});
+    }
+    return panels;
+}
+
+}  // namespace ui

@@ -1,0 +1,142 @@
+#include "ui/panels/RoomUpgradeHudMediator.h"
+
+#include <string>
+
+#include "config/GameModel.h"
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/CameraController.h"
+#include "game/GameManager.h"
+#include "game/GameView.h"
+#include "game/Joystick.h"
+#include "game/LevelView.h"
+#include "level/entity/ConstructionItemView.h"
+#include "level/room/RoomController.h"
+#include "level/room/RoomView.h"
+#include "ui/panels/RoomSlotView.h"
+
+namespace ui {
+
+void RoomUpgradeHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&RoomUpgradeHudMediator::_gameManager);
+    fields.Private(&RoomUpgradeHudMediator::_gameView);
+    fields.Private(&RoomUpgradeHudMediator::_levelView);
+    Mediator<RoomUpgradeHudView>::DeclareInjectedFields(fields);
+}
+
+void RoomUpgradeHudMediator::Show() {
+    RoomUpgradeHudView& view = *View();
+    SetJoystickEnabled(false);
+    InsantiateSlots();
+    view.SetLvl(_room->Model()->Lvl);
+    if (game::CameraController* camera = Camera()) {
+        camera->SetTarget(&_room->View().GetTransform());
+        camera->ZoomIn(false);
+    }
+    view.ON_APP_QUIT.Add(this, &RoomUpgradeHudMediator::OnAppQuit);
+    _subscribedView = &view;
+    // A slot tap is the panel's only way out: with nothing to offer, keep the current look rather
+    // than leave the player stuck without a joystick.
+    if (_slots.empty()) OnSlotClick(_room->Model()->VisualIndex);
+}
+
+void RoomUpgradeHudMediator::Hide() {
+    if (_subscribedView != nullptr) {
+        _subscribedView->ON_APP_QUIT.Remove(this, &RoomUpgradeHudMediator::OnAppQuit);
+        _subscribedView = nullptr;
+    }
+    for (RoomSlotView* slot : _slots) {
+        slot->ON_SLOT_CLICK.Remove(this, &RoomUpgradeHudMediator::OnSlotClick);
+        // Deferred to the end of the frame, so a slot whose tap closed the panel finishes its tap.
+        if (!slot->IsDestroyed()) slot->GetEngine().Destroy(slot->GetGameObject());
+    }
+    _slots.clear();
+}
+
+void RoomUpgradeHudMediator::InsantiateSlots() {
+    RoomUpgradeHudView& view = *View();
+    const level::ConstructionInsideView* inside = _room->View().InsideWalls();
+    if (inside == nullptr || inside->Icons().empty()) {
+        core::Log::Error("Room " + _room->Model()->ID + " has no interior variants to offer");
+        return;
+    }
+    engine::GameObject& container =
+        view.Container() != nullptr ? view.Container()->GetGameObject() : view.GetGameObject();
+    engine::ContentLoader& loader = view.GetEngine().GetPlatform().content;
+    const std::vector<std::string>& icons = inside->Icons();
+    for (size_t i = 0; i < icons.size(); ++i) {
+        engine::GameObject* object = nullptr;
+        try {
+            object = &loader.Instantiate(view.RoomSlotTemplate(), container);
+        } catch (const engine::ContentError& error) {
+            core::Log::Error(std::string("The room upgrade panel cannot make a slot: ") + error.what());
+            return;
+        }
+        auto* slot = object->GetComponent<RoomSlotView>();
+        if (slot == nullptr) {
+            view.GetEngine().Destroy(*object);
+            core::Log::Error("The room slot template \"" + view.RoomSlotTemplate() +
+                             "\" has no RoomSlotView");
+            return;
+        }
+        slot->Initialize(icons[i], static_cast<int>(i));
+        slot->ON_SLOT_CLICK.Add(this, &RoomUpgradeHudMediator::OnSlotClick);
+        _slots.push_back(slot);
+    }
+}
+
+void RoomUpgradeHudMediator::OnSlotClick(int visualIndex) {
+    SetJoystickEnabled(true);
+    level::RoomModel& model = *_room->Model();
+    model.VisualIndex = visualIndex;
+    _gameManager->Model->SavePlaceVisualIndex(model.ID, visualIndex);
+    model.SetChanged();
+    OnCloseButtonClick();
+}
+
+void RoomUpgradeHudMediator::OnCloseButtonClick() {
+    _gameManager->FireAddGameProgress(_room->View().GetTransform().Position(),
+                                      _room->Model()->UpdateProgressReward);
+    if (game::CameraController* camera = Camera()) {
+        if (engine::GameObject* player = _gameView->PlayerView()) camera->SetTarget(&player->GetTransform());
+        camera->ZoomOut();
+    }
+    InternalHide();
+}
+
+void RoomUpgradeHudMediator::OnAppQuit() {
+    AddRewardProgress();
+}
+
+void RoomUpgradeHudMediator::AddRewardProgress() {
+    config::GameModel& model = *_gameManager->Model;
+    const int progress = model.LoadProgress() + _room->Model()->UpdateProgressReward;
+    model.SaveProgress(progress);
+    CheckIfReachNewLvl(progress);
+    model.Save();
+    model.SetChanged();
+}
+
+void RoomUpgradeHudMediator::CheckIfReachNewLvl(int progress) {
+    config::GameModel& model = *_gameManager->Model;
+    const int lvl = model.LoadLvl();
+    if (progress >= _levelView->MaxProgress(lvl) && _levelView->MaxLevels() >= lvl + 1)
+        model.SaveLvl(lvl + 1);
+}
+
+void RoomUpgradeHudMediator::SetJoystickEnabled(bool enabled) {
+    if (_gameView == nullptr || _gameView->Joystick() == nullptr) return;
+    if (auto* joystick = _gameView->Joystick()->GetComponent<game::Joystick>()) joystick->SetEnabled(enabled);
+}
+
+game::CameraController* RoomUpgradeHudMediator::Camera() const {
+    if (_gameView == nullptr || _gameView->CameraController() == nullptr) return nullptr;
+    return _gameView->CameraController()->GetComponent<game::CameraController>();
+}
+
+}  // namespace ui

@@ -1,0 +1,19 @@
+#include "ui/panels/RoomUpgradeHudView.h"
+
+namespace ui {
+
+void RoomUpgradeHudView::SetLvl(int lvl) {
+    SetLabel(_lvlText, std::string(_lvlWord) + std::to_string(lvl + 1));
+}
+
+void RoomUpgradeHudView::OnApplicationQuit() {
+    if (IsActive()) ON_APP_QUIT.Raise();
+}
+
+std::vector<IHudTexts::NamedText> RoomUpgradeHudView::NamedTexts() const {
+    std::vector<NamedText> texts;
+    if (_lvlText != nullptr) texts.emplace_back("_lvlText", _lvlText);
+    return texts;
+}
+
+}  // namespace ui
