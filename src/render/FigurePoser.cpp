@@ -12,7 +12,7 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kReferenceHeight = 1.84f;  // metres from the soles to the top of the hair below
+constexpr float kReferenceHeight = 1.9f;  // metres from the soles to the top of the hair below
 
 float Radians(float degrees) {
     return degrees * kPi / 180.0f;
@@ -176,18 +176,19 @@ std::vector<FigurePart> PoseFigure(const engine::Figure& figure, std::string_vie
     }
 
     const glm::mat4 neck = glm::translate(torso, glm::vec3(0, 0.56f, 0));
-    add.Add(MeshShape::Cylinder, neck, {0, 0.05f, 0}, {0.1f, 0.1f, 0.1f}, figure.Skin);
-    const glm::mat4 head = glm::translate(neck, glm::vec3(0, 0.25f, 0.0f));
-    add.Add(MeshShape::Sphere, head, {0, 0, 0}, {0.3f, 0.32f, 0.3f}, figure.Skin);
-    add.Add(MeshShape::Sphere, head, {-0.06f, 0.02f, 0.135f}, {0.04f, 0.05f, 0.03f}, eye);
-    add.Add(MeshShape::Sphere, head, {0.06f, 0.02f, 0.135f}, {0.04f, 0.05f, 0.03f}, eye);
-    add.Add(MeshShape::Sphere, head, {0, 0.07f, -0.02f}, {0.33f, 0.24f, 0.33f}, figure.Hair);
+    add.Add(MeshShape::Cylinder, neck, {0, 0.04f, 0}, {0.1f, 0.08f, 0.1f}, figure.Skin);
+    // A big friendly head, turned a little up so the face shows to a camera above.
+    const glm::mat4 head = RotateX(glm::translate(neck, glm::vec3(0, 0.26f, 0.0f)), -8.0f);
+    add.Add(MeshShape::Sphere, head, {0, 0, 0}, {0.38f, 0.38f, 0.36f}, figure.Skin);
+    add.Add(MeshShape::Sphere, head, {-0.075f, 0.015f, 0.165f}, {0.05f, 0.065f, 0.03f}, eye);
+    add.Add(MeshShape::Sphere, head, {0.075f, 0.015f, 0.165f}, {0.05f, 0.065f, 0.03f}, eye);
+    add.Add(MeshShape::Sphere, head, {0, 0.085f, -0.035f}, {0.4f, 0.27f, 0.38f}, figure.Hair);
     if (figure.Female) {
-        add.Add(MeshShape::Capsule, head, {0, -0.1f, -0.1f}, {0.3f, 0.4f, 0.14f}, figure.Hair);
+        add.Add(MeshShape::Capsule, head, {0, -0.1f, -0.12f}, {0.36f, 0.44f, 0.16f}, figure.Hair);
     }
     if (figure.Hat.a > 0.0f) {
-        add.Add(MeshShape::Cylinder, head, {0, 0.13f, -0.01f}, {0.33f, 0.12f, 0.33f}, figure.Hat);
-        add.Add(MeshShape::Box, head, {0, 0.09f, 0.17f}, {0.26f, 0.03f, 0.14f}, figure.Hat);
+        add.Add(MeshShape::Cylinder, head, {0, 0.16f, -0.01f}, {0.39f, 0.13f, 0.39f}, figure.Hat);
+        add.Add(MeshShape::Box, head, {0, 0.12f, 0.2f}, {0.3f, 0.03f, 0.16f}, figure.Hat);
     }
 
     for (int side = 0; side < 2; ++side) {
