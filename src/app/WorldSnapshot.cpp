@@ -26,6 +26,10 @@
 #include "level/room/RoomView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
+#include "ui/sprites/UINotificationModule.h"
+#include "ui/sprites/UINotificationView.h"
+#include "ui/sprites/UISpritesModule.h"
+#include "ui/sprites/UISpritesModuleView.h"
 
 namespace app {
 namespace {
@@ -67,11 +71,11 @@ engine::Json Place(const level::EntityModel& model, engine::Json state, const gl
     return place;
 }
 
-const level::ReceptionModule* FindReceptionModule(const game::GamePlayState* play) {
+template <class TModule>
+const TModule* FindModule(const game::GamePlayState* play) {
     if (play == nullptr) return nullptr;
     for (const auto& module : play->LevelModules()) {
-        if (const auto* reception = dynamic_cast<const level::ReceptionModule*>(module.get()))
-            return reception;
+        if (const auto* found = dynamic_cast<const TModule*>(module.get())) return found;
     }
     return nullptr;
 }
@@ -131,7 +135,7 @@ void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
     state["zones"] = std::move(zones);
 
     engine::Json guests = engine::Json::array();
-    if (const level::ReceptionModule* reception = FindReceptionModule(play)) {
+    if (const auto* reception = FindModule<level::ReceptionModule>(play)) {
         for (const auto& guest : reception->Customers()) {
             engine::Json entry = engine::Json::object();
             entry["state"] = StateName(guest->CurrentState());
@@ -142,6 +146,20 @@ void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
     }
     state["guestCount"] = guests.size();
     state["guests"] = std::move(guests);
+
+    // Progress sprites still flying, and the level notices on screen.
+    int sprites = 0;
+    if (const auto* module = FindModule<ui::UISpritesModule>(play)) {
+        const ui::UISpritesModuleView& view = module->View();
+        sprites = view.IsFlying() ? view.Count() - view.Displayed() : 0;
+    }
+    state["sprites"] = sprites;
+    engine::Json notifications = engine::Json::array();
+    if (const auto* module = FindModule<ui::UINotificationModule>(play)) {
+        for (const ui::UINotificationView* notice : module->Notifications())
+            notifications.push_back(notice->Message());
+    }
+    state["notifications"] = std::move(notifications);
 }
 
 }  // namespace app

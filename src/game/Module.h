@@ -17,6 +17,7 @@ template <class TView>
 class ViewModule : public Module {
 public:
     explicit ViewModule(TView& view) : _view(&view) {}
+    TView& View() const { return *_view; }
 
 protected:
     TView* _view;

@@ -1,0 +1,163 @@
+// Simulation cost of the first hotel, headless: every room and area bought, two receptionists
+// checking guests in, guests cycling through the rooms. Between measured frames the benchmark
+// cleans the used rooms (no cleaner exists yet), so guests keep coming. Also the navmesh build of
+// the real hotel scene.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/GameRuntime.h"
+#include "core/Context.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/nav/Navigation.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/scene/Transform.h"
+#include "game/GameManager.h"
+#include "game/GameStartBehaviour.h"
+#include "level/item/ItemController.h"
+#include "level/item/ItemModel.h"
+#include "level/item/ItemType.h"
+#include "level/player/PlayerController.h"
+#include "level/reception/ReceptionController.h"
+#include "level/reception/ReceptionModel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeDataDirectory() {
+    char pattern[] = "/tmp/hotel-bench-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+app::RuntimeOptions Options(const fs::path& data) {
+    app::RuntimeOptions options;
+    options.contentDirectory = HOTEL_CONTENT_DIR;
+    options.dataDirectory = data;
+    options.seed = 1;
+    return options;
+}
+
+// Hotel 1 at its top level with every place bought and the reception at its last level.
+void WriteFullyBoughtSave(const fs::path& data) {
+    std::vector<std::string> ids;
+    {
+        app::GameRuntime runtime(Options(data));
+        for (int frame = 0; frame < 120 && !runtime.State().contains("places"); ++frame) runtime.Frame();
+        const engine::Json state = runtime.State();
+        for (const engine::Json& place : state.at("places")) ids.push_back(place.at("id"));
+    }
+    auto store = engine::OpenPrefsStore(data);
+    for (const std::string& id : ids) store->SetInt("IsPurchased" + id, 1);
+    store->SetInt("LvlHotel1Reception0", 2);
+    store->SetInt("HotelLvl1", 4);
+    if (ids.empty() || !store->Save()) throw std::runtime_error("the benchmark's save could not be written");
+}
+
+std::shared_ptr<game::GameManager> Manager(app::GameRuntime& runtime) {
+    return runtime.Boot().Context()->Get<game::GameManager>();
+}
+
+// What a cleaner would do: finish every piece of furniture that waits to be cleaned.
+void CleanUsedRooms(game::GameManager& manager) {
+    const std::vector<std::shared_ptr<level::ItemController>> zones = manager.Items();
+    for (const auto& zone : zones) {
+        if (zone->Type() != level::ItemType::Clean) continue;
+        manager.RemoveItem(zone);
+        zone->Model()->Duration = 0.0f;
+        zone->FireItemFinished();
+    }
+}
+
+void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime) {
+    std::vector<double> microseconds;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            CleanUsedRooms(*Manager(runtime));
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        runtime.Frame();
+        microseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    if (!microseconds.empty()) {
+        state.counters["median_us"] = microseconds[microseconds.size() / 2];
+        state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
+    }
+    const engine::Json snapshot = runtime.State();
+    state.counters["guests"] = static_cast<double>(snapshot.at("guestCount").get<int>());
+    int bought = 0;
+    for (const engine::Json& place : snapshot.at("places")) bought += place.at("bought").get<bool>() ? 1 : 0;
+    state.counters["bought"] = bought;
+}
+
+void WarmUp(app::GameRuntime& runtime) {
+    for (int frame = 0; frame < 1800; ++frame) {  // 30 s: the queue is full, rooms are in use
+        if (frame % 30 == 0 && frame > 0) CleanUsedRooms(*Manager(runtime));
+        runtime.Frame();
+    }
+}
+
+void BM_HotelOneGuestsCycling(benchmark::State& state) {
+    const fs::path data = MakeDataDirectory();
+    WriteFullyBoughtSave(data);
+    {
+        app::GameRuntime runtime(Options(data));
+        WarmUp(runtime);
+        MeasureFrames(state, runtime);
+    }
+    fs::remove_all(data);
+    engine::LogSink::Instance().TakeLines();
+}
+BENCHMARK(BM_HotelOneGuestsCycling)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_HotelOnePlayerOnThePile(benchmark::State& state) {
+    const fs::path data = MakeDataDirectory();
+    WriteFullyBoughtSave(data);
+    {
+        app::GameRuntime runtime(Options(data));
+        WarmUp(runtime);
+        const auto manager = Manager(runtime);
+        // The player stands on the reception's pile, collecting what every check-in adds.
+        manager->Player->ViewTransform().SetPosition(
+            manager->Reception->ItemCashPile()->Transform().Position());
+        MeasureFrames(state, runtime);
+        state.counters["wallet"] = static_cast<double>(runtime.State().at("cash").get<int64_t>());
+    }
+    fs::remove_all(data);
+    engine::LogSink::Instance().TakeLines();
+}
+BENCHMARK(BM_HotelOnePlayerOnThePile)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_HotelOneNavMeshBuild(benchmark::State& state) {
+    const fs::path data = MakeDataDirectory();
+    WriteFullyBoughtSave(data);
+    {
+        app::GameRuntime runtime(Options(data));
+        for (int frame = 0; frame < 5; ++frame) runtime.Frame();
+        engine::Navigation& navigation = runtime.Engine().GetNavigation();
+        for (auto _ : state) navigation.Rebuild();
+        state.counters["sources"] = static_cast<double>(navigation.Sources().size());
+        state.counters["last_build_ms"] = navigation.BuildMilliseconds();
+    }
+    fs::remove_all(data);
+    engine::LogSink::Instance().TakeLines();
+}
+BENCHMARK(BM_HotelOneNavMeshBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
