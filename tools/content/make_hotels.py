@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/Hotel1.json and the character templates it uses.
+"""Writes the hotel scenes (content/scenes/Hotel1.json, Hotel2.json) and the character templates.
 
-The first hotel is laid out here rather than by hand: rooms, areas and their walls repeat with
-small differences, and a generator keeps their references consistent. Run it after changing the
-layout and commit its output; the game reads only the JSON.
+The hotels are laid out here rather than by hand: rooms, areas and their walls repeat with small
+differences, and a generator keeps their references consistent. Run it after changing the layout
+and commit its output; the game reads only the JSON.
 
-    tools/content/make_hotel1.py            # rewrites the files
+    tools/content/make_hotels.py            # rewrites the files
 """
 
 import json
@@ -33,6 +33,7 @@ WOOD = [0.62, 0.42, 0.26, 1]
 ZONE = [1.0, 1.0, 1.0, 0.35]
 
 WALL_HEIGHT = 1.2
+HOTEL = 1  # the hotel being written; its records are under configs/hotel<HOTEL>/
 WALL_THICKNESS = 0.2
 
 
@@ -245,7 +246,7 @@ def room(number, centre, door_east, config, sign):
     ])
     carpets = [box(f"V{i}", [0, 0.005, 0], [4.8, 0.02, 4.8], CARPETS[i], active=False) for i in range(3)]
     node = obj(name, [centre[0], 0, centre[1]], [0, yaw, 0], components=[
-        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel1/{config}",
+        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel{HOTEL}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
          "_meshesHolder": f"@{{self}}/Furniture", "_cameraAngleSign": sign,
          "_outsideWalls": f"@{{self}}/Walls",
@@ -298,7 +299,7 @@ def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, 
             {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
             children=[wall("Wall", a, b, height=height, active=False)]))
     return obj(name, components=[
-        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel1/{config}",
+        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel{HOTEL}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
          "_floorsHolder": f"@{{self}}/Floors", "_hidingWallsHolder": f"@{{self}}/HidingWalls",
          "_permanentWallsHolder": f"@{{self}}/PermanentWalls"}],
@@ -323,7 +324,7 @@ def reception():
     line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
     # Behind the origin, where the player starts, so the player stands in the open lobby.
     return obj("Reception", [0, 0, -2.5], components=[
-        {"type": "ReceptionView", "_type": "Reception", "_config": "$configs/hotel1/reception",
+        {"type": "ReceptionView", "_type": "Reception", "_config": f"$configs/hotel{HOTEL}/reception",
          "_hudView": "@Level/Reception/Label", "_itemBuyUpdateView": "@Level/Reception/Buy",
          "_meshesHolder": "@Level/Reception/Counter", "_line": "@Level/Reception/Line",
          "_items": ["@Level/Reception/Desk0", "@Level/Reception/Desk1"],
@@ -348,11 +349,13 @@ def pool(name, template, count):
                                   "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
 
 
-def level():
+def level(area_count, floors):
+    """A hotel of `area_count` areas (1 to 3) of two rooms each, along one corridor going north."""
     half_x = 9.0
+    last_z = [4, 12, 20][area_count - 1]
     areas = [
-        area(1, "area1", -10, 4, FLOOR, (0, -8.0),
-             hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))],
+        area(1, "area1", -10, 4, floors[0], (0, -8.0),
+             hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))] if area_count > 1 else [],
              permanent_walls=[("West", (-half_x, -10), (-half_x, 4), WALL_HEIGHT),
                               ("East", (half_x, -10), (half_x, 4), WALL_HEIGHT),
                               ("SouthW", (-half_x, -10), (-2.0, -10), 0.5),
@@ -360,16 +363,19 @@ def level():
                               ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3),
                               ("EntranceE", (2.0, -16), (2.0, -10), 0.3)],
              extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE)]),
-        area(2, "area2", 4, 12, FLOOR_2, (0, 2.6),
-             hiding_walls=[("ToArea3", 3, (-half_x, 12), (half_x, 12))],
+        area(2, "area2", 4, 12, floors[1], (0, 2.6),
+             hiding_walls=[("ToArea3", 3, (-half_x, 12), (half_x, 12))] if area_count > 2 else [],
              permanent_walls=[("West", (-half_x, 4), (-half_x, 12), WALL_HEIGHT),
                               ("East", (half_x, 4), (half_x, 12), WALL_HEIGHT)]),
-        area(3, "area3", 12, 20, FLOOR_3, (0, 10.6),
+        area(3, "area3", 12, 20, floors[2], (0, 10.6),
              hiding_walls=[],
              permanent_walls=[("West", (-half_x, 12), (-half_x, 20), WALL_HEIGHT),
-                              ("East", (half_x, 12), (half_x, 20), WALL_HEIGHT),
-                              ("North", (-half_x, 20), (half_x, 20), WALL_HEIGHT)]),
-    ]
+                              ("East", (half_x, 12), (half_x, 20), WALL_HEIGHT)]),
+    ][:area_count]
+    # The last area closes the hotel to the north.
+    areas[-1]["children"][4]["children"].append(
+        obj("North", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
+            children=[wall("Wall", (-half_x, last_z), (half_x, last_z), active=False)]))
     rooms = [
         room(0, (-6.5, -2.0), True, "room0", -1),
         room(1, (6.5, -2.0), False, "room1", 1),
@@ -377,7 +383,7 @@ def level():
         room(3, (6.5, 8.0), False, "room3", 1),
         room(4, (-6.5, 16.0), True, "room4", -1),
         room(5, (6.5, 16.0), False, "room5", 1),
-    ]
+    ][:2 * area_count]
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
         {"type": "EntityModuleView"},
@@ -416,7 +422,11 @@ def write(path, data):
 
 
 def main():
-    write(ROOT / "scenes" / "Hotel1.json", level())
+    global HOTEL
+    HOTEL = 1
+    write(ROOT / "scenes" / "Hotel1.json", level(3, [FLOOR, FLOOR_2, FLOOR_3]))
+    HOTEL = 2
+    write(ROOT / "scenes" / "Hotel2.json", level(2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
     templates = ROOT / "resources" / "templates"
     write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
                                                       [0.25, 0.15, 0.08, 1]))
