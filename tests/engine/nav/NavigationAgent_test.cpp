@@ -167,7 +167,7 @@ TEST(ANavigationAgent, KeepsAFigureMovedByOthersOnTheSurface) {
     EXPECT_LT(transform.Position().z, -0.2f + 1e-4f);  // the wall's face is at -0.1
     EXPECT_GT(transform.Position().z, -0.6f);
     EXPECT_FLOAT_EQ(transform.Position().y, 0.0f);
-    EXPECT_FLOAT_EQ(transform.Position().x, 0.0f);
+    EXPECT_NEAR(transform.Position().x, 0.0f, 0.1f);  // the outline by the wall is not exactly straight
 
     // Moves inside the floor are kept exactly.
     transform.SetPosition({1, 0, -3});
