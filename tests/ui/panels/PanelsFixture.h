@@ -1,0 +1,184 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/Context.h"
+#include "core/MathUtil.h"
+#include "engine/CalendarClock.h"
+#include "engine/Device.h"
+#include "engine/Platform.h"
+#include "engine/content/AssetStore.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/EngineContentTypes.h"
+#include "engine/content/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/CameraController.h"
+#include "game/ContentTypes.h"
+#include "game/GameConstants.h"
+#include "game/GameView.h"
+#include "game/Joystick.h"
+#include "level/LevelFixture.h"
+#include "support/TempDir.h"
+#include "ui/HudManager.h"
+#include "ui/panels/GamePlayHudView.h"
+#include "ui/panels/LevelUpHudView.h"
+#include "ui/panels/PurchaseHudView.h"
+#include "ui/panels/RoomUpgradeHudView.h"
+#include "ui/panels/SplashScreenHudView.h"
+
+namespace ui::testing {
+
+// A played hotel with the boot object's side of the panels: the game view with the joystick, the
+// camera rig and the player's figure, every panel view made from content the way the boot scene
+// makes them, and the panel manager, all in the root context.
+class PanelsFixture : public level::testing::LevelFixture {
+protected:
+    PanelsFixture()
+        : _assets(ContentRoot()),
+          _loader(_engine, _registry, _assets),
+          _scenes(_engine, _loader, {}),
+          _calendar(engine::CalendarTime{}),
+          _device(_directory.File("data")),
+          _platform{_engine, _prefs, _scenes, _loader, _assets, _calendar, _device} {
+        engine::RegisterEngineContentTypes(_registry);
+        game::RegisterContentTypes(_registry, _assets);
+        _engine.SetPlatform(&_platform);
+        WriteTemplates();
+
+        _game = &_scene.CreateObject("Game");
+        _joystick = &_game->CreateChild("Joystick").AddComponent<game::Joystick>();
+        _camera = &_game->CreateChild("CameraRig").AddComponent<game::CameraController>();
+        _player = &_game->CreateChild("Player");
+        _gameView = &_game->AddComponent<game::GameView>();
+        _gameView->_joystick = &_joystick->GetGameObject();
+        _gameView->_cameraController = &_camera->GetGameObject();
+        _gameView->_playerView = _player;
+        engine::GameObject& canvas = _game->CreateChild("Panels");
+        _gamePlay = &Panel<GamePlayHudView>(canvas, "GamePlayHud");
+        _purchase = &Panel<PurchaseHudView>(canvas, "PurchaseHud");
+        _splash = &Panel<SplashScreenHudView>(canvas, "SplashScreenHud");
+        _roomUpgrade = &Panel<RoomUpgradeHudView>(canvas, "RoomUpgradeHud");
+        _levelUp = &Panel<LevelUpHudView>(canvas, "LevelUpHud");
+
+        _hudManager = std::make_shared<HudManager>();
+        _context->Install(_hudManager, _game->GetSharedComponent<game::GameView>(),
+                          core::Unowned(&_platform));
+    }
+
+    ~PanelsFixture() override {
+        _hudManager->Dispose();
+        _engine.SetPlatform(nullptr);
+    }
+
+    // Wakes the hotel and the boot object, and injects the panel manager.
+    void Start() {
+        Wake();
+        _engine.ResumeLifecycle(*_game);
+        _context->Get<core::Injector>()->Inject(*_hudManager);
+    }
+
+    static void Tap(engine::Button* button) { ASSERT_TRUE(button != nullptr && button->Click()); }
+
+    std::string ContentRoot() const {
+        return (std::filesystem::path(_directory.Path()) / "content").string();
+    }
+
+    void WriteResource(const std::string& resourcePath, const std::string& text) {
+        const std::filesystem::path file =
+            std::filesystem::path(ContentRoot()) / "resources" / (resourcePath + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    testsupport::TempDir _directory{"hotel-panels-test"};
+    engine::ComponentRegistry _registry;
+    engine::AssetStore _assets;
+    engine::ContentLoader _loader;
+    engine::SceneManager _scenes;
+    engine::FixedCalendarClock _calendar;
+    engine::Device _device;
+    engine::Platform _platform;
+
+    engine::GameObject* _game = nullptr;
+    engine::GameObject* _player = nullptr;
+    game::Joystick* _joystick = nullptr;
+    game::CameraController* _camera = nullptr;
+    game::GameView* _gameView = nullptr;
+    GamePlayHudView* _gamePlay = nullptr;
+    PurchaseHudView* _purchase = nullptr;
+    SplashScreenHudView* _splash = nullptr;
+    RoomUpgradeHudView* _roomUpgrade = nullptr;
+    LevelUpHudView* _levelUp = nullptr;
+    std::shared_ptr<HudManager> _hudManager;
+
+private:
+    // A panel from its template, inactive, listed in the game view's huds.
+    template <class TView>
+    TView& Panel(engine::GameObject& parent, const std::string& name) {
+        engine::GameObject& object = _loader.Instantiate("panels/" + name, parent);
+        object.SetActive(false);
+        auto* view = object.GetComponent<TView>();
+        _gameView->_huds.push_back(view);
+        return *view;
+    }
+
+    void WriteTemplates() {
+        const auto text = [](const char* name) {
+            return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Text"}]})";
+        };
+        const auto button = [](const char* name) {
+            return std::string(R"({"name": ")") + name +
+                   R"(", "components": [{"type": "Image"}, {"type": "Button"}]})";
+        };
+        const auto image = [](const char* name) {
+            return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Image"}]})";
+        };
+        WriteResource(
+            "panels/GamePlayHud",
+            R"({"type": "Template", "object": {"name": "GamePlayHud", "components": [{"type": "GamePlayHudView",
+            "_cashText": "@GamePlayHud/Cash", "_lvlText": "@GamePlayHud/Lvl", "_progressText": "@GamePlayHud/Progress",
+            "_progressFillImage": "@GamePlayHud/Fill", "_hotelsButton": "@GamePlayHud/Hotels",
+            "_playersButton": "@GamePlayHud/Players", "_settingsButton": "@GamePlayHud/Settings",
+            "_shopButton": "@GamePlayHud/Shop"}], "children": [)" +
+                text("Cash") + "," + text("Lvl") + "," + text("Progress") + "," + image("Fill") + "," +
+                button("Hotels") + "," + button("Players") + "," + button("Settings") + "," + button("Shop") +
+                "]}}");
+        WriteResource(
+            "panels/PurchaseHud",
+            R"({"type": "Template", "object": {"name": "PurchaseHud", "components": [{"type": "PurchaseHudView",
+            "_backgroundImage": "@PurchaseHud/Dim", "_infoText": "@PurchaseHud/Info"}], "children": [)" +
+                image("Dim") + "," + text("Info") + "]}}");
+        WriteResource(
+            "panels/SplashScreenHud",
+            R"({"type": "Template", "object": {"name": "SplashScreenHud", "components": [{"type": "SplashScreenHudView",
+            "_icon": "@SplashScreenHud/Icon", "_fillBarImage": "@SplashScreenHud/Fill",
+            "_appVersionText": "@SplashScreenHud/Version", "_deviceIDText": "@SplashScreenHud/Device"}], "children": [)" +
+                image("Icon") + "," + image("Fill") + "," + text("Version") + "," + text("Device") + "]}}");
+        WriteResource(
+            "panels/RoomUpgradeHud",
+            R"({"type": "Template", "object": {"name": "RoomUpgradeHud", "components": [{"type": "RoomUpgradeHudView",
+            "_roomSlotTemplate": "panels/RoomSlot", "_lvlText": "@RoomUpgradeHud/Lvl",
+            "_container": "@RoomUpgradeHud/Slots"}], "children": [)" +
+                text("Lvl") + R"(, {"name": "Slots", "components": [{"type": "RectTransform"}]}]}})");
+        WriteResource("panels/RoomSlot",
+                      R"({"type": "Template", "object": {"name": "RoomSlot", "components": [{"type": "Image"},
+            {"type": "Button"}, {"type": "RoomSlotView", "_button": "@RoomSlot", "_icon": "@RoomSlot/Icon"}],
+            "children": [)" +
+                          image("Icon") + "]}}");
+        WriteResource(
+            "panels/LevelUpHud",
+            R"({"type": "Template", "object": {"name": "LevelUpHud", "components": [{"type": "LevelUpHudView",
+            "_closeButton": "@LevelUpHud/Close", "_lvlText": "@LevelUpHud/Lvl", "_rewardText": "@LevelUpHud/Reward"}],
+            "children": [)" +
+                button("Close") + "," + text("Lvl") + "," + text("Reward") + "]}}");
+    }
+};
+
+}  // namespace ui::testing
