@@ -111,6 +111,12 @@ bool NavyPanel(int r, int g, int b) {
 bool WhiteInk(int r, int g, int b) {
     return r > 225 && g > 225 && b > 225;
 }
+bool CyanShirt(int r, int g, int b) {
+    return r < 90 && g > 120 && b > 120;
+}
+bool PaleYellow(int r, int g, int b) {
+    return r > 240 && g > 240 && b > 170 && b < 210;
+}
 
 // A copy of the game's content whose boot scene also shows a floor (under the hotel's own), a
 // guest in a magenta shirt and a navy panel across the top of the screen with white text, so the
@@ -129,6 +135,15 @@ void WriteFixtureContent(const fs::path& folder) {
     scene["objects"].push_back(engine::Json::parse(R"({
         "name": "FixtureGuest", "transform": {"rotation": [0, 180, 0]},
         "components": [{"type": "Figure", "shirt": [1, 0, 1, 1], "height": 2.4}, {"type": "Animator"}]})"));
+    // A character preview: a camera far above the hotel films a guest in a cyan shirt into a
+    // render target that a raw image at the bottom of the screen shows on a pale yellow ground.
+    scene["objects"].push_back(engine::Json::parse(R"({
+        "name": "FixturePreviewGuest", "transform": {"position": [0, 4000, 0], "rotation": [0, 180, 0]},
+        "components": [{"type": "Figure", "shirt": [0, 1, 1, 1]}, {"type": "Animator"}]})"));
+    scene["objects"].push_back(engine::Json::parse(R"({
+        "name": "FixturePreviewCamera", "transform": {"position": [0, 4001, -3]},
+        "components": [{"type": "Camera", "renderTarget": "Preview", "targetSize": [256, 256],
+                        "backgroundColor": [1, 1, 0.75, 1], "fieldOfView": 50}]})"));
     scene["objects"].push_back(engine::Json::parse(R"({
         "name": "FixtureCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortOrder": 5}],
         "children": [{"name": "Panel",
@@ -138,7 +153,11 @@ void WriteFixtureContent(const fs::path& folder) {
                       "children": [{"name": "Level",
                                     "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                                     "sizeDelta": [-60, -40], "anchoredPosition": [0, 0]},
-                                                   {"type": "Text", "text": "LEVEL 7", "fontSize": 110, "bold": true}]}]}]})"));
+                                                   {"type": "Text", "text": "LEVEL 7", "fontSize": 110, "bold": true}]}]},
+                     {"name": "Preview",
+                      "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                                      "sizeDelta": [400, 400], "anchoredPosition": [0, 300]},
+                                     {"type": "RawImage", "texture": "Preview"}]}]})"));
     std::ofstream(boot) << scene.dump(2);
 }
 
@@ -183,6 +202,21 @@ TEST_F(RenderedGame, ShowsTheFloorAFigureAndThePanelText) {
     const auto ink = picture.Find(WhiteInk, panel.x0, panel.y0, panel.x1, panel.y1);
     EXPECT_GT(ink.count, 300) << "the panel's text";
     EXPECT_GT(ink.x1 - ink.x0, (panel.x1 - panel.x0) / 4) << "a whole word, not a speck";
+}
+
+TEST_F(RenderedGame, ShowsWhatAPreviewCameraFilmsInARawImage) {
+    REQUIRE_DISPLAY();
+    const Picture picture = Shoot(*prefix, "540x960");
+    ASSERT_EQ(picture.width, 540);
+    // The raw image: 400 canvas units (200 pixels here) wide, its centre 150 pixels above the bottom.
+    const auto ground = picture.Find(PaleYellow, 170, 960 - 250 - 100, 370, 960 - 50);
+    EXPECT_GT(ground.count, 200 * 200 / 3) << "the preview's background";
+    EXPECT_NEAR((ground.x0 + ground.x1) / 2, 270, 10);
+    const auto shirt = picture.Find(CyanShirt, ground.x0, ground.y0, ground.x1, ground.y1);
+    EXPECT_GT(shirt.count, 200) << "the filmed guest";
+    // Far above the hotel, the guest is out of the main camera's reach.
+    EXPECT_LT(picture.Find(CyanShirt).count - shirt.count, shirt.count / 10)
+        << "the guest outside the preview";
 }
 
 TEST_F(RenderedGame, KeepsThePanelWholeAtOtherWindowSizes) {
