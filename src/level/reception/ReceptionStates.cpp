@@ -1,5 +1,7 @@
 #include "level/reception/ReceptionStates.h"
 
+#include "core/Context.h"
+
 #include "config/GameModel.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameManager.h"
@@ -19,6 +21,7 @@ void ReceptionState::DeclareInjectedFields(core::InjectedFields& fields) {
 
 void ReceptionIdleState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&ReceptionIdleState::_gameManager);
+    fields.Private(&ReceptionIdleState::_context);
     ReceptionState::DeclareInjectedFields(fields);
 }
 
@@ -54,9 +57,14 @@ void ReceptionIdleState::PlayerOnItem(ItemController* item) {
         case PaymentStep::None:
         case PaymentStep::Paid:
             return;
-        case PaymentStep::Completed:
-            CheckIsUpdatable(_gameManager->Model->LoadProgress());
+        case PaymentStep::Completed: {
+            // Everything this state needs after the pause is read first: pausing may switch states.
+            const std::shared_ptr<game::GameManager> manager = _gameManager;
+            CheckIsUpdatable(manager->Model->LoadProgress());
+            PlacePayment::ShowPlace(*_context, _reception->Transform());
+            PlacePayment::PausePlayer(*manager);
             return;
+        }
     }
 }
 

@@ -8,6 +8,10 @@ namespace game {
 class GameManager;
 }
 
+namespace core {
+class Context;
+}
+
 namespace level {
 
 class ItemController;
@@ -36,6 +40,7 @@ private:
     void PlayerOnItem(ItemController* item);
 
     std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<core::Context> _context;  // the reception's, for the game view's camera rig
 };
 
 }  // namespace level
