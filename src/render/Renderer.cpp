@@ -1,10 +1,12 @@
 #include "render/Renderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <glm/geometric.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -60,8 +62,18 @@ void Renderer::RenderTargets(engine::Engine& engine, int width, int height) {
     for (engine::Camera* camera : cameras) {
         const glm::ivec2 size = glm::clamp(camera->TargetSize, glm::ivec2(1), glm::ivec2(4096));
         auto& target = _targets[camera->RenderTarget];
-        if (!target || target->Width() != size.x || target->Height() != size.y)
-            target = std::make_unique<Framebuffer>(size.x, size.y);
+        if (!target || target->Width() != size.x || target->Height() != size.y) {
+            try {
+                target = std::make_unique<Framebuffer>(size.x, size.y);
+            } catch (const std::runtime_error& error) {
+                // The preview goes blank; the game itself goes on being drawn.
+                if (_failedTargets.insert(camera->RenderTarget).second)
+                    engine::LogSink::Instance().Error("render target " + camera->RenderTarget + ": " +
+                                                      error.what());
+                _targets.erase(camera->RenderTarget);
+                continue;
+            }
+        }
         target->Bind();
         if (!cleared[camera->RenderTarget]) {
             Clear(camera->BackgroundColor);

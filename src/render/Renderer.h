@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "render/CameraView.h"
@@ -39,6 +40,7 @@ private:
 
     std::unique_ptr<WorldRenderer> _world;
     std::map<std::string, std::unique_ptr<Framebuffer>, std::less<>> _targets;  // by render target name
+    std::set<std::string, std::less<>> _failedTargets;                          // reported once each
     std::unique_ptr<UiRenderer> _ui;
     CameraView _camera;
 };
