@@ -62,6 +62,7 @@ Window::Window(const WindowOptions& options) {
     glfwMakeContextCurrent(_window);
     glfwSetMouseButtonCallback(_window, &Window::OnMouseButton);
     glfwSetCursorPosCallback(_window, &Window::OnCursor);
+    glfwSetWindowFocusCallback(_window, &Window::OnFocus);
     SetSwapInterval(0);
 }
 
@@ -175,6 +176,20 @@ void Window::OnCursor(GLFWwindow* handle, double x, double y) {
     auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
     if (self == nullptr || !self->_pointerDown) return;
     self->_events.push_back({PointerEvent::Kind::Move, 0, self->ToFramebuffer(x, y)});
+}
+
+}  // namespace render
+
+namespace render {
+
+// A press that loses the window (another window took focus) ends there, so no finger stays down.
+void Window::OnFocus(GLFWwindow* handle, int focused) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
+    if (self == nullptr || focused || !self->_pointerDown) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(handle, &x, &y);
+    self->_pointerDown = false;
+    self->_events.push_back({PointerEvent::Kind::Up, 0, self->ToFramebuffer(x, y)});
 }
 
 }  // namespace render

@@ -58,6 +58,7 @@ public:
 private:
     static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
     static void OnCursor(GLFWwindow* window, double x, double y);
+    static void OnFocus(GLFWwindow* window, int focused);
     glm::vec2 ToFramebuffer(double x, double y) const;
 
     GLFWwindow* _window = nullptr;
