@@ -178,10 +178,6 @@ void Window::OnCursor(GLFWwindow* handle, double x, double y) {
     self->_events.push_back({PointerEvent::Kind::Move, 0, self->ToFramebuffer(x, y)});
 }
 
-}  // namespace render
-
-namespace render {
-
 // A press that loses the window (another window took focus) ends there, so no finger stays down.
 void Window::OnFocus(GLFWwindow* handle, int focused) {
     auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
