@@ -127,6 +127,28 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     EXPECT_EQ(Place(state, "Hotel1Reception0").at("cash"), 0);
 }
 
+TEST_F(PlayerLoop, EachPileOfTheLobbyIsCollectedOnItsOwn) {
+    const std::vector<std::string> owners = {"Hotel1Reception0", "Hotel1Room0", "Hotel1Room1"};
+    Restart({"IsPurchasedHotel1Room1 int 1", "CashHotel1Reception0 string 10", "CashHotel1Room0 string 6",
+             "CashHotel1Room1 string 8"});
+    engine::Json state = State();
+    int64_t wallet = state.at("cash").get<int64_t>();
+    for (size_t i = 0; i < owners.size(); ++i) {
+        const std::vector<engine::Json> pile = Zones(state, owners[i], "CashPile");
+        ASSERT_EQ(pile.size(), 1u) << owners[i];
+        const int64_t owed = Place(state, owners[i]).at("cash").get<int64_t>();
+        Walk(pile[0].at("position"));
+        _game.SendOk("advance 0.2");
+        state = State();
+        EXPECT_EQ(state.at("cash").get<int64_t>(), wallet + owed) << owners[i];
+        for (size_t other = 0; other < owners.size(); ++other) {
+            EXPECT_EQ(Place(state, owners[other]).at("cash") == 0, other <= i)
+                << "after " << owners[i] << ", " << owners[other] << ": " << state.dump();
+        }
+        wallet = state.at("cash").get<int64_t>();
+    }
+}
+
 TEST_F(PlayerLoop, StandingInEachPieceOfAUsedRoomCleansItAndWalkingOutHalfwayKeepsTheRest) {
     Restart({"IsUsedHotel1Room0 int 1"});
     engine::Json state = State();

@@ -215,6 +215,9 @@ def room(number, centre, door_east, config, sign):
     name = f"Room{number}"
     yaw = 90 if door_east else -90
     half = 2.5
+    # Piles lie on the +z side of the door on both sides of the corridor (the offset mirrors with
+    # the room); one offset for both would put room 1's pile on top of the reception's.
+    pile_x = -1.7 if door_east else 1.7
     furniture_items = [
         furniture("Bed", [-1.0, 0, 0.9],
                   [bed_look(f"V{i}", BLANKETS[i]) for i in range(3)],
@@ -259,8 +262,8 @@ def room(number, centre, door_east, config, sign):
         children=[
             label("Label", [0, 2.8, half + 0.6]),
             item("Buy", [0, 0, half + 1.4], "BuyUpdate"),
-            cash_pile("Pile", [-1.7, 0, half + 1.2]),
-            item("PileZone", [-1.7, 0, half + 1.2], "CashPile", marker=False),
+            cash_pile("Pile", [pile_x, 0, half + 1.2]),
+            item("PileZone", [pile_x, 0, half + 1.2], "CashPile", marker=False),
             obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
                 children=[walls_full]),
             obj("HiddenWalls", children=[construction("Outline", [outline])]),
