@@ -149,6 +149,24 @@ TEST_F(PlayerLoop, EachPileOfTheLobbyIsCollectedOnItsOwn) {
     }
 }
 
+// Where two zones overlap, the player who stops in both gets the one registered first, which may
+// be a pile while the player meant to pay: no spot of the hotel may be inside two zones.
+TEST_F(PlayerLoop, NoTwoZonesOfTheOpenHotelOverlap) {
+    Restart({"IsPurchasedHotel1Area2 int 1", "IsPurchasedHotel1Area3 int 1", "HotelLvl1 int 3",
+             "HotelProgress1 int 60", "IsUsedHotel1Room0 int 1", "IsPurchasedHotel1Room1 int 1"});
+    const engine::Json zones = State().at("zones");
+    ASSERT_GT(zones.size(), 10u);
+    for (size_t a = 0; a < zones.size(); ++a) {
+        for (size_t b = a + 1; b < zones.size(); ++b) {
+            // Furniture of one room is worked piece by piece and never by a player paying there.
+            if (zones[a].at("type") == "Clean" && zones[b].at("type") == "Clean") continue;
+            const double reach = zones[a].at("radius").get<double>() + zones[b].at("radius").get<double>();
+            EXPECT_GE(Distance(zones[a].at("position"), zones[b].at("position")), reach - 1e-3)
+                << zones[a].dump() << " and " << zones[b].dump();
+        }
+    }
+}
+
 TEST_F(PlayerLoop, StandingInEachPieceOfAUsedRoomCleansItAndWalkingOutHalfwayKeepsTheRest) {
     Restart({"IsUsedHotel1Room0 int 1"});
     engine::Json state = State();

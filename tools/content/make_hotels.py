@@ -216,8 +216,9 @@ def room(number, centre, door_east, config, sign):
     yaw = 90 if door_east else -90
     half = 2.5
     # Piles lie on the +z side of the door on both sides of the corridor (the offset mirrors with
-    # the room); one offset for both would put room 1's pile on top of the reception's.
-    pile_x = -1.7 if door_east else 1.7
+    # the room; one offset for both would put room 1's pile on top of the reception's), and far
+    # enough from the buy zone that the two never overlap.
+    pile_x = -2.0 if door_east else 2.0
     furniture_items = [
         furniture("Bed", [-1.0, 0, 0.9],
                   [bed_look(f"V{i}", BLANKETS[i]) for i in range(3)],
@@ -316,11 +317,12 @@ def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, 
 
 
 def reception():
+    # The desks stand close enough together that their zones keep clear of the first rooms' buy zones.
     desks = [
-        obj("Desk0", [-1.0, 0, -0.2], [0, 180, 0], components=[
+        obj("Desk0", [-0.9, 0, -0.2], [0, 180, 0], components=[
             {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": "@Level/Reception/Desk0/Bar"},
             zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
-        obj("Desk1", [1.0, 0, -0.2], [0, 180, 0], components=[
+        obj("Desk1", [0.9, 0, -0.2], [0, 180, 0], components=[
             {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": "@Level/Reception/Desk1/Bar"},
             zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
     ]
@@ -340,10 +342,12 @@ def reception():
             ]),
             *desks,
             obj("Line", components=[{"type": "RouteView"}], children=line_points),
-            label("Label", [-2.6, 2.6, -1.0]),
-            item("Buy", [-2.6, 0, -1.0], "BuyUpdate"),
-            cash_pile("Pile", [2.6, 0, -1.0]),
-            item("PileZone", [2.6, 0, -1.0], "CashPile", marker=False),
+            # Beside the counter's ends, towards the queue: clear of the first rooms' buy zones, so
+            # a player who stops between them is never inside two zones at once.
+            label("Label", [-2.6, 2.6, -1.6]),
+            item("Buy", [-2.6, 0, -1.6], "BuyUpdate"),
+            cash_pile("Pile", [2.6, 0, -1.6]),
+            item("PileZone", [2.6, 0, -1.6], "CashPile", marker=False),
         ])
 
 
