@@ -22,6 +22,7 @@
 #include "game/Joystick.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
+#include "level/player/PlayerSetup.h"
 #include "level/player/PlayerView.h"
 #include "level/reception/TestPlatform.h"
 #include "ui/HudManager.h"
@@ -73,6 +74,11 @@ protected:
         _context->Install(std::make_shared<core::Injector>(_context), std::make_shared<ui::HudManager>(),
                           _gameView, _timer, _config, _manager);
         Frame();  // components start
+    }
+
+    // As play ends: the registry lets go of the player, whose context refers back to the root.
+    ~PlayerFixture() override {
+        if (_manager->Player) level::DisposePlayer(*_manager);
     }
 
     // Creates the player the way play starts, without the idle state.
