@@ -7,6 +7,7 @@
 #include "engine/render/Figure.h"
 #include "game/CameraController.h"
 #include "game/Joystick.h"
+#include "level/LevelContentTypes.h"
 #include "level/player/PlayerView.h"
 
 namespace game {
@@ -21,13 +22,9 @@ void RegisterPlayerContentTypes(engine::ComponentRegistry& components) {
     });
     components.Register<level::PlayerView>("PlayerView",
                                            [](level::PlayerView& view, engine::FieldReader& reader) {
-                                               reader.Ref("_localTransform", view._localTransform);
-                                               reader.Ref("_animator", view._animator);
-                                               reader.Ref("_navigationAgent", view._navigationAgent);
-                                               reader.Read("_sex", view._sex);
-                                               reader.Ref("_inventoryHolder", view._inventoryHolder);
                                                reader.Ref("_aimTransform", view._aimTransform);
                                                reader.Ref("_body", view._body);
+                                               level::ReadUnitStaffView(view, reader);
                                            });
 }
 

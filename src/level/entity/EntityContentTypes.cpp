@@ -30,12 +30,6 @@ void ReadEntityWithHudView(EntityWithHudView& view, FieldReader& reader) {
     ReadEntityView(view, reader);
 }
 
-void ReadPlaceView(PlaceView& view, FieldReader& reader) {
-    reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
-    reader.Ref("_meshesHolder", view._meshesHolder);
-    ReadEntityWithHudView(view, reader);
-}
-
 void ReadPlaceWithWallsView(PlaceWithWallsView& view, FieldReader& reader) {
     reader.Read("_cameraAngleSign", view._cameraAngleSign);
     reader.Ref("_outsideWalls", view._outsideWalls);
@@ -77,6 +71,12 @@ void ReadItemAimView(ItemAimView& view, FieldReader& reader) {
 }
 
 }  // namespace
+
+void ReadPlaceView(PlaceView& view, FieldReader& reader) {
+    reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
+    reader.Ref("_meshesHolder", view._meshesHolder);
+    ReadEntityWithHudView(view, reader);
+}
 
 void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
     components.Register<EntityView>("EntityView", &ReadEntityView);

@@ -16,13 +16,6 @@ namespace {
 
 using engine::FieldReader;
 
-void ReadUnitView(UnitView& view, FieldReader& reader) {
-    reader.Ref("_localTransform", view._localTransform);
-    reader.Ref("_animator", view._animator);
-    reader.Ref("_navigationAgent", view._navigationAgent);
-    reader.Read("_sex", view._sex);
-}
-
 // The reception's own fields, then those every place view has.
 void ReadReceptionView(ReceptionView& view, FieldReader& reader) {
     reader.Ref("_line", view._line);
@@ -30,13 +23,22 @@ void ReadReceptionView(ReceptionView& view, FieldReader& reader) {
     reader.Refs("_items", view._items);
     reader.Ref("_cashPileView", view._cashPileView);
     reader.Ref("_itemCashPileView", view._itemCashPileView);
-    reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
-    reader.Ref("_meshesHolder", view._meshesHolder);
-    reader.Ref("_hudView", view._hudView);
-    reader.Read("_type", view._type);
+    ReadPlaceView(view, reader);
 }
 
 }  // namespace
+
+void ReadUnitView(UnitView& view, FieldReader& reader) {
+    reader.Ref("_localTransform", view._localTransform);
+    reader.Ref("_animator", view._animator);
+    reader.Ref("_navigationAgent", view._navigationAgent);
+    reader.Read("_sex", view._sex);
+}
+
+void ReadUnitStaffView(UnitStaffView& view, FieldReader& reader) {
+    reader.Ref("_inventoryHolder", view._inventoryHolder);
+    ReadUnitView(view, reader);
+}
 
 void RegisterReceptionContentTypes(engine::ComponentRegistry& components) {
     components.Register<ui::ComponentPoolFactory>("ComponentPoolFactory",
@@ -58,10 +60,7 @@ void RegisterReceptionContentTypes(engine::ComponentRegistry& components) {
                                                  reader.Ref("Receptionist", view.Receptionist);
                                              });
     components.Register<UnitView>("UnitView", &ReadUnitView);
-    components.Register<UnitStaffView>("UnitStaffView", [](UnitStaffView& view, FieldReader& reader) {
-        reader.Ref("_inventoryHolder", view._inventoryHolder);
-        ReadUnitView(view, reader);
-    });
+    components.Register<UnitStaffView>("UnitStaffView", &ReadUnitStaffView);
     components.Register<RandomCharacters>("RandomCharacters",
                                           [](RandomCharacters& characters, FieldReader& reader) {
                                               reader.Refs("CharacterList", characters.CharacterList);
