@@ -23,6 +23,8 @@
 #include "game/LevelView.h"
 #include "game/states/GamePlayState.h"
 #include "game/states/GameState.h"
+#include "ui/HudManager.h"
+#include "ui/panels/PanelsSnapshot.h"
 
 namespace app {
 
@@ -115,6 +117,10 @@ engine::Json GameRuntime::State() const {
         }
         AddWorldSnapshot(state, *manager, play);
     }
+    const auto& root = _boot->Context();
+    state["panels"] = root && root->Contains<ui::HudManager>()
+                          ? ui::PanelsSnapshot(*root->Get<ui::HudManager>())
+                          : engine::Json::array();
     state["player"] = PlayerStateJson(*this);
     state["joystick"] = JoystickStateJson(*this);
     return state;

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/GameView.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
@@ -31,6 +32,8 @@
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
 #include "ui/FillBarView.h"
+#include "ui/HudManager.h"
+#include "ui/panels/RoomUpgradeHudView.h"
 
 namespace level::testing {
 
@@ -65,8 +68,18 @@ protected:
         _levelView = _root.GetSharedComponent<game::LevelView>();
         _moduleView = &_root.AddComponent<EntityModuleView>();
         _manager = std::make_shared<game::GameManager>(*_config, _prefs);
+        // The boot side a finished room upgrade opens its panel on.
+        engine::GameObject& game = _scene.CreateObject("Game");
+        engine::GameObject& panel = game.CreateChild("RoomUpgradeHud");
+        panel.SetActive(false);
+        _roomUpgradeView = &panel.AddComponent<ui::RoomUpgradeHudView>();
+        auto& gameView = game.AddComponent<game::GameView>();
+        gameView._huds.push_back(_roomUpgradeView);
+        _hudManager = std::make_shared<ui::HudManager>();
         _context = std::make_shared<core::Context>();
-        _context->Install(std::make_shared<core::Injector>(_context), _config, _timer, _manager, _levelView);
+        _context->Install(std::make_shared<core::Injector>(_context), _config, _timer, _manager, _levelView,
+                          game.GetSharedComponent<game::GameView>(), _hudManager);
+        _context->Get<core::Injector>()->Inject(*_hudManager);
     }
 
     ~LevelFixture() override {
@@ -241,6 +254,8 @@ protected:
     EntityModuleView* _moduleView = nullptr;
     std::shared_ptr<game::GameManager> _manager;
     std::shared_ptr<core::Context> _context;
+    std::shared_ptr<ui::HudManager> _hudManager;
+    ui::RoomUpgradeHudView* _roomUpgradeView = nullptr;
     std::shared_ptr<EntityModule> _module;
     std::vector<std::shared_ptr<RoomController>> _rooms;
 };

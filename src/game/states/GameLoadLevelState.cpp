@@ -1,5 +1,8 @@
 #include "game/states/GameLoadLevelState.h"
 
+#include "ui/HudManager.h"
+#include "ui/panels/SplashScreenHudMediator.h"
+
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/Platform.h"
@@ -17,6 +20,7 @@ void GameLoadLevelState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Protected(&GameLoadLevelState::_config);
     fields.Protected(&GameLoadLevelState::_context);
     fields.Protected(&GameLoadLevelState::_platform);
+    fields.Protected(&GameLoadLevelState::_hudManager);
     GameState::DeclareInjectedFields(fields);
 }
 
@@ -27,6 +31,8 @@ int GameLoadLevelState::ClampHotel(int hotel, int sceneCount) {
 }
 
 void GameLoadLevelState::Initialize() {
+    // The splash reads the saved hotel before it is corrected below, as the player last left it.
+    _hudManager->ShowAdditional<ui::SplashScreenHudMediator>();
     engine::SceneManager& scenes = _platform->scenes;
     auto model = config::GameModel::Load(_platform->prefs, *_config);
     _hotel = ClampHotel(model->Hotel, scenes.SceneCount());

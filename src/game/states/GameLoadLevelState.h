@@ -10,6 +10,9 @@ class GameConfig;
 namespace core {
 class Context;
 }
+namespace ui {
+class HudManager;
+}
 namespace engine {
 struct Platform;
 class Scene;
@@ -36,6 +39,7 @@ protected:
     std::shared_ptr<config::GameConfig> _config;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<engine::Platform> _platform;
+    std::shared_ptr<ui::HudManager> _hudManager;
 
 private:
     void OnSceneLoaded(engine::Scene& scene);

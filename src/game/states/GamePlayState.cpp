@@ -19,6 +19,9 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerSetup.h"
 #include "level/reception/ReceptionModule.h"
+#include "ui/HudManager.h"
+#include "ui/panels/GamePlayHudMediator.h"
+#include "ui/panels/PurchaseHudMediator.h"
 #include "ui/sprites/UINotificationModule.h"
 #include "ui/sprites/UISpritesModule.h"
 
@@ -31,6 +34,7 @@ void GamePlayState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&GamePlayState::_config);
     fields.Private(&GamePlayState::_levelView);
     fields.Private(&GamePlayState::_platform);
+    fields.Private(&GamePlayState::_hudManager);
     GameState::DeclareInjectedFields(fields);
 }
 
@@ -59,6 +63,8 @@ void GamePlayState::Initialize() {
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
 
+    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
+    _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
     level::EnableJoystick(*_gameView, _gameManager->Model->JoystickVisibility);
     level::StartPlayer(*player);
 }
@@ -67,6 +73,10 @@ void GamePlayState::Dispose() {
     if (_gameView) level::DisableCameraRig(*_gameView);
     for (const auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
+    if (_hudManager) {
+        _hudManager->HideAdditional<ui::GamePlayHudMediator>();
+        _hudManager->HideAdditional<ui::PurchaseHudMediator>();
+    }
     if (_gameView) level::DisableJoystick(*_gameView);
     if (_gameManager) {
         level::DisposePlayer(*_gameManager);

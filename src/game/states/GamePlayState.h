@@ -12,6 +12,9 @@ namespace core {
 class Context;
 class Injector;
 }  // namespace core
+namespace ui {
+class HudManager;
+}
 namespace engine {
 class GameObject;
 struct Platform;
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<config::GameConfig> _config;
     std::shared_ptr<LevelView> _levelView;
     std::shared_ptr<engine::Platform> _platform;
+    std::shared_ptr<ui::HudManager> _hudManager;
 
     std::shared_ptr<GameManager> _gameManager;
     std::vector<std::shared_ptr<Module>> _levelModules;

@@ -1,5 +1,8 @@
 #include "level/room/RoomStates.h"
 
+#include "ui/HudManager.h"
+#include "ui/panels/RoomUpgradeHudMediator.h"
+
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Timer.h"
@@ -191,6 +194,11 @@ void RoomUpdateState::OnLvlChanged(int lvl) {
     view.UpdateWallsPurchasedState(lvl);
 }
 
+void RoomUpdateState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Protected(&RoomUpdateState::_hudManager);
+    RoomState::DeclareInjectedFields(fields);
+}
+
 void RoomUpdateState::CheckIsUpdatable(int progress) {
     PlacePayment::CheckIsUpdatable(*_gameManager, *_room->Model(), progress,
                                    _room->View().HudView().GetGameObject(), _room->ItemBuyUpdate());
@@ -202,10 +210,12 @@ void RoomUpdateState::PlayerOnItem(ItemController*) {
         PaymentStep::Completed) {
         return;
     }
-    CheckIsUpdatable(_gameManager->Model->LoadProgress());
-    // Showing the room upgrade panel with this room belongs here once the hotel has that panel.
-    PlacePayment::PausePlayer(*_gameManager);
-    _gameManager->FireTryShowInterstitial();
+    // Held here: pausing the player may switch states and leave this one.
+    const std::shared_ptr<game::GameManager> manager = _gameManager;
+    CheckIsUpdatable(manager->Model->LoadProgress());
+    _hudManager->ShowAdditional<ui::RoomUpgradeHudMediator>(*_room);
+    PlacePayment::PausePlayer(*manager);
+    manager->FireTryShowInterstitial();
 }
 
 void RoomAvailableState::Initialize() {

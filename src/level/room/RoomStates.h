@@ -13,6 +13,10 @@ namespace game {
 class GameManager;
 }
 
+namespace ui {
+class HudManager;
+}
+
 namespace level {
 
 class AreaController;
@@ -71,12 +75,15 @@ public:
     void Initialize() override;
     void Dispose() override;
     void OnObjectChanged(core::Observable& observable) override;
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 protected:
     virtual void UpdateRoomVisual(int visualIndex);
     void SetInsideVisual(int visualIndex);
     // Every piece of furniture shows its ready look in the variant.
     void ShowFurnitureAvailable(int visualIndex);
+
+    std::shared_ptr<ui::HudManager> _hudManager;
 
 private:
     void OnLvlChanged(int lvl);

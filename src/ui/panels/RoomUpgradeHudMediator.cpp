@@ -65,6 +65,10 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
         core::Log::Error("Room " + _room->Model()->ID + " has no interior variants to offer");
         return;
     }
+    if (view.RoomSlotTemplate().empty()) {
+        core::Log::Error("The room upgrade panel has no slot template");
+        return;
+    }
     engine::GameObject& container =
         view.Container() != nullptr ? view.Container()->GetGameObject() : view.GetGameObject();
     engine::ContentLoader& loader = view.GetEngine().GetPlatform().content;

@@ -1,5 +1,7 @@
 #include "ui/sprites/UISpritesModule.h"
 
+#include "ui/panels/LevelUpHudMediator.h"
+
 #include "config/AreaConfig.h"
 #include "config/GameModel.h"
 #include "engine/scene/GameObject.h"
@@ -71,9 +73,7 @@ void UISpritesModule::SetJoystickEnabled(bool enabled) {
 
 void UISpritesModule::ShowLevelUp(int reward) {
     _lastLevelUpReward = reward;
-    // The level-up panel opens here: _hudManager->ShowAdditional<LevelUpHudMediator>(reward), which
-    // shows the new level and pays the reward when it closes. That panel is not part of the game
-    // yet, so for now the level is gained and announced without it.
+    _hudManager->ShowAdditional<LevelUpHudMediator>(reward);
 }
 
 }  // namespace ui

@@ -162,6 +162,8 @@ TEST_F(Rooms, TheUpgradeZoneOpensWithProgressAndAnUpgradeKeepsTheState) {
     Saved().Cash = 1000;
     while (room->Model()->Lvl == 0) room->ItemBuyUpdate()->FirePlayerOnItem();
     EXPECT_TRUE(IsIn<level::RoomAvailableState>(*room));
+    // The upgrade opened the room upgrade panel (which, offering no slot here, closed at once).
+    EXPECT_EQ(_hudManager->AdditionalHuds().size(), 1u);
     EXPECT_EQ(room->Model()->EntranceFee, 5);
     // Level 2 needs progress 4: the zone closes until then.
     EXPECT_FALSE(Registered(room->ItemBuyUpdate()));

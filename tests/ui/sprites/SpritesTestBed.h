@@ -19,6 +19,7 @@
 #include "level/reception/TestPlatform.h"
 #include "ui/ComponentPoolFactory.h"
 #include "ui/HudManager.h"
+#include "ui/panels/LevelUpHudView.h"
 
 namespace testsupport {
 
@@ -54,10 +55,16 @@ public:
         _progressIcon = &target.AddComponent<engine::RectTransform>();
         target.GetTransform().SetPosition({100, 1800, 0});
 
+        engine::GameObject& levelUp = _game->CreateChild("LevelUpHud");
+        levelUp.SetActive(false);
+        _levelUpView = &levelUp.AddComponent<ui::LevelUpHudView>();
+        _gameView->_huds.push_back(_levelUpView);
+
         _levelView = &_scene.CreateObject("Hotel").AddComponent<game::LevelView>();
         _context->Install(_injector, _config, _manager, _hudManager);
         _context->Install(_game->GetSharedComponent<game::GameView>(),
                           _levelView->GetGameObject().GetSharedComponent<game::LevelView>());
+        _injector->Inject(*_hudManager);
     }
 
     // A pool on the game object; created when the bed starts.
@@ -106,6 +113,7 @@ public:
     std::shared_ptr<ui::HudManager> _hudManager;
     engine::GameObject* _game = nullptr;
     game::GameView* _gameView = nullptr;
+    ui::LevelUpHudView* _levelUpView = nullptr;
     game::Joystick* _joystick = nullptr;
     engine::RectTransform* _progressIcon = nullptr;
     game::LevelView* _levelView = nullptr;

@@ -116,6 +116,7 @@ TEST_F(ProgressSprites, TheLandingThatCompletesALevelRaisesItAndLaterOnesCountTo
     EXPECT_EQ(Model().LoadLvl(), 2);
     EXPECT_EQ(Model().LoadProgress(), 5);
     EXPECT_EQ(_module->LastLevelUpReward(), 250);  // the reward of the level just completed
+    EXPECT_TRUE(_bed._levelUpView->IsActive());    // the level-up panel offers it
 }
 
 TEST_F(ProgressSprites, AtTheHighestLevelNoLandingRaisesTheLevel) {
