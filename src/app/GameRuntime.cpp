@@ -60,7 +60,9 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
 }
 
 GameRuntime::~GameRuntime() {
-    // Leave play while the hotel scene still stands, then take the scenes down.
+    // Tell the game it is ending, leave play while the hotel scene still stands, then take the
+    // scenes down.
+    _engine->APPLICATION_QUIT.Raise();
     if (_boot != nullptr && !_boot->IsDestroyed()) _boot->Shutdown();
     _scenes.reset();
     _engine.reset();

@@ -92,6 +92,8 @@ public:
     Event<> INPUT;          // input events are dispatched here
     Event<> AFTER_UPDATE;   // tweens and delayed calls
     Event<> RENDER;
+    // Raised once by whoever ends the application, while every scene still stands.
+    Event<> APPLICATION_QUIT;
 
     // Runs a callback, logging what escapes it instead of stopping the frame.
     void Guarded(const char* what, const std::function<void()>& callback);

@@ -88,6 +88,8 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
                              "\" has no RoomSlotView");
             return;
         }
+        // Slots are told apart by name (RoomSlot0, RoomSlot1, …), so a driver can tap one.
+        object->SetName(object->Name() + std::to_string(i));
         slot->Initialize(icons[i], static_cast<int>(i));
         slot->ON_SLOT_CLICK.Add(this, &RoomUpgradeHudMediator::OnSlotClick);
         _slots.push_back(slot);

@@ -1,9 +1,19 @@
 #include "ui/panels/RoomUpgradeHudView.h"
 
+#include "engine/Engine.h"
+
 namespace ui {
 
 void RoomUpgradeHudView::SetLvl(int lvl) {
     SetLabel(_lvlText, std::string(_lvlWord) + std::to_string(lvl + 1));
+}
+
+void RoomUpgradeHudView::OnHudEnabled() {
+    GetEngine().APPLICATION_QUIT.Add(this, &RoomUpgradeHudView::OnApplicationQuit);
+}
+
+void RoomUpgradeHudView::OnHudDisabled() {
+    GetEngine().APPLICATION_QUIT.Remove(this, &RoomUpgradeHudView::OnApplicationQuit);
 }
 
 void RoomUpgradeHudView::OnApplicationQuit() {

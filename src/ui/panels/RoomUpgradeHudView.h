@@ -38,8 +38,9 @@ public:
     engine::RectTransform* _container = nullptr;
 
 protected:
-    void OnHudEnabled() override {}
-    void OnHudDisabled() override {}
+    // Open, the panel hears the application end.
+    void OnHudEnabled() override;
+    void OnHudDisabled() override;
 };
 
 }  // namespace ui
