@@ -28,7 +28,6 @@ TEST(PanelsOnScreen, TheSplashCoversTheLoadThenTheGameplayBarShowsTheSavedGame) 
     DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));
     game.SendOk("step 2");
     const engine::Json loading = game.SendOk("state");
-    if (!loading.contains("panels")) GTEST_SKIP() << "the driver's state does not list panels yet";
 
     const engine::Json splash = FindPanel(loading, "SplashScreenHudView");
     ASSERT_FALSE(splash.is_null()) << loading.dump();
@@ -60,6 +59,20 @@ TEST(PanelsOnScreen, TheSplashCoversTheLoadThenTheGameplayBarShowsTheSavedGame) 
     int bars = 0;
     for (const engine::Json& panel : reloaded.at("panels")) bars += panel.at("view") == "GamePlayHudView";
     EXPECT_EQ(bars, 1);
+}
+
+TEST(PanelsOnScreen, TheGameplayBarReadsMaxAtTheHotelsLastLevel) {
+    TempDir data("hotel-panels-max");
+    DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));
+    WaitUntilPlaying(game);
+    game.SendOk("prefs set HotelLvl1 int 4");  // three areas: level 4 is the last
+    game.SendOk("reload");
+    WaitUntilPlaying(game);
+    const engine::Json state = game.SendOk("state");
+    const engine::Json bar = FindPanel(state, "GamePlayHudView");
+    ASSERT_FALSE(bar.is_null()) << state.dump();
+    EXPECT_EQ(bar.at("texts").at("_lvlText"), "4");
+    EXPECT_EQ(bar.at("texts").at("_progressText"), "MAX");
 }
 
 }  // namespace

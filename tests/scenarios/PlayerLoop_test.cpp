@@ -264,6 +264,20 @@ TEST_F(PlayerLoop, BuyingARoomPaysTenAFrameAtMostThenFliesItsRewardToTheProgress
     EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
     EXPECT_EQ(scenarios::Prefs(_game).at("HotelProgress1"), total - 1 + 5);
     EXPECT_EQ(Place(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
+
+    // The level-up panel offers the reward of the area that opened at the completed level; its
+    // button pays it.
+    engine::Json levelUp;
+    for (const engine::Json& panel : state.at("panels")) {
+        if (panel.at("view") == "LevelUpHudView") levelUp = panel;
+    }
+    ASSERT_FALSE(levelUp.is_null()) << state.at("panels").dump();
+    EXPECT_EQ(levelUp.at("texts").at("_lvlText"), std::to_string(level + 1));
+    EXPECT_EQ(levelUp.at("texts").at("_rewardText"), "<sprite=\"CashIcon\" index=0> 100");
+    _game.SendOk("click Claim");
+    state = State();
+    EXPECT_EQ(state.at("cash"), startWallet - 25 + 100);
+    for (const engine::Json& panel : state.at("panels")) EXPECT_NE(panel.at("view"), "LevelUpHudView");
 }
 
 TEST_F(PlayerLoop, StandingAtALockedAreaShowsTheLevelItNeedsAndPausesThePlayer) {
