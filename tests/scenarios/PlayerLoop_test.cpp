@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MathUtil.h"
 #include "engine/Json.h"
 #include "scenarios/Scenario.h"
 #include "support/DriverClient.h"
@@ -125,6 +126,11 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     EXPECT_LE(collectedAt - insideSince, kFramesPerSecond / 10 + 1);
     EXPECT_EQ(state.at("cash").get<int64_t>(), wallet + owed);
     EXPECT_EQ(Place(state, "Hotel1Reception0").at("cash"), 0);
+    // The gameplay bar's counter shows the new wallet.
+    for (const engine::Json& panel : state.at("panels")) {
+        if (panel.at("view") == "GamePlayHudView")
+            EXPECT_EQ(panel.at("texts").at("_cashText"), core::MathUtil::NiceCash(wallet + owed));
+    }
 }
 
 TEST_F(PlayerLoop, EachPileOfTheLobbyIsCollectedOnItsOwn) {
