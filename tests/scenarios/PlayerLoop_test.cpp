@@ -128,8 +128,9 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     EXPECT_EQ(Place(state, "Hotel1Reception0").at("cash"), 0);
     // The gameplay bar's counter shows the new wallet.
     for (const engine::Json& panel : state.at("panels")) {
-        if (panel.at("view") == "GamePlayHudView")
+        if (panel.at("view") == "GamePlayHudView") {
             EXPECT_EQ(panel.at("texts").at("_cashText"), core::MathUtil::NiceCash(wallet + owed));
+        }
     }
 }
 
