@@ -9,8 +9,8 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 20;  // around the axis of round shapes
-constexpr int kRings = 10;     // from pole to pole of a sphere
+constexpr int kSegments = 16;  // around the axis of round shapes
+constexpr int kRings = 8;      // from pole to pole of a sphere
 
 void AddFace(MeshData& mesh, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());

@@ -22,8 +22,8 @@ struct SpriteRegion {
 // Names match without case and with or without the "Icon" word.
 class SpriteAtlas {
 public:
-    static constexpr int kCell = 128;  // pixels per icon
-    static constexpr int kSize = 1024;
+    static constexpr int kCell = 256;  // pixels per icon: sharp up to a third of a 1080-wide screen
+    static constexpr int kSize = 2048;
 
     SpriteAtlas();
 

@@ -159,6 +159,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
                       const TextureLookup& renderTargets) {
     engine::EventSystem& events = engine.GetEventSystem();
     const std::vector<engine::Canvas*> canvases = events.Canvases();
+    _screenWidth = width;
     if (canvases.empty()) return;
 
     _shader->Use();
@@ -259,18 +260,26 @@ void UiRenderer::DrawElement(const engine::UiElement& element, const Frame& fram
             if (mask != nullptr && !mask->ShowMaskGraphic) return;
         }
         const float fill = std::clamp(image->FillAmount, 0.0f, 1.0f);
-        if (fill <= 0.0f) return;
+        // Invisible images only catch touches (the joystick's area covers the screen): nothing to shade.
+        if (fill <= 0.0f || image->Color.a <= 0.0f) return;
         const glm::vec4 color = tint(image->Color);
-        if (const SpriteRegion* region = _sprites->Find(image->Sprite)) {
+        if (FoldSpriteName(image->Sprite) == "circle") {
+            // Drawn as a shape, a circle stays crisp at any size.
+            const float width = size.x * fill;
+            Quad(frame, {0.0f, 0.0f}, {width, size.y}, {0, 0}, {1, 1}, color,
+                 {kModePanel, std::min(width, size.y) * 0.5f, 0.0f, 0.0f});
+        } else if (const SpriteRegion* region = _sprites->Find(image->Sprite)) {
             UseTexture(_spriteTexture);
             const glm::vec2 uvMax{region->uvMin.x + (region->uvMax.x - region->uvMin.x) * fill,
                                   region->uvMax.y};
             Quad(frame, {0.0f, 0.0f}, {size.x * fill, size.y}, region->uvMin, uvMax, color,
                  {kModeTexture, 0.0f, 0.0f, 0.0f});
         } else {
-            // A rounded panel; thin bars become pills.
+            // A rounded panel; thin bars become pills, and a panel as wide as the screen keeps
+            // square corners.
             const float width = size.x * fill;
-            const float radius = std::min({width * 0.5f, size.y * 0.5f, 24.0f});
+            const bool fullWidth = element.ScreenRect.Size.x >= static_cast<float>(_screenWidth) - 1.0f;
+            const float radius = fullWidth ? 0.0f : std::min({width * 0.5f, size.y * 0.5f, 24.0f});
             Quad(frame, {0.0f, 0.0f}, {width, size.y}, {0, 0}, {1, 1}, color,
                  {kModePanel, radius, 0.0f, 0.0f});
         }
@@ -278,6 +287,7 @@ void UiRenderer::DrawElement(const engine::UiElement& element, const Frame& fram
     }
     if (const engine::RawImage* raw = element.AsRawImage) {
         const GLuint texture = raw->Texture.empty() || !renderTargets ? 0 : renderTargets(raw->Texture);
+        if (raw->Color.a <= 0.0f) return;
         UseTexture(texture != 0 ? texture : _whiteTexture);
         Quad(frame, {0.0f, 0.0f}, size, {0, 0}, {1, 1}, raw->Color, {kModeTexture, 0.0f, 0.0f, 0.0f});
         return;

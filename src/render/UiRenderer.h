@@ -80,6 +80,7 @@ private:
     glm::ivec4 _scissorBox{0};
     std::vector<Vertex> _vertices;
     glm::mat4 _matrix{1.0f};
+    int _screenWidth = 0;  // pixels, of the frame being drawn
 };
 
 }  // namespace render

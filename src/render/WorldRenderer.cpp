@@ -22,8 +22,11 @@ namespace render {
 
 namespace {
 
-constexpr int kMaxLights = 4;
+constexpr int kMaxLights = 2;  // the world light and the panel light of a character preview
 
+// Lit per vertex: our shapes are flat faces and smooth round ones, which light the same per vertex
+// as per pixel for a directional light, and a software renderer then shades each pixel with one
+// read of an interpolated colour.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,44 +36,37 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uLightDirection[2];
+uniform vec3 uLightColor[2];  // linear; an unused light is black
+uniform vec3 uAmbient;        // linear
+uniform vec3 uCameraPosition;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     // Rotation times inverse scale, without a matrix inverse: divide by each axis's squared scale.
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
-    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
-    // sRGB to linear with gamma 2: cheap, and a colour in full light shows exactly as authored.
-    vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Lighting happens in linear space; the light and ambient colours arrive linear.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vWorld;
-uniform int uLightCount;
-uniform vec3 uLightDirection[4];
-uniform vec3 uLightColor[4];
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 view = normalize(uCameraPosition - vWorld);
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale2, vec3(1e-8))));
+    vec3 view = normalize(uCameraPosition - world.xyz);
     // Lit from the side that faces the camera, whichever way the view mirrors the winding.
     if (dot(n, view) < 0.0) n = -n;
     // Sky above, warm bounce below: shaded sides keep their colour instead of going grey.
     vec3 light = uAmbient * mix(0.75, 1.0, n.y * 0.5 + 0.5);
-    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * (max(dot(n, -uLightDirection[i]), 0.0) * 0.85);
+    light += uLightColor[0] * (max(dot(n, -uLightDirection[0]), 0.0) * 0.85);
+    light += uLightColor[1] * (max(dot(n, -uLightDirection[1]), 0.0) * 0.85);
     float edge = 1.0 - max(dot(n, view), 0.0);
-    vec3 color = vColor.rgb * light + edge * edge * edge * 0.12;
-    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
+    // sRGB to linear with gamma 2: cheap, and a colour in full light shows exactly as authored.
+    vec3 color = aColor.rgb * aColor.rgb * light + edge * edge * edge * 0.12;
+    vColor = vec4(sqrt(clamp(color, 0.0, 1.0)), aColor.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 
@@ -249,13 +245,12 @@ void WorldRenderer::Draw(const CameraView& camera) {
     glUniform3fv(_shader->Uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
     const glm::vec3 ambient = _ambient * _ambient;
     glUniform3fv(_shader->Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-    const auto count = static_cast<GLint>(std::min<size_t>(_lights.size(), kMaxLights));
-    glUniform1i(_shader->Uniform("uLightCount"), count);
-    for (GLint i = 0; i < count; ++i) {
+    for (int i = 0; i < kMaxLights; ++i) {
         const std::string index = "[" + std::to_string(i) + "]";
-        glUniform3fv(_shader->Uniform(("uLightDirection" + index).c_str()), 1,
-                     glm::value_ptr(_lights[i].direction));
-        const glm::vec3 color = _lights[i].color * _lights[i].color;
+        const bool used = static_cast<size_t>(i) < _lights.size();
+        const glm::vec3 direction = used ? _lights[i].direction : glm::vec3(0, -1, 0);
+        const glm::vec3 color = used ? _lights[i].color * _lights[i].color : glm::vec3(0.0f);
+        glUniform3fv(_shader->Uniform(("uLightDirection" + index).c_str()), 1, glm::value_ptr(direction));
         glUniform3fv(_shader->Uniform(("uLightColor" + index).c_str()), 1, glm::value_ptr(color));
     }
     glEnable(GL_DEPTH_TEST);
@@ -272,7 +267,8 @@ void WorldRenderer::Draw(const CameraView& camera) {
     }
     DrawList(_opaque);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque where it was: see-through shapes tint it, they do not thin it.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawList(_transparent);
     glDepthMask(GL_TRUE);

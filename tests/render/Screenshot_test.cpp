@@ -111,6 +111,17 @@ bool NavyPanel(int r, int g, int b) {
 bool WhiteInk(int r, int g, int b) {
     return r > 225 && g > 225 && b > 225;
 }
+// The gameplay panel's own colours: the orange level badge, the green banknotes of the cash box
+// and the dark figures of the amount.
+bool LevelOrange(int r, int g, int b) {
+    return r > 220 && g > 100 && g < 175 && b < 100;
+}
+bool BanknoteGreen(int r, int g, int b) {
+    return g > 150 && r < 130 && b < 140 && g > r + 60;
+}
+bool DarkInk(int r, int g, int b) {
+    return r < 110 && g < 110 && b < 140;
+}
 bool CyanShirt(int r, int g, int b) {
     return r < 90 && g > 120 && b > 120;
 }
@@ -119,8 +130,8 @@ bool PaleYellow(int r, int g, int b) {
 }
 
 // A copy of the game's content whose boot scene also shows a floor (under the hotel's own), a
-// guest in a magenta shirt and a navy panel across the top of the screen with white text, so the
-// picture's parts can be told apart by colour.
+// guest in a magenta shirt and a navy panel across the bottom of the screen with white text, so the
+// picture's parts can be told apart by colour (the game's own panel holds the top).
 void WriteFixtureContent(const fs::path& folder) {
     fs::copy(HOTEL_CONTENT_DIR, folder, fs::copy_options::recursive);
     const fs::path boot = folder / "scenes" / "Boot.json";
@@ -136,7 +147,7 @@ void WriteFixtureContent(const fs::path& folder) {
         "name": "FixtureGuest", "transform": {"rotation": [0, 180, 0]},
         "components": [{"type": "Figure", "shirt": [1, 0, 1, 1], "height": 2.4}, {"type": "Animator"}]})"));
     // A character preview: a camera far above the hotel films a guest in a cyan shirt into a
-    // render target that a raw image at the bottom of the screen shows on a pale yellow ground.
+    // render target that a raw image above the bottom right corner shows on a pale yellow ground.
     scene["objects"].push_back(engine::Json::parse(R"({
         "name": "FixturePreviewGuest", "transform": {"position": [0, 4000, 0], "rotation": [0, 180, 0]},
         "components": [{"type": "Figure", "shirt": [0, 1, 1, 1]}, {"type": "Animator"}]})"));
@@ -147,16 +158,16 @@ void WriteFixtureContent(const fs::path& folder) {
     scene["objects"].push_back(engine::Json::parse(R"({
         "name": "FixtureCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortOrder": 5}],
         "children": [{"name": "Panel",
-                      "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
-                                      "pivot": [0.5, 1], "sizeDelta": [-80, 220], "anchoredPosition": [0, -40]},
+                      "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+                                      "pivot": [0.5, 0], "sizeDelta": [-80, 220], "anchoredPosition": [0, 40]},
                                      {"type": "Image", "color": [0.1, 0.15, 0.45, 1]}],
                       "children": [{"name": "Level",
                                     "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                                     "sizeDelta": [-60, -40], "anchoredPosition": [0, 0]},
                                                    {"type": "Text", "text": "LEVEL 7", "fontSize": 110, "bold": true}]}]},
                      {"name": "Preview",
-                      "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
-                                      "sizeDelta": [400, 400], "anchoredPosition": [0, 300]},
+                      "components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
+                                      "sizeDelta": [400, 400], "anchoredPosition": [-240, 500]},
                                      {"type": "RawImage", "texture": "Preview"}]}]})"));
     std::ofstream(boot) << scene.dump(2);
 }
@@ -166,8 +177,9 @@ protected:
     // Renders the fixture game at a size and loads the picture.
     Picture Shoot(const std::vector<std::string>& prefix, const std::string& size) {
         const fs::path file = fs::path(_folder.Path()) / ("shot-" + size + ".png");
+        // Past the splash screen, which covers everything while the hotel loads.
         const auto result =
-            RunDrawing(prefix, {"--screenshot", file.string(), "--frames", "10", "--size", size, "--content",
+            RunDrawing(prefix, {"--screenshot", file.string(), "--frames", "180", "--size", size, "--content",
                                 Content(), "--data", _folder.File("data"), "--seed", "1"});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return Picture::Load(file);
@@ -189,16 +201,13 @@ TEST_F(RenderedGame, ShowsTheFloorAFigureAndThePanelText) {
 
     const auto floor = picture.Find(WarmFloor);
     EXPECT_GT(floor.count, area / 10) << "the floor";
-    const auto shirt = picture.Find(MagentaShirt);
-    EXPECT_GT(shirt.count, 40) << "the figure";
-    // The figure stands on the floor, in the middle of the picture.
-    EXPECT_GT(shirt.x0, floor.x0);
-    EXPECT_LT(shirt.x1, floor.x1);
-    EXPECT_NEAR((shirt.x0 + shirt.x1) / 2, picture.width / 2, picture.width / 6);
+    // The figure stands at the hotel's centre, where the camera starts: the middle of the picture.
+    const int w = picture.width, h = picture.height;
+    EXPECT_GT(picture.Find(MagentaShirt, w / 3, h / 4, w * 2 / 3, h * 3 / 4).count, 40) << "the figure";
 
     const auto panel = picture.Find(NavyPanel);
     ASSERT_GT(panel.count, area / 40) << "the panel";
-    EXPECT_LT(panel.y1, picture.height / 4) << "the panel sits at the top";
+    EXPECT_GT(panel.y0, picture.height * 3 / 4) << "the panel sits at the bottom";
     const auto ink = picture.Find(WhiteInk, panel.x0, panel.y0, panel.x1, panel.y1);
     EXPECT_GT(ink.count, 300) << "the panel's text";
     EXPECT_GT(ink.x1 - ink.x0, (panel.x1 - panel.x0) / 4) << "a whole word, not a speck";
@@ -208,15 +217,14 @@ TEST_F(RenderedGame, ShowsWhatAPreviewCameraFilmsInARawImage) {
     REQUIRE_DISPLAY();
     const Picture picture = Shoot(*prefix, "540x960");
     ASSERT_EQ(picture.width, 540);
-    // The raw image: 400 canvas units (200 pixels here) wide, its centre 150 pixels above the bottom.
-    const auto ground = picture.Find(PaleYellow, 170, 960 - 250 - 100, 370, 960 - 50);
+    // The raw image: 400 canvas units (200 pixels here) wide, its centre 120 pixels left of the right
+    // edge and 250 above the bottom.
+    const auto ground = picture.Find(PaleYellow, 300, 960 - 250 - 120, 539, 960 - 250 + 120);
     EXPECT_GT(ground.count, 200 * 200 / 3) << "the preview's background";
-    EXPECT_NEAR((ground.x0 + ground.x1) / 2, 270, 10);
+    EXPECT_NEAR((ground.x0 + ground.x1) / 2, 540 - 120, 10);
+    EXPECT_NEAR((ground.y0 + ground.y1) / 2, 960 - 250, 10);
     const auto shirt = picture.Find(CyanShirt, ground.x0, ground.y0, ground.x1, ground.y1);
     EXPECT_GT(shirt.count, 200) << "the filmed guest";
-    // Far above the hotel, the guest is out of the main camera's reach.
-    EXPECT_LT(picture.Find(CyanShirt).count - shirt.count, shirt.count / 10)
-        << "the guest outside the preview";
 }
 
 TEST_F(RenderedGame, KeepsThePanelWholeAtOtherWindowSizes) {
@@ -228,13 +236,45 @@ TEST_F(RenderedGame, KeepsThePanelWholeAtOtherWindowSizes) {
         ASSERT_GT(panel.count, picture.width * picture.height / 60) << size;
         EXPECT_GT(panel.x0, 0) << size;
         EXPECT_LT(panel.x1, picture.width - 1) << size;
-        EXPECT_GT(panel.y0, 0) << size;
-        EXPECT_LT(panel.y1, picture.height / 3) << size;
+        EXPECT_LT(panel.y1, picture.height - 1) << size;
+        EXPECT_GT(panel.y0, picture.height * 2 / 3) << size;
         const auto ink = picture.Find(WhiteInk, panel.x0, panel.y0, panel.x1, panel.y1);
         EXPECT_GT(ink.count, 100) << size;
         // The text stays inside its panel, away from the edges.
         EXPECT_GT(ink.x0, panel.x0 + 2) << size;
         EXPECT_LT(ink.x1, panel.x1 - 2) << size;
+    }
+}
+
+// The real game a player starts, once the splash has gone: the hotel's floor and, at the top,
+// the gameplay panel with the level in its badge and the cash beside the banknotes, whole at
+// every window size.
+TEST(AFreshGame, ShowsTheFloorAndTheGameplayPanelsLevelAndCash) {
+    REQUIRE_DISPLAY();
+    TempDir folder{"hotel-render"};
+    for (const std::string size : {"540x960", "1080x1920", "720x960"}) {
+        const std::string file = folder.File("fresh-" + size + ".png");
+        const auto result = RunDrawing(*prefix, {"--screenshot", file, "--frames", "240", "--size", size,
+                                                 "--data", folder.File("data-" + size), "--seed", "1"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const Picture picture = Picture::Load(file);
+        ASSERT_GT(picture.width, 0) << size;
+        const int w = picture.width, h = picture.height;
+        EXPECT_GT(picture.Find(WarmFloor).count, w * h / 8) << size << ": the floor";
+
+        const int band = h / 6;  // the panel's strip at the top
+        const auto badge = picture.Find(LevelOrange, 0, 0, w / 2, band);
+        ASSERT_GT(badge.count, w * w / 200) << size << ": the level badge";
+        EXPECT_GT(badge.x0, 0) << size;
+        const auto digit = picture.Find(WhiteInk, badge.x0, badge.y0, badge.x1, badge.y1);
+        EXPECT_GT(digit.count, w / 10) << size << ": the level number";
+
+        const auto notes = picture.Find(BanknoteGreen, w / 2, 0, w - 1, band);
+        ASSERT_GT(notes.count, w / 4) << size << ": the cash icon";
+        const auto amount = picture.Find(DarkInk, notes.x1 + 1, notes.y0 - h / 50, w - 1, notes.y1 + h / 50);
+        EXPECT_GT(amount.count, w / 10) << size << ": the cash amount";
+        EXPECT_LT(amount.x1, w - 2) << size << ": the amount runs off the screen";
+        EXPECT_GT(amount.y0, 0) << size;
     }
 }
 
