@@ -40,11 +40,28 @@ Window::Window(const WindowOptions& options) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
+    int width = options.width, height = options.height;
+    if (options.visible) {
+        // A portrait window taller than the screen would hide the bottom of the game: shrink it,
+        // keeping its shape, to fit the monitor's work area.
+        if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
+            int x = 0, y = 0, areaWidth = 0, areaHeight = 0;
+            glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
+            float scaleX = 1.0f, scaleY = 1.0f;
+            glfwGetMonitorContentScale(monitor, &scaleX, &scaleY);
+            const float limit = 0.92f * static_cast<float>(areaHeight) / std::max(scaleY, 1.0f);
+            if (areaHeight > 0 && static_cast<float>(height) > limit) {
+                width = std::max(
+                    1, static_cast<int>(static_cast<float>(width) * limit / static_cast<float>(height)));
+                height = std::max(1, static_cast<int>(limit));
+            }
+        }
+    }
     // Smooth edges on a graphics card; a software renderer (no GPU, e.g. a virtual display) would
     // pay four times the shading for them, so it gets a plain window instead.
     for (int samples : {options.visible ? 4 : 0, 0}) {
         glfwWindowHint(GLFW_SAMPLES, samples);
-        _window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+        _window = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
         if (_window == nullptr || samples == 0) break;
         glfwMakeContextCurrent(_window);
         const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
