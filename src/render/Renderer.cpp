@@ -52,7 +52,7 @@ constexpr glm::vec4 kSky{0.62f, 0.80f, 0.93f, 1.0f};
 
 }  // namespace
 
-void Renderer::RenderTargets(engine::Engine& engine, int width, int height) {
+void Renderer::RenderTargets(engine::Engine& engine) {
     std::vector<engine::Camera*> cameras;
     for (engine::Camera* camera : engine.GetEventSystem().Cameras())
         if (camera->IsActiveAndEnabled() && !camera->RenderTarget.empty()) cameras.push_back(camera);
@@ -82,8 +82,6 @@ void Renderer::RenderTargets(engine::Engine& engine, int width, int height) {
         _world->Draw(ViewOf(*camera));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    (void)width;
-    (void)height;
 }
 
 void Renderer::Render(engine::Engine& engine, int width, int height) {
@@ -91,7 +89,7 @@ void Renderer::Render(engine::Engine& engine, int width, int height) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     engine.GetEventSystem().UpdateLayout();
     _world->Collect(engine);
-    RenderTargets(engine, width, height);
+    RenderTargets(engine);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glViewport(0, 0, width, height);

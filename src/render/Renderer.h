@@ -36,7 +36,8 @@ public:
     size_t LastWorldInstanceCount() const;
 
 private:
-    void RenderTargets(engine::Engine& engine, int width, int height);
+    // Draws what every camera with a render target sees into its target.
+    void RenderTargets(engine::Engine& engine);
 
     std::unique_ptr<WorldRenderer> _world;
     std::map<std::string, std::unique_ptr<Framebuffer>, std::less<>> _targets;  // by render target name

@@ -188,7 +188,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     });
     _matrix = camera.projection * camera.view;
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
-    for (engine::Canvas* canvas : world) DrawCanvas(*canvas, true, camera, height, renderTargets);
+    for (engine::Canvas* canvas : world) DrawCanvas(*canvas, true, camera, renderTargets);
     Flush();
 
     _matrix =
@@ -196,7 +196,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
     for (engine::Canvas* canvas : canvases) {
         if (canvas->Mode == engine::RenderMode::ScreenSpace)
-            DrawCanvas(*canvas, false, camera, height, renderTargets);
+            DrawCanvas(*canvas, false, camera, renderTargets);
     }
     Flush();
     SetScissor(false, {});
@@ -205,15 +205,13 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glDepthMask(GL_TRUE);
 }
 
-void UiRenderer::DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera, int height,
+void UiRenderer::DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera,
                             const TextureLookup& renderTargets) {
     const std::vector<engine::UiElement> elements = canvas.DrawList();
     const engine::Transform& root = canvas.GetTransform();
     const glm::mat4 toCanvas = root.WorldToLocalMatrix();
     const glm::vec3 anchor = root.Position();
     const float metresPerUnit = root.LossyScale().x;
-    // Screen pixels per canvas unit: for text sharpness and corner sizes.
-    const float pixelsPerUnit = worldSpace ? 1.0f : std::max(canvas.ScaleFactor(), 1e-3f);
 
     for (const engine::UiElement& element : elements) {
         Frame frame{element.WorldCorners, element.Rectangle->Size()};
@@ -236,14 +234,12 @@ void UiRenderer::DrawCanvas(engine::Canvas& canvas, bool worldSpace, const Camer
                 SetScissor(false, {});
             }
         }
-        (void)height;
-        DrawElement(element, frame, pixelsPerUnit, renderTargets);
+        DrawElement(element, frame, renderTargets);
     }
 }
 
-void UiRenderer::DrawElement(const engine::UiElement& element, const Frame& frame, float pixelsPerUnit,
+void UiRenderer::DrawElement(const engine::UiElement& element, const Frame& frame,
                              const TextureLookup& renderTargets) {
-    (void)pixelsPerUnit;  // corners and outlines are sized in canvas units for now
     const glm::vec2 size = frame.size;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     const bool pressed = PressedButton(element.Object) != nullptr;

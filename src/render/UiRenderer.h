@@ -60,9 +60,9 @@ private:
         glm::vec3 At(glm::vec2 unit) const;
     };
 
-    void DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera, int height,
+    void DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera,
                     const TextureLookup& renderTargets);
-    void DrawElement(const engine::UiElement& element, const Frame& frame, float pixelsPerUnit,
+    void DrawElement(const engine::UiElement& element, const Frame& frame,
                      const TextureLookup& renderTargets);
     void Quad(const Frame& frame, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
               glm::vec4 color, glm::vec4 params);
