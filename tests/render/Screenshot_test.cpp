@@ -174,6 +174,17 @@ void WriteFixtureContent(const fs::path& folder) {
 
 class RenderedGame : public ::testing::Test {
 protected:
+    // Adds objects to the fixture's boot scene.
+    void AddToBoot(const std::vector<std::string>& objects) {
+        const fs::path boot = fs::path(Content()) / "scenes" / "Boot.json";
+        engine::Json scene;
+        {
+            std::ifstream in(boot);
+            in >> scene;
+        }
+        for (const std::string& object : objects) scene["objects"].push_back(engine::Json::parse(object));
+        std::ofstream(boot) << scene.dump(2);
+    }
     // Renders the fixture game at a size and loads the picture.
     Picture Shoot(const std::vector<std::string>& prefix, const std::string& size) {
         const fs::path file = fs::path(_folder.Path()) / ("shot-" + size + ".png");
@@ -225,6 +236,23 @@ TEST_F(RenderedGame, ShowsWhatAPreviewCameraFilmsInARawImage) {
     EXPECT_NEAR((ground.y0 + ground.y1) / 2, 960 - 250, 10);
     const auto shirt = picture.Find(CyanShirt, ground.x0, ground.y0, ground.x1, ground.y1);
     EXPECT_GT(shirt.count, 200) << "the filmed guest";
+}
+
+TEST_F(RenderedGame, IsLitByTheActiveLightsOnly) {
+    REQUIRE_DISPLAY();
+    // A blue light shines down; a red one, switched off (as the world light is while a character is
+    // previewed), must not.
+    AddToBoot({R"({"name": "FixtureBlueLight", "transform": {"rotation": [90, 0, 0]},
+                   "components": [{"type": "Light", "color": [0.2, 0.4, 1, 1], "ambient": [0.1, 0.2, 0.6, 1]}]})",
+               R"({"name": "FixtureRedLight", "active": false, "transform": {"rotation": [90, 0, 0]},
+                   "components": [{"type": "Light", "color": [1, 0, 0, 1], "intensity": 3, "ambient": [1, 0, 0, 1]}]})"});
+    const Picture picture = Shoot(*prefix, "540x960");
+    ASSERT_EQ(picture.width, 540);
+    const int area = picture.width * picture.height;
+    EXPECT_LT(picture.Find(WarmFloor).count, area / 50) << "the floor still looks warm";
+    const auto blueFloor = picture.Find([](int r, int g, int b) { return b > r + 40 && b > g && r < 160; }, 0,
+                                        picture.height / 3, picture.width - 1, picture.height * 3 / 4);
+    EXPECT_GT(blueFloor.count, area / 6) << "the floor under the blue light";
 }
 
 TEST_F(RenderedGame, KeepsThePanelWholeAtOtherWindowSizes) {
