@@ -219,11 +219,13 @@ public:
             throw DriverError("button " + object.Path() + " is covered by " +
                               (hit ? hit->Path() : "nothing it can be hit through"));
         }
+        // The tap may close the panel and destroy the button: its path is taken first.
+        const std::string path = object.Path();
         if (_down) Up();
         Down(centre);
         Up();
         RunFrames(1);
-        return {{"button", object.Path()}};
+        return {{"button", path}};
     }
 
 private:
