@@ -9,8 +9,9 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 16;  // around the axis of round shapes
-constexpr int kRings = 8;      // from pole to pole of a sphere
+constexpr int kSegments = 16;          // around the axis of spheres and capsules
+constexpr int kCylinderSegments = 40;  // cylinders are also the big round floor marks: kept smooth
+constexpr int kRings = 8;              // from pole to pole of a sphere
 
 void AddFace(MeshData& mesh, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
@@ -49,11 +50,11 @@ struct Ring {
     float radius, y, normalRadial, normalUp;
 };
 
-void Lathe(MeshData& mesh, const std::vector<Ring>& rings) {
+void Lathe(MeshData& mesh, const std::vector<Ring>& rings, int segments = kSegments) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     for (const Ring& ring : rings) {
-        for (int segment = 0; segment <= kSegments; ++segment) {
-            const float angle = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+        for (int segment = 0; segment <= segments; ++segment) {
+            const float angle = 2.0f * kPi * static_cast<float>(segment) / static_cast<float>(segments);
             const float x = std::sin(angle), z = std::cos(angle);
             mesh.vertices.push_back(
                 {{x * ring.radius, ring.y, z * ring.radius},
@@ -61,9 +62,9 @@ void Lathe(MeshData& mesh, const std::vector<Ring>& rings) {
                                 glm::vec3(0, 1e-6f, 0))});
         }
     }
-    const uint32_t stride = kSegments + 1;
+    const auto stride = static_cast<uint32_t>(segments + 1);
     for (uint32_t ring = 0; ring + 1 < rings.size(); ++ring) {
-        for (uint32_t segment = 0; segment < kSegments; ++segment) {
+        for (uint32_t segment = 0; segment < static_cast<uint32_t>(segments); ++segment) {
             const uint32_t a = base + ring * stride + segment, b = a + 1;
             const uint32_t c = a + stride, d = c + 1;
             for (uint32_t index : {a, b, d, a, d, c}) mesh.indices.push_back(index);
@@ -73,9 +74,9 @@ void Lathe(MeshData& mesh, const std::vector<Ring>& rings) {
 
 MeshData Cylinder() {
     MeshData mesh;
-    Lathe(mesh, {{0.0f, -0.5f, 0, -1}, {0.5f, -0.5f, 0, -1}});
-    Lathe(mesh, {{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}});
-    Lathe(mesh, {{0.5f, 0.5f, 0, 1}, {0.0f, 0.5f, 0, 1}});
+    Lathe(mesh, {{0.0f, -0.5f, 0, -1}, {0.5f, -0.5f, 0, -1}}, kCylinderSegments);
+    Lathe(mesh, {{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}}, kCylinderSegments);
+    Lathe(mesh, {{0.5f, 0.5f, 0, 1}, {0.0f, 0.5f, 0, 1}}, kCylinderSegments);
     return mesh;
 }
 
