@@ -1,20 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "config/ReceptionConfig.h"
-#include "engine/CalendarClock.h"
-#include "engine/Device.h"
-#include "engine/Platform.h"
-#include "engine/content/AssetStore.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/EngineContentTypes.h"
-#include "engine/content/SceneManager.h"
-#include "game/ContentTypes.h"
 #include "level/LevelFixture.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/reception/LineController.h"
@@ -27,7 +16,7 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
-#include "support/TempDir.h"
+#include "support/PlatformServices.h"
 #include "ui/ComponentPoolFactory.h"
 
 namespace level::testing {
@@ -39,16 +28,7 @@ class ReceptionFixture : public LevelFixture {
 protected:
     static constexpr glm::vec3 kSpawn{0.0f, 0.0f, 10.0f};
 
-    ReceptionFixture()
-        : _assets(_directory.File("content")),
-          _loader(_engine, _registry, _assets),
-          _scenes(_engine, _loader, {}),
-          _calendar(engine::CalendarTime{}),
-          _device(_directory.File("data")),
-          _platform{_engine, _prefs, _scenes, _loader, _assets, _calendar, _device} {
-        engine::RegisterEngineContentTypes(_registry);
-        game::RegisterContentTypes(_registry, _assets);
-        _engine.SetPlatform(&_platform);
+    ReceptionFixture() {
         WriteFigure("figures/Guest");
         WriteFigure("figures/Receptionist");
 
@@ -68,14 +48,11 @@ protected:
 
     // A figure template: a UnitView with its navigation agent and an animated body.
     void WriteFigure(const std::string& resourcePath) {
-        const std::filesystem::path file =
-            std::filesystem::path(_directory.File("content")) / "resources" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"type": "Template", "object": {"name": "Figure",
+        _services.WriteResource(resourcePath, R"({"type": "Template", "object": {"name": "Figure",
             "components": [{"type": "NavigationAgent"},
                            {"type": "UnitView", "_navigationAgent": "@Figure", "_animator": "@Figure/Body",
                             "_localTransform": "@Figure/Body"}],
-            "children": [{"name": "Body", "components": [{"type": "Animator"}]}]}})";
+            "children": [{"name": "Body", "components": [{"type": "Animator"}]}]}})");
     }
 
     ui::ComponentPoolFactory& Pool(const std::string& name, const std::string& path, int count) {
@@ -184,14 +161,7 @@ protected:
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    testsupport::TempDir _directory{"hotel-reception-test"};
-    engine::ComponentRegistry _registry;
-    engine::AssetStore _assets;
-    engine::ContentLoader _loader;
-    engine::SceneManager _scenes;
-    engine::FixedCalendarClock _calendar;
-    engine::Device _device;
-    engine::Platform _platform;
+    testsupport::PlatformServices _services{_engine, _prefs, "hotel-reception-test"};
     std::shared_ptr<config::ReceptionConfig> _receptionConfig;
     ReceptionModuleView* _receptionView = nullptr;
     std::shared_ptr<ReceptionModule> _reception;

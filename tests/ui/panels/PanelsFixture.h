@@ -1,31 +1,20 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "core/Context.h"
 #include "core/MathUtil.h"
-#include "engine/CalendarClock.h"
-#include "engine/Device.h"
-#include "engine/Platform.h"
-#include "engine/content/AssetStore.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/content/EngineContentTypes.h"
-#include "engine/content/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CameraController.h"
-#include "game/ContentTypes.h"
 #include "game/GameConstants.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "level/LevelFixture.h"
-#include "support/TempDir.h"
+#include "support/PlatformServices.h"
 #include "ui/HudManager.h"
 #include "ui/panels/GamePlayHudView.h"
 #include "ui/panels/LevelUpHudView.h"
@@ -40,16 +29,7 @@ namespace ui::testing {
 // makes them, and the panel manager, all in the root context.
 class PanelsFixture : public level::testing::LevelFixture {
 protected:
-    PanelsFixture()
-        : _assets(ContentRoot()),
-          _loader(_engine, _registry, _assets),
-          _scenes(_engine, _loader, {}),
-          _calendar(engine::CalendarTime{}),
-          _device(_directory.File("data")),
-          _platform{_engine, _prefs, _scenes, _loader, _assets, _calendar, _device} {
-        engine::RegisterEngineContentTypes(_registry);
-        game::RegisterContentTypes(_registry, _assets);
-        _engine.SetPlatform(&_platform);
+    PanelsFixture() {
         WriteTemplates();
 
         _game = &_scene.CreateObject("Game");
@@ -69,7 +49,7 @@ protected:
 
         _hudManager = std::make_shared<HudManager>();
         _context->Install(_hudManager, _game->GetSharedComponent<game::GameView>(),
-                          core::Unowned(&_platform));
+                          core::Unowned(&_services.Platform()));
     }
 
     ~PanelsFixture() override {
@@ -86,25 +66,11 @@ protected:
 
     static void Tap(engine::Button* button) { ASSERT_TRUE(button != nullptr && button->Click()); }
 
-    std::string ContentRoot() const {
-        return (std::filesystem::path(_directory.Path()) / "content").string();
-    }
-
     void WriteResource(const std::string& resourcePath, const std::string& text) {
-        const std::filesystem::path file =
-            std::filesystem::path(ContentRoot()) / "resources" / (resourcePath + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        _services.WriteResource(resourcePath, text);
     }
 
-    testsupport::TempDir _directory{"hotel-panels-test"};
-    engine::ComponentRegistry _registry;
-    engine::AssetStore _assets;
-    engine::ContentLoader _loader;
-    engine::SceneManager _scenes;
-    engine::FixedCalendarClock _calendar;
-    engine::Device _device;
-    engine::Platform _platform;
+    testsupport::PlatformServices _services{_engine, _prefs, "hotel-panels-test"};
 
     engine::GameObject* _game = nullptr;
     engine::GameObject* _player = nullptr;
@@ -122,7 +88,7 @@ private:
     // A panel from its template, inactive, listed in the game view's huds.
     template <class TView>
     TView& Panel(engine::GameObject& parent, const std::string& name) {
-        engine::GameObject& object = _loader.Instantiate("panels/" + name, parent);
+        engine::GameObject& object = _services.Loader().Instantiate("panels/" + name, parent);
         object.SetActive(false);
         auto* view = object.GetComponent<TView>();
         _gameView->_huds.push_back(view);

@@ -102,8 +102,9 @@ TEST_F(SplashHud, ShowsTheSavedHotelVersionAndDeviceThenHidesItselfWhenItsTimeIs
     auto splash = _hudManager->ShowAdditional<SplashScreenHudMediator>();
     EXPECT_TRUE(_splash->IsActive());
     EXPECT_EQ(_splash->_icon->Sprite, "Hotel2Icon");
-    EXPECT_EQ(_splash->_appVersionText->GetText(), "v" + std::string(_device.AppVersion()));
-    EXPECT_EQ(_splash->_deviceIDText->GetText(), _device.UniqueIdentifier());
+    EXPECT_EQ(_splash->_appVersionText->GetText(),
+              "v" + std::string(_services.Platform().device.AppVersion()));
+    EXPECT_EQ(_splash->_deviceIDText->GetText(), _services.Platform().device.UniqueIdentifier());
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
 
     Step(15);
