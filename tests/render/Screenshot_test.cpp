@@ -119,6 +119,10 @@ bool LevelOrange(int r, int g, int b) {
 bool BanknoteGreen(int r, int g, int b) {
     return g > 150 && r < 130 && b < 140 && g > r + 60;
 }
+// The first character's red shirt, lit.
+bool PlayerRed(int r, int g, int b) {
+    return r > 150 && g < 100 && b < 100;
+}
 bool DarkInk(int r, int g, int b) {
     return r < 110 && g < 110 && b < 140;
 }
@@ -289,6 +293,9 @@ TEST(AFreshGame, ShowsTheFloorAndTheGameplayPanelsLevelAndCash) {
         ASSERT_GT(picture.width, 0) << size;
         const int w = picture.width, h = picture.height;
         EXPECT_GT(picture.Find(WarmFloor).count, w * h / 8) << size << ": the floor";
+        // The player stands where the camera looks: the middle of the picture.
+        EXPECT_GT(picture.Find(PlayerRed, w / 3, h / 4, w * 2 / 3, h * 3 / 4).count, w * h / 4000)
+            << size << ": the player";
 
         const int band = h / 6;  // the panel's strip at the top
         const auto badge = picture.Find(LevelOrange, 0, 0, w / 2, band);
