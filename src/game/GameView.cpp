@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
