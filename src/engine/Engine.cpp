@@ -181,6 +181,7 @@ void Engine::Destroy(Component& component) {
 
 void Engine::DestroyNow(Component& component) {
     if (component._destroyed) return;
+    ++_hierarchyVersion;
     Disable(component);
     if (component._awoken) {
         Invoke(component, &Component::OnDestroy, "OnDestroy");
@@ -199,6 +200,7 @@ void Engine::DestroyNow(Component& component) {
 }
 
 void Engine::DestroyNow(GameObject& object) {
+    ++_hierarchyVersion;
     if (object._destroyed) return;
     std::vector<GameObject*> objects;
     CollectSubtree(object, objects);

@@ -57,6 +57,9 @@ public:
     Tweener& GetTweener() { return *_tweener; }
     EventSystem& GetEventSystem() { return *_eventSystem; }
     Screen& GetScreen() { return _screen; }
+    // Counts changes of the object tree and of the components on it (parents, added and
+    // destroyed components and objects), so a derived fact can be kept until the tree changes.
+    uint64_t HierarchyVersion() const { return _hierarchyVersion; }
     const Screen& GetScreen() const { return _screen; }
 
     void Frame();
@@ -131,6 +134,7 @@ private:
     std::unique_ptr<EventSystem> _eventSystem;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
+    uint64_t _hierarchyVersion = 0;
     std::vector<Component*> _components;  // creation order; null once destroyed until compacted
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<GameObject*> _pendingObjectDestroys;

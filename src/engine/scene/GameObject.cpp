@@ -51,6 +51,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromContainer() {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
+    ++_engine->_hierarchyVersion;
     for (GameObject* ancestor = parent; ancestor != nullptr; ancestor = ancestor->_parent) {
         if (ancestor == this) throw std::logic_error("an object cannot become its own descendant");
     }
@@ -107,6 +108,7 @@ Component& GameObject::AddComponent(std::shared_ptr<Component> component) {
 }
 
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
+    ++_engine->_hierarchyVersion;
     if (_destroyed) throw std::logic_error("a component was added to a destroyed object: " + Path());
     if (component->_gameObject != nullptr)
         throw std::logic_error("a component can belong to one object only");

@@ -127,10 +127,17 @@ glm::vec2 Canvas::Size() const {
 }
 
 bool Canvas::IsRoot() const {
+    const uint64_t version = GetEngine().HierarchyVersion();
+    if (version == _rootVersion) return _isRoot;
+    _isRoot = true;
     for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
-        if (object->GetComponent<Canvas>() != nullptr) return false;
+        if (object->GetComponent<Canvas>() != nullptr) {
+            _isRoot = false;
+            break;
+        }
     }
-    return true;
+    _rootVersion = version;
+    return _isRoot;
 }
 
 void Canvas::PlaceRoot() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // IsRoot walks every ancestor's components; layout asks it for each element, so the answer is
+    // kept until the object tree changes.
+    mutable uint64_t _rootVersion = UINT64_MAX;
+    mutable bool _isRoot = true;
 };
 
 }  // namespace engine
