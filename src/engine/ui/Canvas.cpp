@@ -23,13 +23,30 @@ std::vector<ILayoutController*> LayoutControllers(const GameObject& object) {
     return found;
 }
 
-void Layout(GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+// Walks down from the canvas handing each child its parent's rectangle, so no element climbs
+// its ancestors again to find it. The object is active; parentRect is the rectangle its own is
+// laid out in.
+void Layout(GameObject& object, const Rect& parentRect) {
     const std::vector<ILayoutController*> controllers = LayoutControllers(object);
     for (ILayoutController* controller : controllers) controller->LayoutSelf();
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+    auto* rect = object.GetComponent<RectTransform>();
+    const bool ownRoot = rect != nullptr && rect->OwnRootCanvas() != nullptr;
+    if (rect != nullptr && !ownRoot) rect->SyncIn(parentRect);
     for (ILayoutController* controller : controllers) controller->LayoutChildren();
-    for (size_t i = 0; i < object.ChildCount(); ++i) Layout(object.Child(i));
+    // What the children are laid out in, once this object's controllers have had their say.
+    Rect childrenRect{};
+    if (ownRoot) {
+        childrenRect = rect->GetRect();
+    } else if (rect != nullptr) {
+        childrenRect = rect->RectIn(parentRect);
+    } else if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRoot()) {
+        const glm::vec2 size = canvas->Size();
+        childrenRect = Rect{-0.5f * size, size};
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = object.Child(i);
+        if (child.ActiveSelf()) Layout(child, childrenRect);
+    }
     for (ILayoutController* controller : controllers) controller->LayoutDone();
 }
 
@@ -161,7 +178,7 @@ void Canvas::PlaceRoot() {
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     PlaceRoot();
-    Layout(GetGameObject());
+    if (GetGameObject().ActiveInHierarchy()) Layout(GetGameObject(), Rect{});
 }
 
 std::vector<UiElement> Canvas::DrawList() {

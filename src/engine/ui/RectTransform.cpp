@@ -51,7 +51,10 @@ Rect RectTransform::GetRect() const {
         const glm::vec2 pivot = canvas->Mode == RenderMode::ScreenSpace ? glm::vec2(0.5f) : Pivot;
         return Rect{-pivot * size, size};
     }
-    const Rect parent = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     const glm::vec2 size = parent.Size * (AnchorMax - AnchorMin) + SizeDelta;
     return Rect{-Pivot * size, size};
 }
@@ -98,8 +101,12 @@ void RectTransform::SetSize(const glm::vec2& size) {
 
 void RectTransform::Sync() {
     if (OwnRootCanvas() != nullptr) return;
+    SyncIn(ParentRect());
+}
+
+void RectTransform::SyncIn(const Rect& parent) {
     const glm::vec2 anchored = AnchoredPosition();
-    const glm::vec2 reference = AnchorReference(ParentRect());
+    const glm::vec2 reference = AnchorReference(parent);
     Transform& transform = GetTransform();
     const glm::vec3 local(reference + anchored, transform.LocalPosition().z);
     transform.SetLocalPosition(local);

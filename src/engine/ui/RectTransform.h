@@ -86,10 +86,16 @@ public:
     // Sync of every rectangle from the root down to this one.
     void SyncAncestors();
 
+    // For the layout pass, which walks down from the canvas and so knows each parent's
+    // rectangle: Sync, and the rectangle, given the parent's (not for a root canvas's own).
+    void SyncIn(const Rect& parent);
+    Rect RectIn(const Rect& parent) const;
+    // A root canvas on this very object, or nullptr.
+    Canvas* OwnRootCanvas() const;
+
 private:
     Rect ParentRect() const;
     glm::vec2 AnchorReference(const Rect& parent) const;
-    Canvas* OwnRootCanvas() const;  // a root canvas on this very object
 
     glm::vec2 _anchoredPosition{0.0f};
     bool _anchoredSet = false;  // set by content or code; otherwise the Transform's first position counts
