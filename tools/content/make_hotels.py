@@ -118,11 +118,12 @@ def _fill(value, path, here):
 
 
 def label(name, position, kind_text=""):
-    """The floating label of a place: three icons, an info line and a price line."""
+    """The floating label of a place: three icons, an info line and a price line. Labels and bars
+    in the world take no touches: a finger on one steers the joystick under it."""
     def icon(icon_name, sprite):
         return obj(icon_name, active=False,
                    components=[{"type": "RectTransform", "sizeDelta": [90, 90], "anchoredPosition": [0, 120]},
-                               {"type": "Image", "sprite": sprite}])
+                               {"type": "Image", "sprite": sprite, "raycastTarget": False}])
     return obj(name, position, components=[
         {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
         {"type": "RectTransform", "sizeDelta": [260, 160]},
@@ -132,7 +133,7 @@ def label(name, position, kind_text=""):
          "_priceText": f"@{{self}}/Price"}],
         children=[
             obj("Panel", components=[{"type": "RectTransform", "sizeDelta": [260, 150]},
-                                     {"type": "Image", "color": [0.15, 0.2, 0.3, 0.75]}]),
+                                     {"type": "Image", "color": [0.15, 0.2, 0.3, 0.75], "raycastTarget": False}]),
             icon("Locked", "lock"), icon("Purchase", "purchase"), icon("Upgrade", "upgrade"),
             obj("Info", components=[{"type": "RectTransform", "sizeDelta": [260, 60], "anchoredPosition": [0, 30]},
                                                   {"type": "Text", "text": kind_text, "fontSize": 44,
@@ -150,9 +151,9 @@ def fill_bar(name, position):
          "FillImage": f"@{{self}}/Holder/Fill"}],
         children=[
             obj("Holder", active=False, components=[{"type": "RectTransform", "sizeDelta": [120, 24]},
-                                                    {"type": "Image", "color": [0.1, 0.1, 0.1, 0.7]}],
+                                                    {"type": "Image", "color": [0.1, 0.1, 0.1, 0.7], "raycastTarget": False}],
                 children=[obj("Fill", components=[{"type": "RectTransform", "sizeDelta": [116, 20]},
-                                                  {"type": "Image", "color": [0.3, 0.85, 0.35, 1]}])]),
+                                                  {"type": "Image", "color": [0.3, 0.85, 0.35, 1], "raycastTarget": False}])]),
             obj("Marker", [0, -0.35, 0], active=False,
                 components=[mesh("Cylinder", [0.9, 0.02, 0.9], [0.3, 0.85, 0.35, 0.6])]),
         ])

@@ -36,7 +36,9 @@ namespace app {
 namespace {
 
 constexpr int kFinger = 0;
-constexpr float kCornerReached = 0.25f;  // metres; closer than this, the walk heads for the next corner
+// Metres; closer than this to a corner of the way, the walk heads for the next one. The path is
+// sought again every frame, so a corner left behind drops out of it by itself.
+constexpr float kCornerReached = 0.05f;
 constexpr std::int64_t kDefaultWalkFrames = 1200;  // 20 s of game time at 60 frames per second
 constexpr float kArrivalDistance = 0.3f;           // metres, across the floor
 

@@ -1,0 +1,119 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Json.h"
+#include "scenarios/Scenario.h"
+#include "support/DriverClient.h"
+#include "support/TempDir.h"
+
+// The first hotel played from a fresh save the way a person would, through the driver only: serve
+// the desk, collect the piles, clean the rooms, buy and upgrade what the wallet allows, close the
+// panels. The first level must be completed within a quarter of an hour of play, which shows its
+// prices and progress targets add up.
+namespace {
+
+std::string Number(double value) {
+    return std::to_string(value);
+}
+
+class FirstLevel : public ::testing::Test {
+protected:
+    engine::Json State() { return _game.SendOk("state"); }
+
+    bool PanelOpen(const engine::Json& state, const std::string& view) {
+        for (const engine::Json& panel : state.at("panels")) {
+            if (panel.at("view") == view) return true;
+        }
+        return false;
+    }
+
+    // Closes what a purchase or a level opens, and waits for the progress to land.
+    void TendPanels() {
+        for (int round = 0; round < 5; ++round) {
+            const engine::Json state = State();
+            if (PanelOpen(state, "RoomUpgradeHudView")) {
+                _game.SendOk("click RoomSlot0");
+            } else if (PanelOpen(state, "LevelUpHudView")) {
+                _game.SendOk("click Claim");
+            } else if (state.at("sprites").get<int>() > 0) {
+                _game.SendOk("until sprites==0 max 600");
+            } else {
+                return;
+            }
+        }
+    }
+
+    void WalkTo(const engine::Json& position) {
+        _game.SendOk("walk " + Number(position.at(0).get<double>()) + " " +
+                     Number(position.at(2).get<double>()) + " max 900");
+    }
+
+    // One decision of the player, in this order: buy what the wallet pays for, collect a pile,
+    // clean a piece of furniture, serve the desk, or wait a moment.
+    void PlayOnce() {
+        TendPanels();
+        const engine::Json state = State();
+        const int64_t wallet = state.at("cash").get<int64_t>();
+        for (const engine::Json& zone : state.at("zones")) {
+            if (zone.at("type") != "BuyUpdate" || zone.at("owner").is_null()) continue;
+            for (const engine::Json& place : state.at("places")) {
+                if (place.at("id") != zone.at("owner") || place.at("type") == "Area") continue;
+                const int64_t owed = place.at("bought").get<bool>() ? place.at("priceUpdate").get<int64_t>()
+                                                                    : place.at("price").get<int64_t>();
+                if (owed > 0 && owed <= wallet) {
+                    WalkTo(zone.at("position"));
+                    _game.SendOk("advance 1");
+                    return;
+                }
+            }
+        }
+        for (const engine::Json& place : state.at("places")) {
+            if (place.at("cash").get<int64_t>() <= 0) continue;
+            for (const engine::Json& zone : state.at("zones")) {
+                if (zone.at("type") == "CashPile" && zone.at("owner") == place.at("id")) {
+                    WalkTo(zone.at("position"));
+                    _game.SendOk("advance 0.3");
+                    return;
+                }
+            }
+        }
+        for (const engine::Json& zone : state.at("zones")) {
+            if (zone.at("type") == "Clean") {
+                WalkTo(zone.at("position"));
+                _game.SendOk("advance " + Number(zone.at("duration").get<double>() + 0.2));
+                return;
+            }
+        }
+        for (const engine::Json& zone : state.at("zones")) {
+            if (zone.at("type") == "ReceptionDesk") {
+                WalkTo(zone.at("position"));
+                _game.SendOk("advance 1.2");
+                return;
+            }
+        }
+        _game.SendOk("advance 0.5");
+    }
+
+    testsupport::TempDir _data{"hotel-first-level"};
+    testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
+};
+
+TEST_F(FirstLevel, IsCompletedByPlayingFromAFreshSave) {
+    scenarios::WaitUntilPlaying(_game);
+    _game.SendOk("advance 1.5");  // the splash
+    constexpr double kQuarterHour = 15 * 60;
+    while (State().at("level").get<int>() < 2 && State().at("time").get<double>() < kQuarterHour) PlayOnce();
+    const engine::Json state = State();
+    EXPECT_GE(state.at("level").get<int>(), 2) << state.dump();
+    TendPanels();
+    // The area the level opened can be bought with what the first level earned and paid.
+    for (const engine::Json& place : state.at("places")) {
+        if (place.at("id") == "Hotel1Area2") {
+            EXPECT_EQ(place.at("state"), "AreaReadyToPurchaseState");
+        }
+    }
+}
+
+}  // namespace
