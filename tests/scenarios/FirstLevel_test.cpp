@@ -59,7 +59,10 @@ protected:
         for (const engine::Json& zone : state.at("zones")) {
             if (zone.at("type") != "BuyUpdate" || zone.at("owner").is_null()) continue;
             for (const engine::Json& place : state.at("places")) {
-                if (place.at("id") != zone.at("owner") || place.at("type") == "Area") continue;
+                if (place.at("id") != zone.at("owner")) continue;
+                if (place.at("type") == "Area" &&
+                    (!_buyAreas || place.at("state") != "AreaReadyToPurchaseState"))
+                    continue;
                 const int64_t owed = place.at("bought").get<bool>() ? place.at("priceUpdate").get<int64_t>()
                                                                     : place.at("price").get<int64_t>();
                 if (owed > 0 && owed <= wallet) {
@@ -96,6 +99,7 @@ protected:
         _game.SendOk("advance 0.5");
     }
 
+    bool _buyAreas = false;  // also buy the areas that a level opened
     testsupport::TempDir _data{"hotel-first-level"};
     testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
 };
@@ -112,6 +116,23 @@ TEST_F(FirstLevel, IsCompletedByPlayingFromAFreshSave) {
     for (const engine::Json& place : state.at("places")) {
         if (place.at("id") == "Hotel1Area2") {
             EXPECT_EQ(place.at("state"), "AreaReadyToPurchaseState");
+        }
+    }
+}
+
+TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas) {
+    scenarios::WaitUntilPlaying(_game);
+    _game.SendOk("advance 1.5");
+    _buyAreas = true;
+    constexpr double kTwoHours = 2 * 60 * 60;
+    const int last = 4;  // three areas: the fourth level is the last
+    while (State().at("level").get<int>() < last && State().at("time").get<double>() < kTwoHours) PlayOnce();
+    TendPanels();
+    const engine::Json state = State();
+    EXPECT_EQ(state.at("level"), last) << state.dump();
+    for (const engine::Json& panel : state.at("panels")) {
+        if (panel.at("view") == "GamePlayHudView") {
+            EXPECT_EQ(panel.at("texts").at("_progressText"), "MAX");
         }
     }
 }
