@@ -21,14 +21,14 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
-#include "game/GameStartBehaviour.h"
+#include "game/flow/GameStartBehaviour.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemModel.h"
 #include "level/item/ItemType.h"
 #include "level/player/PlayerController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/reception/ReceptionModel.h"
+#include "level/world/GameManager.h"
 
 namespace {
 
@@ -63,12 +63,12 @@ void WriteFullyBoughtSave(const fs::path& data) {
     if (ids.empty() || !store->Save()) throw std::runtime_error("the benchmark's save could not be written");
 }
 
-std::shared_ptr<game::GameManager> Manager(app::GameRuntime& runtime) {
-    return runtime.Boot().Context()->Get<game::GameManager>();
+std::shared_ptr<level::GameManager> Manager(app::GameRuntime& runtime) {
+    return runtime.Boot().Context()->Get<level::GameManager>();
 }
 
 // What a cleaner would do: finish every piece of furniture that waits to be cleaned.
-void CleanUsedRooms(game::GameManager& manager) {
+void CleanUsedRooms(level::GameManager& manager) {
     const std::vector<std::shared_ptr<level::ItemController>> zones = manager.Items();
     for (const auto& zone : zones) {
         if (zone->Type() != level::ItemType::Clean) continue;

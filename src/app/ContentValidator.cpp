@@ -17,9 +17,9 @@
 #include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/ContentTypes.h"
-#include "game/GameStartBehaviour.h"
 #include "game/LevelView.h"
+#include "game/flow/ContentTypes.h"
+#include "game/flow/GameStartBehaviour.h"
 
 namespace app {
 namespace {

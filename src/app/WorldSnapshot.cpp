@@ -7,8 +7,7 @@
 #include "config/EntityType.h"
 #include "core/TypeName.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
-#include "game/states/GamePlayState.h"
+#include "game/flow/GamePlayState.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaView.h"
@@ -26,6 +25,7 @@
 #include "level/room/RoomView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
+#include "level/world/GameManager.h"
 #include "ui/sprites/UINotificationModule.h"
 #include "ui/sprites/UINotificationView.h"
 #include "ui/sprites/UISpritesModule.h"
@@ -82,7 +82,7 @@ const TModule* FindModule(const game::GamePlayState* play) {
 
 }  // namespace
 
-void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
+void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
                       const game::GamePlayState* play) {
     engine::Json places = engine::Json::array();
     std::map<const level::ItemController*, std::string> owners;

@@ -20,7 +20,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
@@ -31,8 +30,10 @@
 #include "level/item/ItemView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/world/GameManager.h"
 #include "ui/FillBarView.h"
 #include "ui/HudManager.h"
+#include "ui/panels/RoomUpgradeHudOpener.h"
 #include "ui/panels/RoomUpgradeHudView.h"
 
 namespace level::testing {
@@ -67,7 +68,7 @@ protected:
         _root.AddComponent<game::LevelView>();
         _levelView = _root.GetSharedComponent<game::LevelView>();
         _moduleView = &_root.AddComponent<EntityModuleView>();
-        _manager = std::make_shared<game::GameManager>(*_config, _prefs);
+        _manager = std::make_shared<level::GameManager>(*_config, _prefs);
         // The boot side a finished room upgrade opens its panel on.
         engine::GameObject& game = _scene.CreateObject("Game");
         engine::GameObject& panel = game.CreateChild("RoomUpgradeHud");
@@ -79,11 +80,15 @@ protected:
         _context = std::make_shared<core::Context>();
         _context->Install(std::make_shared<core::Injector>(_context), _config, _timer, _manager, _levelView,
                           game.GetSharedComponent<game::GameView>(), _hudManager);
+        _context->InstallByType<ui::IHudViews>(game.GetSharedComponent<game::GameView>());
         _context->Get<core::Injector>()->Inject(*_hudManager);
+        _context->Get<core::Injector>()->Inject(*_roomUpgradeOpener);
+        _roomUpgradeOpener->Initialize();
     }
 
     ~LevelFixture() override {
         if (_module) _module->Dispose();
+        _roomUpgradeOpener->Dispose();
         for (const auto& [lvl, area] : _manager->AreasMap) area->Dispose();
         for (const auto& room : _manager->Rooms) room->Dispose();
         for (const auto& room : _rooms) room->Dispose();
@@ -252,9 +257,11 @@ protected:
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<game::LevelView> _levelView;
     EntityModuleView* _moduleView = nullptr;
-    std::shared_ptr<game::GameManager> _manager;
+    std::shared_ptr<level::GameManager> _manager;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<ui::HudManager> _hudManager;
+    std::shared_ptr<ui::RoomUpgradeHudOpener> _roomUpgradeOpener =
+        std::make_shared<ui::RoomUpgradeHudOpener>();
     ui::RoomUpgradeHudView* _roomUpgradeView = nullptr;
     std::shared_ptr<EntityModule> _module;
     std::vector<std::shared_ptr<RoomController>> _rooms;

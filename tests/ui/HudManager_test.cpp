@@ -93,6 +93,7 @@ protected:
 
         _context->Install(std::make_shared<core::Injector>(_context), _manager, _gameView, _journal,
                           std::make_shared<Clicks>());
+        _context->InstallByType<ui::IHudViews>(_gameView);
         _context->ApplyInstall();
     }
     ~HudManagerTest() override { _context->Dispose(); }

@@ -25,12 +25,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
-#include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
+#include "game/flow/GameStartBehaviour.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerView.h"
+#include "level/world/GameManager.h"
 
 namespace app {
 namespace {
@@ -62,7 +62,7 @@ game::CameraController* FindCameraRig(const GameRuntime& runtime) {
 }
 
 std::shared_ptr<level::PlayerController> FindPlayer(const GameRuntime& runtime) {
-    const auto manager = FromContext<game::GameManager>(runtime);
+    const auto manager = FromContext<level::GameManager>(runtime);
     return manager ? manager->Player : nullptr;
 }
 
@@ -304,7 +304,7 @@ void AddInputCommands(DriverSession& session, GameRuntime& runtime) {
 }
 
 engine::Json PlayerStateJson(const GameRuntime& runtime) {
-    const auto manager = FromContext<game::GameManager>(runtime);
+    const auto manager = FromContext<level::GameManager>(runtime);
     if (!manager || !manager->Player) return nullptr;
     const level::PlayerController& player = *manager->Player;
     const glm::vec3 position = player.ViewTransform().Position();

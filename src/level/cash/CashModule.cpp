@@ -9,7 +9,6 @@
 #include "core/Context.h"
 #include "core/Timer.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "level/cash/CashController.h"
 #include "level/cash/CashPileController.h"
 #include "level/cash/CashPileView.h"
@@ -22,6 +21,7 @@
 #include "level/reception/ReceptionView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 namespace {

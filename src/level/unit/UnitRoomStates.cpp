@@ -2,7 +2,6 @@
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "game/LevelView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomStates.h"
@@ -10,6 +9,7 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 

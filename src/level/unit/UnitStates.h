@@ -7,11 +7,11 @@
 #include "level/unit/UnitState.h"
 
 namespace game {
-class GameManager;
 class LevelView;
 }  // namespace game
 
 namespace level {
+class GameManager;
 
 class ItemToiletController;
 class RoomController;
@@ -58,7 +58,7 @@ protected:
 
 private:
     std::shared_ptr<RoomController> _room;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
 };
 
 // Asleep in the room for the room's stay, lying back on the bed.
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<RoomController> _room;
     glm::vec3 _initLocalPosition{0.0f};  // the body's own place, put back on leaving
     std::shared_ptr<game::LevelView> _levelView;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
 };
 
 // To a free toilet cabin; its door opens as the guest comes near.

@@ -13,13 +13,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashPileView.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/reception/TestPlatform.h"
+#include "level/world/GameManager.h"
 
 namespace testsupport {
 
@@ -47,7 +47,7 @@ public:
         _config = std::make_shared<config::GameConfig>();
         _config->CashPileRadius = 1.0f;
         _timer = std::make_shared<core::Timer>(_platform.Engine().GetClock());
-        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
+        _manager = std::make_shared<level::GameManager>(*_config, _platform.Prefs());
         _context = std::make_shared<core::Context>();
         _injector = std::make_shared<core::Injector>(_context);
         _context->Install(_injector, _timer, _config, _manager);
@@ -108,7 +108,7 @@ public:
     engine::Scene& _scene;
     std::shared_ptr<config::GameConfig> _config;
     std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _manager;
+    std::shared_ptr<level::GameManager> _manager;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<core::Injector> _injector;
     level::CashModuleView* _view = nullptr;

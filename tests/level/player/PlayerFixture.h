@@ -17,7 +17,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "level/player/PlayerController.h"
@@ -25,6 +24,7 @@
 #include "level/player/PlayerSetup.h"
 #include "level/player/PlayerView.h"
 #include "level/reception/TestPlatform.h"
+#include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 
 namespace playertest {
@@ -69,7 +69,7 @@ protected:
         _gameView->_playerView = &figure;
 
         _timer = std::make_shared<core::Timer>(_platform.Engine().GetClock());
-        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
+        _manager = std::make_shared<level::GameManager>(*_config, _platform.Prefs());
         _context = std::make_shared<core::Context>();
         _context->Install(std::make_shared<core::Injector>(_context), std::make_shared<ui::HudManager>(),
                           _gameView, _timer, _config, _manager);
@@ -130,7 +130,7 @@ protected:
     engine::NavigationAgent* _agent = nullptr;
     level::PlayerView* _view = nullptr;
     std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _manager;
+    std::shared_ptr<level::GameManager> _manager;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<level::PlayerController> _player;
 };

@@ -50,6 +50,7 @@ protected:
         _hudManager = std::make_shared<HudManager>();
         _context->Install(_hudManager, _game->GetSharedComponent<game::GameView>(),
                           core::Unowned(&_services.Platform()));
+        _context->InstallByType<IHudViews>(_game->GetSharedComponent<game::GameView>());
     }
 
     ~PanelsFixture() override {

@@ -11,12 +11,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/reception/TestPlatform.h"
+#include "level/world/GameManager.h"
 #include "ui/ComponentPoolFactory.h"
 #include "ui/HudManager.h"
 #include "ui/panels/LevelUpHudView.h"
@@ -40,7 +40,7 @@ public:
             "children": [{"name": "Text", "components": [{"type": "Text"}]},
                          {"name": "Lvl", "components": [{"type": "Text"}]}]}})");
         _config = std::make_shared<config::GameConfig>();
-        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
+        _manager = std::make_shared<level::GameManager>(*_config, _platform.Prefs());
         _context = std::make_shared<core::Context>();
         _injector = std::make_shared<core::Injector>(_context);
         _hudManager = std::make_shared<ui::HudManager>();
@@ -64,6 +64,7 @@ public:
         _context->Install(_injector, _config, _manager, _hudManager);
         _context->Install(_game->GetSharedComponent<game::GameView>(),
                           _levelView->GetGameObject().GetSharedComponent<game::LevelView>());
+        _context->InstallByType<ui::IHudViews>(_game->GetSharedComponent<game::GameView>());
         _injector->Inject(*_hudManager);
     }
 
@@ -107,7 +108,7 @@ public:
     TestPlatform _platform;
     engine::Scene& _scene;
     std::shared_ptr<config::GameConfig> _config;
-    std::shared_ptr<game::GameManager> _manager;
+    std::shared_ptr<level::GameManager> _manager;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<core::Injector> _injector;
     std::shared_ptr<ui::HudManager> _hudManager;

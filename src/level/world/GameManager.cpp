@@ -1,4 +1,4 @@
-#include "game/GameManager.h"
+#include "level/world/GameManager.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -17,33 +17,32 @@
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 
-namespace game {
+namespace level {
 
 GameManager::GameManager(const config::GameConfig& config, engine::PrefsStore& prefs)
     : Model(config::GameModel::Load(prefs, config)) {}
 
 GameManager::~GameManager() = default;
 
-void GameManager::AddItem(const std::shared_ptr<level::ItemController>& item) {
+void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {
     if (std::find(_items.begin(), _items.end(), item) != _items.end()) return;
     _items.push_back(item);
     ITEM_ADDED.Raise(item.get());
 }
 
-void GameManager::RemoveItem(const std::shared_ptr<level::ItemController>& item) {
+void GameManager::RemoveItem(const std::shared_ptr<ItemController>& item) {
     auto it = std::find(_items.begin(), _items.end(), item);
     if (it != _items.end()) _items.erase(it);
 }
 
-std::shared_ptr<level::RoomController> GameManager::FindAvailableRoom() const {
+std::shared_ptr<RoomController> GameManager::FindAvailableRoom() const {
     for (const auto& room : Rooms) {
         if (room->IsAvailable) return room;
     }
     return nullptr;
 }
 
-std::shared_ptr<level::ItemController> GameManager::FindUsedItem(int targetArea,
-                                                                 level::ItemType targetItem) const {
+std::shared_ptr<ItemController> GameManager::FindUsedItem(int targetArea, ItemType targetItem) const {
     for (const auto& item : _items) {
         if (item->Type() == targetItem && AreaMatch(targetArea, item->Area)) return item;
     }
@@ -63,12 +62,11 @@ std::optional<glm::vec3> GameManager::PlayerAimPosition() const {
     if (Player == nullptr) return std::nullopt;
     engine::Transform& transform = Player->ViewTransform();
     // A stand-in player (tests) has a position but no figure to aim at.
-    if (const auto* view = transform.GetGameObject().GetComponent<level::PlayerView>())
-        return view->AimPosition();
+    if (const auto* view = transform.GetGameObject().GetComponent<PlayerView>()) return view->AimPosition();
     return transform.Position();
 }
 
-std::shared_ptr<level::ItemController> GameManager::FindClosestUsedItem() const {
+std::shared_ptr<ItemController> GameManager::FindClosestUsedItem() const {
     const glm::vec3 player = PlayerPosition();
     for (const auto& item : _items) {
         if (glm::distance(item->Transform().Position(), player) < item->Radius()) return item;
@@ -76,7 +74,7 @@ std::shared_ptr<level::ItemController> GameManager::FindClosestUsedItem() const 
     return nullptr;
 }
 
-std::shared_ptr<level::EntityController> GameManager::FindClosestEntity(float radius) const {
+std::shared_ptr<EntityController> GameManager::FindClosestEntity(float radius) const {
     const glm::vec3 player = PlayerPosition();
     for (const auto& entity : Entities) {
         if (glm::distance(entity->Transform().Position(), player) < radius) return entity;
@@ -84,14 +82,14 @@ std::shared_ptr<level::EntityController> GameManager::FindClosestEntity(float ra
     return nullptr;
 }
 
-std::shared_ptr<level::ToiletController> GameManager::FindToilet(int area) const {
+std::shared_ptr<ToiletController> GameManager::FindToilet(int area) const {
     for (const auto& toilet : Toilets) {
         if (toilet->Model()->IsPurchased() && toilet->Model()->Area == area) return toilet;
     }
     return nullptr;
 }
 
-std::shared_ptr<level::AreaController> GameManager::FindArea(int number) const {
+std::shared_ptr<AreaController> GameManager::FindArea(int number) const {
     for (const auto& [lvl, area] : AreasMap) {
         if (area->Config().Number == number) return area;
     }
@@ -99,18 +97,18 @@ std::shared_ptr<level::AreaController> GameManager::FindArea(int number) const {
     return nullptr;
 }
 
-std::shared_ptr<level::AreaController> GameManager::AddProgressPoint(const LevelView& levelView) {
+std::shared_ptr<AreaController> GameManager::AddProgressPoint(const game::LevelView& levelView) {
     const int progress = Model->LoadProgress() + 1;
     Model->SaveProgress(progress);
     FireProgressChanged(progress);
-    std::shared_ptr<level::AreaController> rewardArea = CheckLevel(levelView, progress);
+    std::shared_ptr<AreaController> rewardArea = CheckLevel(levelView, progress);
     Model->Save();
     Model->SetChanged();
     return rewardArea;
 }
 
-std::shared_ptr<level::AreaController> GameManager::CheckLevel(const LevelView& levelView, int progress,
-                                                               bool raiseEvent) {
+std::shared_ptr<AreaController> GameManager::CheckLevel(const game::LevelView& levelView, int progress,
+                                                        bool raiseEvent) {
     const int lvl = Model->LoadLvl();
     if (progress < levelView.MaxProgress(lvl) || levelView.MaxLevels() < lvl + 1) return nullptr;
     Model->SaveLvl(lvl + 1);
@@ -120,4 +118,4 @@ std::shared_ptr<level::AreaController> GameManager::CheckLevel(const LevelView& 
     return area == AreasMap.end() ? nullptr : area->second;
 }
 
-}  // namespace game
+}  // namespace level

@@ -1,4 +1,4 @@
-#include "game/states/GameLoadLevelState.h"
+#include "game/flow/GameLoadLevelState.h"
 
 #include <gtest/gtest.h>
 

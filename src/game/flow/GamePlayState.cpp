@@ -1,4 +1,4 @@
-#include "game/states/GamePlayState.h"
+#include "game/flow/GamePlayState.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,6 @@
 #include "core/TypeName.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
 #include "game/Module.h"
@@ -19,9 +18,11 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerSetup.h"
 #include "level/reception/ReceptionModule.h"
+#include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 #include "ui/panels/GamePlayHudMediator.h"
 #include "ui/panels/PurchaseHudMediator.h"
+#include "ui/panels/RoomUpgradeHudOpener.h"
 #include "ui/sprites/UINotificationModule.h"
 #include "ui/sprites/UISpritesModule.h"
 
@@ -44,14 +45,17 @@ void GamePlayState::AddModule(engine::GameObject& root) {
     if (view == nullptr) {
         throw std::logic_error("object \"" + root.Path() + "\" has no " + core::TypeName(typeid(TView)));
     }
-    auto module = std::make_shared<TModule>(*view);
+    AddModule(std::make_shared<TModule>(*view));
+}
+
+void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
     _levelModules.push_back(module);
     _injector->Inject(*module);
     module->Initialize();
 }
 
 void GamePlayState::Initialize() {
-    _gameManager = std::make_shared<GameManager>(*_config, _platform->prefs);
+    _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
     _context->Install(_gameManager);
     std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
 
@@ -62,6 +66,7 @@ void GamePlayState::Initialize() {
     AddModule<level::CashModule, level::CashModuleView>(gameRoot);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
+    AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();

@@ -1,4 +1,4 @@
-#include "game/ContentTypes.h"
+#include "game/flow/ContentTypes.h"
 
 #include "config/AreaConfig.h"
 #include "config/CleanerConfig.h"
@@ -13,10 +13,10 @@
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
-#include "game/PlayerContentTypes.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/flow/PlayerContentTypes.h"
 #include "level/LevelContentTypes.h"
 #include "level/cash/CashContentTypes.h"
 #include "ui/UiHudContentTypes.h"

@@ -1,4 +1,4 @@
-#include "game/states/GameInitializeState.h"
+#include "game/flow/GameInitializeState.h"
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
@@ -6,7 +6,7 @@
 #include "core/Context.h"
 #include "engine/Platform.h"
 #include "engine/content/AssetStore.h"
-#include "game/states/GameLoadLevelState.h"
+#include "game/flow/GameLoadLevelState.h"
 
 namespace game {
 

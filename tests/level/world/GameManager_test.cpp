@@ -1,4 +1,4 @@
-#include "game/GameManager.h"
+#include "level/world/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
     engine::Scene& _scene;
     engine::MemoryPrefsStore _prefs;
     config::GameConfig _config;
-    game::GameManager _manager;
+    level::GameManager _manager;
 };
 
 TEST_F(WorldRegistry, RegistersAZoneOnceAndAnnouncesItOnce) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/states/GameState.h"
+#include "game/flow/GameState.h"
 
 namespace config {
 class GameConfig;
@@ -20,9 +20,12 @@ class GameObject;
 struct Platform;
 }  // namespace engine
 
+namespace level {
+class GameManager;
+}
+
 namespace game {
 
-class GameManager;
 class GameView;
 class LevelView;
 class Module;
@@ -36,7 +39,7 @@ public:
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
-    const std::shared_ptr<GameManager>& Manager() const { return _gameManager; }
+    const std::shared_ptr<level::GameManager>& Manager() const { return _gameManager; }
     const std::vector<std::shared_ptr<Module>>& LevelModules() const { return _levelModules; }
 
 private:
@@ -44,6 +47,7 @@ private:
     // it and initialises it, so each module is complete before the next one is built.
     template <class TModule, class TView>
     void AddModule(engine::GameObject& root);
+    void AddModule(const std::shared_ptr<Module>& module);
 
     std::shared_ptr<core::Injector> _injector;
     std::shared_ptr<core::Context> _context;
@@ -53,7 +57,7 @@ private:
     std::shared_ptr<engine::Platform> _platform;
     std::shared_ptr<ui::HudManager> _hudManager;
 
-    std::shared_ptr<GameManager> _gameManager;
+    std::shared_ptr<level::GameManager> _gameManager;
     std::vector<std::shared_ptr<Module>> _levelModules;
 };
 

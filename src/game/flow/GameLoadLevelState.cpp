@@ -1,4 +1,4 @@
-#include "game/states/GameLoadLevelState.h"
+#include "game/flow/GameLoadLevelState.h"
 
 #include "ui/HudManager.h"
 #include "ui/panels/SplashScreenHudMediator.h"
@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/LevelView.h"
-#include "game/states/GamePlayState.h"
+#include "game/flow/GamePlayState.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/GameStartBehaviour.h"
+#include "game/flow/GameStartBehaviour.h"
 
 #include "config/LoginManager.h"
 #include "core/Context.h"
@@ -7,9 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "game/GameView.h"
 #include "game/ResourcesManager.h"
-#include "game/states/GameInitializeState.h"
-#include "game/states/GameState.h"
+#include "game/flow/GameInitializeState.h"
+#include "game/flow/GameState.h"
 #include "ui/HudManager.h"
 
 namespace game {
@@ -54,6 +55,8 @@ void GameStartBehaviour::StartUp() {
                      std::make_shared<ui::HudManager>(), std::make_shared<ResourcesManager>(platform.content),
                      std::make_shared<config::LoginManager>(platform.prefs, platform.calendar));
     for (const auto& component : GetGameObject().Components()) context->Install(component);
+    if (auto gameView = GetGameObject().GetSharedComponent<GameView>())
+        context->InstallByType<ui::IHudViews>(gameView);
     context->Install(_timer);
     // The platform belongs to the executable; the context only lends it out.
     context->Install(core::Unowned(&platform));

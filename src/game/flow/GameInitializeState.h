@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/states/GameState.h"
+#include "game/flow/GameState.h"
 
 namespace config {
 class LoginManager;

@@ -1,4 +1,4 @@
-#include "game/PlayerContentTypes.h"
+#include "game/flow/PlayerContentTypes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/content/ComponentRegistry.h"
