@@ -33,7 +33,6 @@ WOOD = [0.62, 0.42, 0.26, 1]
 ZONE = [1.0, 1.0, 1.0, 0.35]
 
 WALL_HEIGHT = 1.2
-HOTEL = 1  # the hotel being written; its records are under configs/hotel<HOTEL>/
 WALL_THICKNESS = 0.2
 
 
@@ -211,7 +210,7 @@ def wardrobe_look(name, color, dirty=False):
     ])
 
 
-def room(number, centre, door_east, config, sign):
+def room(hotel, number, centre, door_east, config, sign):
     """A 5 × 5 m room whose open side faces the corridor."""
     name = f"Room{number}"
     yaw = 90 if door_east else -90
@@ -251,7 +250,7 @@ def room(number, centre, door_east, config, sign):
     ])
     carpets = [box(f"V{i}", [0, 0.005, 0], [4.8, 0.02, 4.8], CARPETS[i], active=False) for i in range(3)]
     node = obj(name, [centre[0], 0, centre[1]], [0, yaw, 0], components=[
-        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel{HOTEL}/{config}",
+        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel{hotel}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
          "_meshesHolder": f"@{{self}}/Furniture", "_cameraAngleSign": sign,
          "_outsideWalls": f"@{{self}}/Walls",
@@ -282,7 +281,7 @@ def room(number, centre, door_east, config, sign):
     return node
 
 
-def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, permanent_walls, extra_floors=()):
+def area(hotel, number, config, z_min, z_max, floor_color, buy_position, hiding_walls, permanent_walls, extra_floors=()):
     name = f"Area{number}"
     floors = [obj("Main", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Floor"]}],
                   children=[box("Floor", [0, -0.1, (z_min + z_max) / 2], [18.4, 0.1, z_max - z_min], floor_color,
@@ -304,7 +303,7 @@ def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, 
             {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
             children=[wall("Wall", a, b, height=height, active=False)]))
     return obj(name, components=[
-        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel{HOTEL}/{config}",
+        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel{hotel}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
          "_floorsHolder": f"@{{self}}/Floors", "_hidingWallsHolder": f"@{{self}}/HidingWalls",
          "_permanentWallsHolder": f"@{{self}}/PermanentWalls"}],
@@ -317,7 +316,7 @@ def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, 
         ])
 
 
-def reception():
+def reception(hotel):
     # The desks stand close enough together that their zones keep clear of the first rooms' buy zones.
     desks = [
         obj("Desk0", [-0.9, 0, -0.2], [0, 180, 0], components=[
@@ -330,7 +329,7 @@ def reception():
     line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
     # Behind the origin, where the player starts, so the player stands in the open lobby.
     return obj("Reception", [0, 0, -2.5], components=[
-        {"type": "ReceptionView", "_type": "Reception", "_config": f"$configs/hotel{HOTEL}/reception",
+        {"type": "ReceptionView", "_type": "Reception", "_config": f"$configs/hotel{hotel}/reception",
          "_hudView": "@Level/Reception/Label", "_itemBuyUpdateView": "@Level/Reception/Buy",
          "_meshesHolder": "@Level/Reception/Counter", "_line": "@Level/Reception/Line",
          "_items": ["@Level/Reception/Desk0", "@Level/Reception/Desk1"],
@@ -357,12 +356,13 @@ def pool(name, template, count):
                                   "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
 
 
-def level(area_count, floors):
-    """A hotel of `area_count` areas (1 to 3) of two rooms each, along one corridor going north."""
+def level(hotel, area_count, floors):
+    """Hotel number `hotel` (its records are under configs/hotel<hotel>/): `area_count` areas (1 to 3)
+    of two rooms each, along one corridor going north."""
     half_x = 9.0
     last_z = [4, 12, 20][area_count - 1]
     areas = [
-        area(1, "area1", -10, 4, floors[0], (0, -8.0),
+        area(hotel, 1, "area1", -10, 4, floors[0], (0, -8.0),
              hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))] if area_count > 1 else [],
              permanent_walls=[("West", (-half_x, -10), (-half_x, 4), WALL_HEIGHT),
                               ("East", (half_x, -10), (half_x, 4), WALL_HEIGHT),
@@ -371,11 +371,11 @@ def level(area_count, floors):
                               ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3),
                               ("EntranceE", (2.0, -16), (2.0, -10), 0.3)],
              extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE)]),
-        area(2, "area2", 4, 12, floors[1], (0, 2.6),
+        area(hotel, 2, "area2", 4, 12, floors[1], (0, 2.6),
              hiding_walls=[("ToArea3", 3, (-half_x, 12), (half_x, 12))] if area_count > 2 else [],
              permanent_walls=[("West", (-half_x, 4), (-half_x, 12), WALL_HEIGHT),
                               ("East", (half_x, 4), (half_x, 12), WALL_HEIGHT)]),
-        area(3, "area3", 12, 20, floors[2], (0, 10.6),
+        area(hotel, 3, "area3", 12, 20, floors[2], (0, 10.6),
              hiding_walls=[],
              permanent_walls=[("West", (-half_x, 12), (-half_x, 20), WALL_HEIGHT),
                               ("East", (half_x, 12), (half_x, 20), WALL_HEIGHT)]),
@@ -385,12 +385,12 @@ def level(area_count, floors):
         obj("North", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
             children=[wall("Wall", (-half_x, last_z), (half_x, last_z), active=False)]))
     rooms = [
-        room(0, (-6.5, -2.0), True, "room0", -1),
-        room(1, (6.5, -2.0), False, "room1", 1),
-        room(2, (-6.5, 8.0), True, "room2", -1),
-        room(3, (6.5, 8.0), False, "room3", 1),
-        room(4, (-6.5, 16.0), True, "room4", -1),
-        room(5, (6.5, 16.0), False, "room5", 1),
+        room(hotel, 0, (-6.5, -2.0), True, "room0", -1),
+        room(hotel, 1, (6.5, -2.0), False, "room1", 1),
+        room(hotel, 2, (-6.5, 8.0), True, "room2", -1),
+        room(hotel, 3, (6.5, 8.0), False, "room3", 1),
+        room(hotel, 4, (-6.5, 16.0), True, "room4", -1),
+        room(hotel, 5, (6.5, 16.0), False, "room5", 1),
     ][:2 * area_count]
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
@@ -401,7 +401,7 @@ def level(area_count, floors):
         children=[
             obj("UnitSpawnPoint", [0, 0, -15]),
             *areas,
-            reception(),
+            reception(hotel),
             *rooms,
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
@@ -424,17 +424,34 @@ def figure_template(name, shirt, trousers, hair, female=False, height=1.7):
     return {"type": "Template", "object": template}
 
 
+def _plain(value):
+    """A scalar, or a list of scalars (a vector, a colour)."""
+    return not isinstance(value, (dict, list)) or all(not isinstance(item, (dict, list)) for item in value)
+
+
+def dumps(value, indent=0):
+    """JSON with one item a line, but a vector or a colour, and a short record of them (a transform,
+    a mesh), on one line: a hotel scene stays a size one can read."""
+    inline = json.dumps(value, separators=(", ", ": "))
+    items = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
+    if all(_plain(item) for item in items) and (len(inline) <= 100 or isinstance(value, list)):
+        return inline
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        lines = [f"{pad}{json.dumps(key)}: {dumps(item, indent + 1)}" for key, item in value.items()]
+        return "{\n" + ",\n".join(lines) + "\n" + " " * indent + "}"
+    lines = [pad + dumps(item, indent + 1) for item in value]
+    return "[\n" + ",\n".join(lines) + "\n" + " " * indent + "]"
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=1) + "\n")
+    path.write_text(dumps(data) + "\n")
 
 
 def main():
-    global HOTEL
-    HOTEL = 1
-    write(ROOT / "scenes" / "Hotel1.json", level(3, [FLOOR, FLOOR_2, FLOOR_3]))
-    HOTEL = 2
-    write(ROOT / "scenes" / "Hotel2.json", level(2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
+    write(ROOT / "scenes" / "Hotel1.json", level(1, 3, [FLOOR, FLOOR_2, FLOOR_3]))
+    write(ROOT / "scenes" / "Hotel2.json", level(2, 2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
     templates = ROOT / "resources" / "templates"
     write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
                                                       [0.25, 0.15, 0.08, 1]))
