@@ -426,7 +426,9 @@ def figure_template(name, shirt, trousers, hair, female=False, height=1.7):
 
 def _plain(value):
     """A scalar, or a list of scalars (a vector, a colour)."""
-    return not isinstance(value, (dict, list)) or all(not isinstance(item, (dict, list)) for item in value)
+    if isinstance(value, dict):
+        return False
+    return not isinstance(value, list) or all(not isinstance(item, (dict, list)) for item in value)
 
 
 def dumps(value, indent=0):
