@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,15 @@ protected:
         _game.SendOk("advance 0.5");
     }
 
+    // Notes the game time a play-through took (in the test's XML record and on the output), so
+    // that a change to the game or the content shows up as a play-through that got slower.
+    void ReportGameTime(const engine::Json& state) {
+        const double seconds = state.at("time").get<double>();
+        RecordProperty("game_time_seconds", std::to_string(seconds));
+        std::printf("[ game time ] %s: %.2f s of play\n",
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(), seconds);
+    }
+
     bool _buyAreas = false;  // also buy the areas that a level opened
     testsupport::TempDir _data{"hotel-first-level"};
     testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
@@ -110,6 +120,7 @@ TEST_F(FirstLevel, IsCompletedByPlayingFromAFreshSave) {
     constexpr double kQuarterHour = 15 * 60;
     while (State().at("level").get<int>() < 2 && State().at("time").get<double>() < kQuarterHour) PlayOnce();
     const engine::Json state = State();
+    ReportGameTime(state);
     EXPECT_GE(state.at("level").get<int>(), 2) << state.dump();
     TendPanels();
     // The area the level opened can be bought with what the first level earned and paid.
@@ -129,6 +140,7 @@ TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas
     while (State().at("level").get<int>() < last && State().at("time").get<double>() < kTwoHours) PlayOnce();
     TendPanels();
     const engine::Json state = State();
+    ReportGameTime(state);
     EXPECT_EQ(state.at("level"), last) << state.dump();
     for (const engine::Json& panel : state.at("panels")) {
         if (panel.at("view") == "GamePlayHudView") {
