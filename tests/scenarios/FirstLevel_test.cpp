@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,13 @@ class FirstLevel : public ::testing::Test {
 protected:
     engine::Json State() { return _game.SendOk("state"); }
 
-    bool PanelOpen(const engine::Json& state, const std::string& view) {
-        for (const engine::Json& panel : state.at("panels")) {
-            if (panel.at("view") == view) return true;
-        }
-        return false;
-    }
-
     // Closes what a purchase or a level opens, and waits for the progress to land.
     void TendPanels() {
         for (int round = 0; round < 5; ++round) {
             const engine::Json state = State();
-            if (PanelOpen(state, "RoomUpgradeHudView")) {
+            if (scenarios::PanelOpen(state, "RoomUpgradeHudView")) {
                 _game.SendOk("click RoomSlot0");
-            } else if (PanelOpen(state, "LevelUpHudView")) {
+            } else if (scenarios::PanelOpen(state, "LevelUpHudView")) {
                 _game.SendOk("click Claim");
             } else if (state.at("sprites").get<int>() > 0) {
                 _game.SendOk("until sprites==0 max 600");
@@ -46,10 +40,7 @@ protected:
         }
     }
 
-    void WalkTo(const engine::Json& position) {
-        _game.SendOk("walk " + Number(position.at(0).get<double>()) + " " +
-                     Number(position.at(2).get<double>()) + " max 900");
-    }
+    void WalkTo(const engine::Json& position) { _game.SendOk(scenarios::WalkCommand(position, 900)); }
 
     // One decision of the player, in this order: buy what the wallet pays for, collect a pile,
     // clean a piece of furniture, serve the desk, or wait a moment.
@@ -59,28 +50,26 @@ protected:
         const int64_t wallet = state.at("cash").get<int64_t>();
         for (const engine::Json& zone : state.at("zones")) {
             if (zone.at("type") != "BuyUpdate" || zone.at("owner").is_null()) continue;
-            for (const engine::Json& place : state.at("places")) {
-                if (place.at("id") != zone.at("owner")) continue;
-                if (place.at("type") == "Area" &&
-                    (!_buyAreas || place.at("state") != "AreaReadyToPurchaseState"))
-                    continue;
-                const int64_t owed = place.at("bought").get<bool>() ? place.at("priceUpdate").get<int64_t>()
-                                                                    : place.at("price").get<int64_t>();
-                if (owed > 0 && owed <= wallet) {
-                    WalkTo(zone.at("position"));
-                    _game.SendOk("advance 1");
-                    return;
-                }
+            const engine::Json place = scenarios::FindPlace(state, zone.at("owner").get<std::string>());
+            if (place.is_null()) continue;
+            if (place.at("type") == "Area" && (!_buyAreas || place.at("state") != "AreaReadyToPurchaseState"))
+                continue;
+            const int64_t owed = place.at("bought").get<bool>() ? place.at("priceUpdate").get<int64_t>()
+                                                                : place.at("price").get<int64_t>();
+            if (owed > 0 && owed <= wallet) {
+                WalkTo(zone.at("position"));
+                _game.SendOk("advance 1");
+                return;
             }
         }
         for (const engine::Json& place : state.at("places")) {
             if (place.at("cash").get<int64_t>() <= 0) continue;
-            for (const engine::Json& zone : state.at("zones")) {
-                if (zone.at("type") == "CashPile" && zone.at("owner") == place.at("id")) {
-                    WalkTo(zone.at("position"));
-                    _game.SendOk("advance 0.3");
-                    return;
-                }
+            const std::vector<engine::Json> piles =
+                scenarios::ZonesOf(state, place.at("id").get<std::string>(), "CashPile");
+            if (!piles.empty()) {
+                WalkTo(piles.front().at("position"));
+                _game.SendOk("advance 0.3");
+                return;
             }
         }
         for (const engine::Json& zone : state.at("zones")) {
@@ -124,11 +113,7 @@ TEST_F(FirstLevel, IsCompletedByPlayingFromAFreshSave) {
     EXPECT_GE(state.at("level").get<int>(), 2) << state.dump();
     TendPanels();
     // The area the level opened can be bought with what the first level earned and paid.
-    for (const engine::Json& place : state.at("places")) {
-        if (place.at("id") == "Hotel1Area2") {
-            EXPECT_EQ(place.at("state"), "AreaReadyToPurchaseState");
-        }
-    }
+    EXPECT_EQ(scenarios::GetPlace(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
 }
 
 TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas) {
@@ -142,11 +127,9 @@ TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas
     const engine::Json state = State();
     ReportGameTime(state);
     EXPECT_EQ(state.at("level"), last) << state.dump();
-    for (const engine::Json& panel : state.at("panels")) {
-        if (panel.at("view") == "GamePlayHudView") {
-            EXPECT_EQ(panel.at("texts").at("_progressText"), "MAX");
-        }
-    }
+    const engine::Json bar = scenarios::FindPanel(state, "GamePlayHudView");
+    ASSERT_FALSE(bar.is_null()) << state.dump();
+    EXPECT_EQ(bar.at("texts").at("_progressText"), "MAX");
 }
 
 }  // namespace
