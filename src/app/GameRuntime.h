@@ -8,6 +8,7 @@
 
 #include "engine/CalendarClock.h"
 #include "engine/Json.h"
+#include "engine/ads/TestAdNetwork.h"
 
 namespace engine {
 class AssetStore;
@@ -33,6 +34,8 @@ struct RuntimeOptions {
     double frameStep = 1.0 / 60.0;  // seconds per virtual frame
     uint64_t seed = 0;
     std::optional<engine::CalendarTime> now;  // a fixed calendar instead of the device's
+    // The local test ad network's behaviour; off unless asked for, so tools and tests see no adverts.
+    engine::TestAdMode adsMode = engine::TestAdMode::Off;
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -57,6 +60,8 @@ public:
     const RuntimeOptions& Options() const { return _options; }
 
 private:
+    engine::Json AdsStateJson() const;
+
     RuntimeOptions _options;
     std::unique_ptr<engine::PrefsStore> _prefs;
     std::unique_ptr<engine::Device> _device;

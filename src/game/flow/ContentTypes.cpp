@@ -1,5 +1,6 @@
 #include "game/flow/ContentTypes.h"
 
+#include "ads/AdsContentTypes.h"
 #include "config/AreaConfig.h"
 #include "config/CleanerConfig.h"
 #include "config/ConfigReader.h"
@@ -8,10 +9,12 @@
 #include "config/LoaderConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
+#include "config/ShopProductConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
@@ -54,6 +57,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterCashContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterPanelsContentTypes(components);
+    ads::RegisterAdsContentTypes(components);
 
     assets.RegisterType<config::GameConfig>("GameConfig", &config::ReadGameConfig);
     RegisterConfig<config::AreaConfig>(assets);
@@ -64,6 +68,17 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     RegisterConfig<config::LoaderConfig>(assets);
     RegisterConfig<config::UtilityConfig>(assets);
     RegisterConfig<config::ElevatorConfig>(assets);
+    // A shop product view takes either kind of product.
+    assets.RegisterTypeFamily<config::ShopProductConfig>(
+        "shop product",
+        {std::string(config::ShopProductIAPConfig::kTypeName),
+         std::string(config::ShopProductWithScenarioConfig::kTypeName)},
+        [](const engine::Json& json, const std::string& file) {
+            std::shared_ptr<config::ConfigAsset> asset = config::ReadConfigAsset(json, file);
+            if (auto product = std::dynamic_pointer_cast<config::ShopProductConfig>(asset)) return product;
+            throw engine::ContentError(file, "/type",
+                                       "expected a shop product, found a " + std::string(asset->TypeName()));
+        });
 }
 
 }  // namespace game

@@ -57,6 +57,11 @@ void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
 void GamePlayState::Initialize() {
     _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
     _context->Install(_gameManager);
+    if ((_ads = ads::AdsManager::Instance()) != nullptr) {
+        _adsSubscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
+                              &GamePlayState::OnTryShowInterstitial);
+        _adsSubscriptions.Add(_ads->OnRewardEarned, this, &GamePlayState::OnRewardedWatched);
+    }
     std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
 
     engine::GameObject& levelRoot = _levelView->GetGameObject();
@@ -83,10 +88,25 @@ void GamePlayState::Dispose() {
         _hudManager->HideAdditional<ui::PurchaseHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
+    // The manager stands on the boot scene, which goes only after the game has been shut down.
+    _adsSubscriptions.ReleaseAll();
+    _ads = nullptr;
     if (_gameManager) {
         level::DisposePlayer(*_gameManager);
         _context->Uninstall(_gameManager);
     }
+}
+
+void GamePlayState::OnTryShowInterstitial() {
+    if (_ads != nullptr) _ads->ShowInterstitialAd();
+}
+
+void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
+    if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
+    config::GameModel& model = *_gameManager->Model;
+    model.Cash += kBonusCoinCash;
+    model.Save();
+    model.SetChanged();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/LevelView.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
+#include "ui/panels/ShopHudMediator.h"
 
 namespace ui {
 
@@ -65,12 +66,14 @@ void GamePlayHudMediator::Hide() {
     }
 }
 
-// The hotels, characters, settings and shop panels open from these four buttons once the game
-// has them; until then a tap only plays the button's press animation.
+// The hotels, characters and settings panels open from these buttons once the game has them;
+// until then a tap only plays the button's press animation.
 void GamePlayHudMediator::OnHotelsButtonClick() {}
 void GamePlayHudMediator::OnPlayersButtonClick() {}
 void GamePlayHudMediator::OnSettingsButtonClick() {}
-void GamePlayHudMediator::OnShopButtonClick() {}
+void GamePlayHudMediator::OnShopButtonClick() {
+    _hudManager->ShowSingle<ShopHudMediator>();
+}
 
 void GamePlayHudMediator::OnLevelChanged(int lvl) {
     // No redraw here: the texts follow at the model's next change, which the level-up makes.

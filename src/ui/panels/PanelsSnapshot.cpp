@@ -8,6 +8,7 @@
 #include "core/TypeName.h"
 #include "ui/HudManager.h"
 #include "ui/panels/HudTexts.h"
+#include "ui/panels/ShopHudView.h"
 
 namespace ui {
 namespace {
@@ -39,7 +40,10 @@ engine::Json PanelsSnapshot(const HudManager& hudManager) {
             for (const auto& [field, label] : named->NamedTexts())
                 texts[std::string(field)] = label->GetText();
         }
-        panels.push_back({{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}});
+        engine::Json entry = {{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}};
+        if (const auto* shop = dynamic_cast<const ShopHudView*>(&view))
+            entry["products"] = shop->ProductsSnapshot();
+        panels.push_back(std::move(entry));
     }
     return panels;
 }
