@@ -20,6 +20,13 @@ ItemToiletController::ItemToiletController(engine::Transform& transform, float r
     Area = area;
 }
 
+void ItemToiletController::Refill() {
+    ItemModel& model = *Model();
+    model.Duration = 0.0f;
+    model.SetChanged();
+    FireItemFinished();
+}
+
 ItemReceptionController::ItemReceptionController(engine::Transform& transform, float radius, ItemType type,
                                                  ItemView& view)
     : ItemController(transform, radius, type), _view(&view) {

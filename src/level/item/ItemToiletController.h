@@ -17,6 +17,9 @@ public:
     ItemToiletCabineView& View() const { return *_view; }
     // The cabin still has paper.
     bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
+    // Paper has arrived: no work is owed on the cabin any more, and ITEM_FINISHED tells its toilet,
+    // which starts its visits afresh and saves that.
+    void Refill();
 
     std::string ID;
     float StayDuration = 0.0f;  // seconds a guest spends inside
