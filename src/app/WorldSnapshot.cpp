@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
 #include "core/TypeName.h"
 #include "engine/scene/Transform.h"
@@ -160,6 +161,7 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
             notifications.push_back(notice->Message());
     }
     state["notifications"] = std::move(notifications);
+    AddSupplySnapshot(state, manager, play);
 }
 
 }  // namespace app
