@@ -34,10 +34,15 @@ ZONE = [1.0, 1.0, 1.0, 0.35]
 TILES = [0.78, 0.88, 0.93, 1]
 PORCELAIN = [0.97, 0.97, 0.98, 1]
 CABIN_DOOR = [0.36, 0.56, 0.72, 1]
-PAPER = [1.0, 1.0, 0.97, 1]
-PAPER_CORE = [0.62, 0.47, 0.32, 1]
 EMPTY_SIGN = [0.92, 0.25, 0.22, 1]
 WC_SIGN = [0.20, 0.42, 0.80, 1]
+SHELF = [0.45, 0.52, 0.60, 1]
+PAPER = [0.98, 0.98, 0.96, 1]
+PAPER_CORE = [0.55, 0.42, 0.30, 1]
+BIN = [0.30, 0.52, 0.36, 1]
+UTILITY_FLOOR = [0.70, 0.74, 0.78, 1]
+CAN = [0.85, 0.15, 0.15, 1]
+CAN_TOP = [0.80, 0.82, 0.85, 1]
 
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.2
@@ -446,6 +451,66 @@ def reception(hotel):
         ])
 
 
+def paper_roll(name, position):
+    """A roll of toilet paper standing on its end, its brown core showing at the top."""
+    return obj(name, position, components=[mesh("Cylinder", [0.36, 0.4, 0.36], PAPER, [0, 0.2, 0])],
+               children=[obj("Core", components=[mesh("Cylinder", [0.12, 0.41, 0.12], PAPER_CORE, [0, 0.2, 0])])])
+
+
+def utility(hotel):
+    """The store room in the south-east corner of area 1: a shelf of toilet paper against the east
+    wall, a bin to discard goods by the south wall, and a door on the corridor side. The area's
+    own walls close it to the east and south."""
+    west, north, east, south = 4.5, -5.0, 9.0, -10.0
+    door = (-8.4, -6.6)  # z of the door's jambs in the west wall
+    shelf = obj("PaperShelf", [7.2, 0, -6.3], components=[
+        {"type": "ItemUtilityView", "_type": "GetInventory", "_inventory": "ToiletPaper",
+         "_aimTransform": "@{self}/Aim"}, zone_marker()],
+        children=[obj("Aim", [1.1, 1.3, 0])])
+    bin_point = obj("Bin", [7.2, 0, -9.0], components=[
+        {"type": "ItemUtilityView", "_type": "DropInventory", "_inventory": "None",
+         "_aimTransform": "@{self}/Aim"}, zone_marker([0.9, 0.6, 0.5, 0.35])],
+        children=[obj("Aim", [1.1, 0.9, 0])])
+    rolls = [paper_roll(f"Roll{row}{column}", [8.3, 0.05 + 0.55 * row, -7.0 + 0.45 * column])
+             for row in range(3) for column in range(4)]
+    furnishing = obj("Furnishing", children=[
+        box("Floor", [(west + east) / 2, 0.0, (north + south) / 2], [east - west, 0.02, north - south],
+            UTILITY_FLOOR),
+        box("Shelf", [8.3, 0, -6.3], [0.8, 0.05, 2.0], SHELF, nav="obstacle"),
+        box("Board1", [8.3, 0.5, -6.3], [0.8, 0.05, 2.0], SHELF),
+        box("Board2", [8.3, 1.05, -6.3], [0.8, 0.05, 2.0], SHELF),
+        box("PostN", [8.3, 0, -5.35], [0.8, 1.7, 0.08], SHELF),
+        box("PostS", [8.3, 0, -7.25], [0.8, 1.7, 0.08], SHELF),
+        *rolls,
+        box("Bin", [8.3, 0, -9.0], [0.8, 0.8, 0.8], BIN, nav="obstacle"),
+        box("BinRim", [8.3, 0.8, -9.0], [0.9, 0.06, 0.9], [0.22, 0.40, 0.28, 1]),
+    ])
+    walls_full = obj("Full", active=False, children=[
+        wall("North", (west, north), (east, north)),
+        wall("WestN", (west, north), (west, door[1])),
+        wall("WestS", (west, door[0]), (west, south)),
+    ])
+    outline = obj("Outline", active=False, children=[
+        box("North", [(west + east) / 2, 0, north], [east - west, 0.15, 0.15], OUTLINE),
+        box("West", [west, 0, (north + south) / 2], [0.15, 0.15, north - south], OUTLINE),
+    ])
+    return obj("Utility", components=[
+        {"type": "UtilityView", "_type": "Utility", "_config": f"$configs/hotel{hotel}/utility", "_sign": 1,
+         "_items": ["@{self}/PaperShelf", "@{self}/Bin"], "_meshesHolder": "@{self}/Furnishing",
+         "_outsideWalls": "@{self}/Walls", "_wallsHiddenStateHolder": "@{self}/HiddenWalls"}],
+        children=[
+            shelf, bin_point, furnishing,
+            obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
+                children=[walls_full]),
+            obj("HiddenWalls", children=[construction("Outline", [outline])]),
+        ])
+
+
+def goods_pool(name, template, count):
+    return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
+                                  "_content": "@Level/Goods", "_poolStorage": "@Level/Parked"}])
+
+
 def pool(name, template, count):
     return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
                                   "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
@@ -501,17 +566,23 @@ def level(hotel, area_count, floors):
         {"type": "ToiletModuleView"},
         {"type": "ReceptionModuleView", "ReceptionView": "@Level/Reception",
          "Customers": ["@Level/Pools/Guest0", "@Level/Pools/Guest1", "@Level/Pools/Guest2"],
-         "Receptionist": "@Level/Pools/Receptionist"}],
+         "Receptionist": "@Level/Pools/Receptionist"},
+        {"type": "UtilityModuleView", "ToiletPaperPool": "@Level/Pools/ToiletPaper",
+         "SadaCanPool": "@Level/Pools/SodaCan"}],
         children=[
             obj("UnitSpawnPoint", [0, 0, -15]),
             *areas,
             reception(hotel),
             *rooms,
             *toilets,
+            utility(hotel),
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
-                                   pool("Receptionist", "templates/Receptionist", 2)]),
+                                   pool("Receptionist", "templates/Receptionist", 2),
+                                   goods_pool("ToiletPaper", "templates/ToiletPaper", 6),
+                                   goods_pool("SodaCan", "templates/SodaCan", 4)]),
             obj("Units"),
+            obj("Goods"),
             obj("Parked"),
         ])
     fix_paths(level, "")
@@ -527,6 +598,14 @@ def figure_template(name, shirt, trousers, hair, female=False, height=1.7):
          "_navigationAgent": f"@{name}", "_sex": "Female" if female else "Male"},
         {"type": "NavigationAgent", "speed": 3}], children=[body])
     return {"type": "Template", "object": template}
+
+
+def goods_template(name, meshes):
+    """A good as the player carries it: centred on its slot, about half a metre tall so that a stack
+    0.6 apart reads as separate goods."""
+    return {"type": "Template", "object": obj(name, components=[{"type": "InventoryView"}, *meshes[:1]],
+                                              children=[obj(f"Part{i}", components=[m])
+                                                        for i, m in enumerate(meshes[1:])])}
 
 
 def _plain(value):
@@ -566,6 +645,13 @@ def main():
                                                       [0.85, 0.65, 0.30, 1], female=True, height=1.62))
     write(templates / "Guest2.json", figure_template("Guest2", [0.30, 0.70, 0.65, 1], [0.45, 0.35, 0.25, 1],
                                                       [0.10, 0.10, 0.10, 1], height=1.78))
+    # A roll of paper with its brown core at the top, and a red can with a silver lid and a white band.
+    write(templates / "ToiletPaper.json", goods_template("ToiletPaper", [
+        mesh("Cylinder", [0.42, 0.46, 0.42], PAPER), mesh("Cylinder", [0.14, 0.47, 0.14], PAPER_CORE),
+        mesh("Cylinder", [0.43, 0.02, 0.43], [0.80, 0.86, 0.95, 1], [0, 0.12, 0])]))
+    write(templates / "SodaCan.json", goods_template("SodaCan", [
+        mesh("Cylinder", [0.3, 0.48, 0.3], CAN), mesh("Cylinder", [0.26, 0.03, 0.26], CAN_TOP, [0, 0.25, 0]),
+        mesh("Cylinder", [0.31, 0.1, 0.31], [1, 1, 1, 1])]))
     write(templates / "Receptionist.json", figure_template("Receptionist", [0.15, 0.25, 0.55, 1],
                                                             [0.12, 0.12, 0.18, 1], [0.20, 0.12, 0.05, 1],
                                                             female=True, height=1.66))

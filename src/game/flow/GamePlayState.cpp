@@ -19,6 +19,7 @@
 #include "level/player/PlayerSetup.h"
 #include "level/reception/ReceptionModule.h"
 #include "level/toilet/ToiletModule.h"
+#include "level/utility/UtilityModule.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 #include "ui/panels/GamePlayHudMediator.h"
@@ -64,7 +65,7 @@ void GamePlayState::Initialize() {
     AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
     AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
     AddModule<level::ToiletModule, level::ToiletModuleView>(levelRoot);
-    // The utility module joins here, after the toilets and before the cash it reads their piles from.
+    AddModule<level::UtilityModule, level::UtilityModuleView>(levelRoot);
     engine::GameObject& gameRoot = _gameView->GetGameObject();
     AddModule<level::CashModule, level::CashModuleView>(gameRoot);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
