@@ -1,20 +1,27 @@
 #include "app/LevelRules.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "config/AreaConfig.h"
 #include "config/RoomConfig.h"
+#include "config/ToiletConfig.h"
 #include "engine/content/ContentError.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/Navigation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "level/area/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
+#include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemType.h"
 #include "level/item/ItemView.h"
 #include "level/reception/ReceptionView.h"
 #include "level/reception/RouteView.h"
 #include "level/room/RoomView.h"
+#include "level/toilet/ToiletView.h"
 
 namespace app {
 namespace {
@@ -29,6 +36,7 @@ public:
         CheckAreas();
         CheckRooms();
         CheckReceptions();
+        CheckToilets();
         CheckRoutes();
         CheckLevels();
         return _problems;
@@ -116,6 +124,78 @@ private:
         }
     }
 
+    void CheckToilets() {
+        for (const level::ToiletView* toilet : All<level::ToiletView>()) {
+            if (toilet->ConfigAsset() == nullptr) {
+                Add(*toilet, "the toilet has no _config");
+                continue;
+            }
+            const config::ToiletConfig& config = toilet->Config();
+            if (!_areas.contains(config.Area)) {
+                Add(*toilet, "the toilet stands in area " + std::to_string(config.Area) +
+                                 ", which the scene does not have");
+            }
+            _progressByArea[config.Area] += config.PurchaseProgressReward;
+            ExpectKind(*toilet, toilet->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
+            ExpectKind(*toilet, toilet->_itemCashPileView, level::ItemType::CashPile, "the cash pile zone");
+            if (toilet->_line == nullptr) Add(*toilet, "the toilet has no waiting line (_line)");
+            if (toilet->Items().empty()) Add(*toilet, "the toilet has no cabins");
+            for (const level::ItemToiletCabineView* cabin : toilet->Items()) {
+                ExpectKind(*toilet, cabin, level::ItemType::DropInventory, "a cabin");
+                if (cabin == nullptr) continue;
+                if (cabin->TargetInventory() == config::InventoryType::None)
+                    Add(*cabin, "the cabin takes no kind of goods (_targetInventory)");
+                if (cabin->_customerPosition == nullptr) Add(*cabin, "the cabin has no _customerPosition");
+                // Where the player stops to refill it, where a guest sits and where goods land.
+                ExpectOnFloor(*cabin, cabin->Position(), "the cabin's zone");
+                if (cabin->_customerPosition != nullptr)
+                    ExpectOnFloor(*cabin, cabin->CustomerPosition(), "the cabin's _customerPosition");
+                if (cabin->_aimTransform != nullptr)
+                    ExpectOnFloor(*cabin, cabin->AimPosition(), "the cabin's _aimTransform", false);
+            }
+        }
+    }
+
+    // The point stands over a walkable floor of the scene (shown at some level, so hidden floors
+    // count) and, for a point a character walks to, not within a figure's radius of an obstacle.
+    void ExpectOnFloor(const engine::Component& where, const glm::vec3& point, const std::string& what,
+                       bool walkedTo = true) {
+        if (_navSources.empty()) {
+            for (engine::GameObject* root : _roots) {
+                for (engine::NavMeshSource* source :
+                     root->GetComponentsInChildren<engine::NavMeshSource>(true))
+                    _navSources.push_back(source);
+            }
+        }
+        const engine::NavMeshSettings settings;
+        bool onFloor = false;
+        const engine::NavMeshSource* blocking = nullptr;
+        for (const engine::NavMeshSource* source : _navSources) {
+            const glm::vec3 local = source->GetTransform().InverseTransformPoint(point) - source->Offset;
+            const glm::vec3 half = source->Size * 0.5f;
+            if (source->Kind == engine::NavMeshSourceKind::Walkable) {
+                const bool over = std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
+                // Within a step of the floor's top face, or anywhere above it for a point in the air.
+                const float aboveTop = local.y - half.y;
+                if (over && aboveTop >= -settings.agentClimb &&
+                    (!walkedTo || aboveTop <= settings.agentClimb))
+                    onFloor = true;
+            } else if (walkedTo) {
+                const float grow = settings.agentRadius;
+                const bool inside =
+                    std::abs(local.x) <= half.x + grow && std::abs(local.z) <= half.z + grow &&
+                    local.y <= half.y - settings.agentClimb && local.y >= -half.y - settings.agentHeight;
+                if (inside) blocking = source;
+            }
+        }
+        if (!onFloor) {
+            Add(where, what + " does not stand on a walkable floor");
+        } else if (blocking != nullptr) {
+            Add(where, what + " is within a figure's reach of the obstacle \"" +
+                           blocking->GetGameObject().Path() + "\"");
+        }
+    }
+
     void CheckRoutes() {
         for (const level::RouteView* route : All<level::RouteView>()) {
             if (route->GetGameObject().ChildCount() == 0) Add(*route, "the route has no points");
@@ -146,6 +226,7 @@ private:
     std::map<int, const level::AreaView*> _areas;  // by number
     std::set<int> _areaTargetLvls;
     std::map<int, int> _progressByArea;
+    std::vector<const engine::NavMeshSource*> _navSources;  // gathered at the first floor check
     std::vector<std::string> _problems;
 };
 

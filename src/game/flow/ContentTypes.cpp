@@ -50,6 +50,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     });
     level::RegisterEntityContentTypes(components);
     level::RegisterReceptionContentTypes(components);
+    level::RegisterToiletContentTypes(components);
     RegisterPlayerContentTypes(components);
     ui::RegisterHudContentTypes(components);
     level::RegisterCashContentTypes(components);

@@ -21,9 +21,9 @@ ItemToiletController::ItemToiletController(engine::Transform& transform, float r
 }
 
 void ItemToiletController::Refill() {
-    ItemModel& model = *Model();
-    model.Duration = 0.0f;
-    model.SetChanged();
+    ItemModel& work = *Model();
+    work.Duration = 0.0f;
+    work.SetChanged();
     FireItemFinished();
 }
 

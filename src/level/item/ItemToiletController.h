@@ -17,8 +17,9 @@ public:
     ItemToiletCabineView& View() const { return *_view; }
     // The cabin still has paper.
     bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
-    // Paper has arrived: no work is owed on the cabin any more, and ITEM_FINISHED tells its toilet,
-    // which starts its visits afresh and saves that.
+    // Paper has landed in the cabin (from the player or a loader): the delivery's work is done
+    // and the cabin's toilet refills it (its visits start again from 0 and it is free again). A
+    // cabin that still has paper takes no refill.
     void Refill();
 
     std::string ID;
