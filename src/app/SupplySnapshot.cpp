@@ -53,6 +53,14 @@ void AddSupplySnapshot(engine::Json& state, const level::GameManager& manager,
         } else {
             place["state"] = nullptr;
         }
+        // The fields every place has, so readers of `places` find them on the utility room too.
+        place["lvl"] = model.Lvl;
+        place["bought"] = model.IsPurchased();
+        place["locked"] = model.IsLocked();
+        place["maxed"] = model.IsMaxed();
+        place["price"] = model.PricePurchase;
+        place["priceUpdate"] = model.PriceUpdate;
+        place["cash"] = model.Cash;
         place["area"] = model.Area;
         place["position"] = Vector(utility->Transform().Position());
         if (!state.contains("places")) state["places"] = engine::Json::array();

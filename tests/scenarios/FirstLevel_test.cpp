@@ -14,6 +14,9 @@
 // prices and progress targets add up.
 namespace {
 
+// Where the player stops in front of the utility room's paper shelf (shelves are no zones).
+const char* const kPaperShelf = "7.0 -6.3";
+
 std::string Number(double value) {
     return std::to_string(value);
 }
@@ -51,7 +54,8 @@ protected:
     }
 
     // One decision of the player, in this order: buy what the wallet pays for, collect a pile,
-    // clean a piece of furniture, serve the desk, or wait a moment.
+    // bring a roll from the shelf to an empty toilet cabin, clean a piece of furniture, serve the
+    // desk, or wait a moment.
     void PlayOnce() {
         TendPanels();
         const engine::Json state = State();
@@ -83,6 +87,19 @@ protected:
             }
         }
         for (const engine::Json& zone : state.at("zones")) {
+            if (zone.at("type") != "DropInventory") continue;
+            if (state.at("player").at("carrying").empty()) {
+                _game.SendOk(std::string("walk ") + kPaperShelf + " max 900");
+                _game.SendOk("advance 0.5");
+            }
+            WalkTo(zone.at("position"));
+            _game.SendOk("advance 0.5");
+            for (const engine::Json& left : State().at("zones"))
+                if (left.at("type") == "DropInventory" && left.at("position") == zone.at("position")) return;
+            ++_refills;
+            return;
+        }
+        for (const engine::Json& zone : state.at("zones")) {
             if (zone.at("type") == "Clean") {
                 WalkTo(zone.at("position"));
                 _game.SendOk("advance " + Number(zone.at("duration").get<double>() + 0.2));
@@ -99,7 +116,18 @@ protected:
         _game.SendOk("advance 0.5");
     }
 
+    // The toilet of the first area was bought and its cabins refilled on the way.
+    void ExpectToiletsTended(const engine::Json& state) {
+        for (const engine::Json& place : state.at("places")) {
+            if (place.at("id") == "Hotel1WC0") {
+                EXPECT_EQ(place.at("state"), "ToiletPurchasedState");
+            }
+        }
+        EXPECT_GT(_refills, 0);
+    }
+
     bool _buyAreas = false;  // also buy the areas that a level opened
+    int _refills = 0;        // cabins the player brought paper to
     testsupport::TempDir _data{"hotel-first-level"};
     testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
 };
@@ -111,6 +139,7 @@ TEST_F(FirstLevel, IsCompletedByPlayingFromAFreshSave) {
     while (State().at("level").get<int>() < 2 && State().at("time").get<double>() < kQuarterHour) PlayOnce();
     const engine::Json state = State();
     EXPECT_GE(state.at("level").get<int>(), 2) << state.dump();
+    ExpectToiletsTended(state);
     TendPanels();
     // The area the level opened can be bought with what the first level earned and paid.
     for (const engine::Json& place : state.at("places")) {
@@ -130,6 +159,7 @@ TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas
     TendPanels();
     const engine::Json state = State();
     EXPECT_EQ(state.at("level"), last) << state.dump();
+    ExpectToiletsTended(state);
     for (const engine::Json& panel : state.at("panels")) {
         if (panel.at("view") == "GamePlayHudView") {
             EXPECT_EQ(panel.at("texts").at("_progressText"), "MAX");
