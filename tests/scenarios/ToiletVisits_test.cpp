@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,6 @@
 namespace {
 
 const std::string kToilet = "Hotel1WC0";
-
-engine::Json Place(const engine::Json& state, const std::string& id) {
-    for (const engine::Json& place : state.at("places")) {
-        if (place.at("id") == id) return place;
-    }
-    throw std::runtime_error("no place " + id + " in " + state.dump());
-}
 
 int Count(const engine::Json& list, const std::function<bool(const engine::Json&)>& test) {
     int count = 0;
@@ -79,7 +71,7 @@ protected:
 };
 
 TEST_F(ToiletVisits, GuestsTakeFreeCabinsPayOnLeavingRunThemOutOfPaperThenWaitInTheLineOrSkipIt) {
-    engine::Json toilet = Place(State(), kToilet);
+    engine::Json toilet = scenarios::GetPlace(State(), kToilet);
     ASSERT_EQ(toilet.at("state"), "ToiletPurchasedState");
     ASSERT_EQ(toilet.at("cabins").size(), 3u);
     ASSERT_GE(toilet.at("line").size(), 3u);
@@ -97,7 +89,7 @@ TEST_F(ToiletVisits, GuestsTakeFreeCabinsPayOnLeavingRunThemOutOfPaperThenWaitIn
          ++round) {
         PlayOnce();
         state = State();
-        toilet = Place(state, kToilet);
+        toilet = scenarios::GetPlace(state, kToilet);
         const engine::Json& cabins = toilet.at("cabins");
         const engine::Json& guests = state.at("guests");
         sawGuestWalkingToACabin |=
@@ -154,7 +146,7 @@ TEST_F(ToiletVisits, GuestsTakeFreeCabinsPayOnLeavingRunThemOutOfPaperThenWaitIn
     _game.SendOk("reload");
     scenarios::WaitUntilPlaying(_game);
     state = State();
-    for (const engine::Json& cabin : Place(state, kToilet).at("cabins")) {
+    for (const engine::Json& cabin : scenarios::GetPlace(state, kToilet).at("cabins")) {
         EXPECT_TRUE(cabin.at("outOfPaper").get<bool>()) << cabin.dump();
     }
     EXPECT_EQ(Count(state.at("zones"), [](const engine::Json& z) { return z.at("type") == "DropInventory"; }),
