@@ -53,6 +53,15 @@ void AddSupplySnapshot(engine::Json& state, const level::GameManager& manager,
         } else {
             place["state"] = nullptr;
         }
+        // The same fields as every other place: the room is never paid for and has no pile.
+        place["lvl"] = model.Lvl;
+        place["bought"] =
+            current != nullptr && dynamic_cast<const level::UtilityPurchasedState*>(current.get());
+        place["locked"] = model.IsLocked();
+        place["maxed"] = true;
+        place["price"] = 0;
+        place["priceUpdate"] = 0;
+        place["cash"] = model.Cash;
         place["area"] = model.Area;
         place["position"] = Vector(utility->Transform().Position());
         if (!state.contains("places")) state["places"] = engine::Json::array();
