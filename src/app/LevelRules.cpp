@@ -1,18 +1,15 @@
 #include "app/LevelRules.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 
+#include "app/WalkableFloor.h"
 #include "config/AreaConfig.h"
 #include "config/RoomConfig.h"
 #include "config/ToiletConfig.h"
 #include "engine/content/ContentError.h"
-#include "engine/nav/NavMeshSource.h"
-#include "engine/nav/Navigation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Transform.h"
 #include "level/area/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/item/ItemToiletCabineView.h"
@@ -156,43 +153,14 @@ private:
         }
     }
 
-    // The point stands over a walkable floor of the scene (shown at some level, so hidden floors
-    // count) and, for a point a character walks to, not within a figure's radius of an obstacle.
+    // Where the player stops to refill a cabin and a guest sits must be walkable, clear of walls;
+    // where goods land must lie above the floor.
     void ExpectOnFloor(const engine::Component& where, const glm::vec3& point, const std::string& what,
                        bool walkedTo = true) {
-        if (_navSources.empty()) {
-            for (engine::GameObject* root : _roots) {
-                for (engine::NavMeshSource* source :
-                     root->GetComponentsInChildren<engine::NavMeshSource>(true))
-                    _navSources.push_back(source);
-            }
-        }
-        const engine::NavMeshSettings settings;
-        bool onFloor = false;
-        const engine::NavMeshSource* blocking = nullptr;
-        for (const engine::NavMeshSource* source : _navSources) {
-            const glm::vec3 local = source->GetTransform().InverseTransformPoint(point) - source->Offset;
-            const glm::vec3 half = source->Size * 0.5f;
-            if (source->Kind == engine::NavMeshSourceKind::Walkable) {
-                const bool over = std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
-                // Within a step of the floor's top face, or anywhere above it for a point in the air.
-                const float aboveTop = local.y - half.y;
-                if (over && aboveTop >= -settings.agentClimb &&
-                    (!walkedTo || aboveTop <= settings.agentClimb))
-                    onFloor = true;
-            } else if (walkedTo) {
-                const float grow = settings.agentRadius;
-                const bool inside =
-                    std::abs(local.x) <= half.x + grow && std::abs(local.z) <= half.z + grow &&
-                    local.y <= half.y - settings.agentClimb && local.y >= -half.y - settings.agentHeight;
-                if (inside) blocking = source;
-            }
-        }
-        if (!onFloor) {
-            Add(where, what + " does not stand on a walkable floor");
-        } else if (blocking != nullptr) {
-            Add(where, what + " is within a figure's reach of the obstacle \"" +
-                           blocking->GetGameObject().Path() + "\"");
+        const bool ok = walkedTo ? StandsOnWalkableFloor(_roots, point) : AboveWalkableFloor(_roots, point);
+        if (!ok) {
+            Add(where, what + (walkedTo ? " does not stand on the walkable floor, clear of obstacles"
+                                        : " does not lie above the walkable floor"));
         }
     }
 
@@ -226,7 +194,6 @@ private:
     std::map<int, const level::AreaView*> _areas;  // by number
     std::set<int> _areaTargetLvls;
     std::map<int, int> _progressByArea;
-    std::vector<const engine::NavMeshSource*> _navSources;  // gathered at the first floor check
     std::vector<std::string> _problems;
 };
 

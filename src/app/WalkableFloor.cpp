@@ -34,7 +34,23 @@ bool TooClose(const engine::NavMeshSource& obstacle, const glm::vec3& point, flo
     return beside && overlapsHeight;
 }
 
+bool Above(const engine::NavMeshSource& floor, const glm::vec3& point) {
+    const glm::vec3 p = InBox(floor, point);
+    const glm::vec3 half = floor.Size * 0.5f;
+    return std::abs(p.x) <= half.x && std::abs(p.z) <= half.z && p.y >= half.y - kFloorTolerance;
+}
+
 }  // namespace
+
+bool AboveWalkableFloor(const std::vector<engine::GameObject*>& roots, const glm::vec3& point) {
+    for (const engine::GameObject* root : roots) {
+        for (const engine::NavMeshSource* source :
+             root->GetComponentsInChildren<engine::NavMeshSource>(true)) {
+            if (source->Kind == engine::NavMeshSourceKind::Walkable && Above(*source, point)) return true;
+        }
+    }
+    return false;
+}
 
 bool StandsOnWalkableFloor(const std::vector<engine::GameObject*>& roots, const glm::vec3& point) {
     const engine::NavMeshSettings settings;

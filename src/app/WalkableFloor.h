@@ -14,5 +14,7 @@ namespace app {
 // the top face of a walkable box and at least the agent's radius away from every obstacle box.
 // Every source counts, shown or not, since floors of areas not yet bought start hidden.
 bool StandsOnWalkableFloor(const std::vector<engine::GameObject*>& roots, const glm::vec3& point);
+// Whether a point in the air (where goods land) lies above a walkable floor, however near a wall.
+bool AboveWalkableFloor(const std::vector<engine::GameObject*>& roots, const glm::vec3& point);
 
 }  // namespace app

@@ -307,9 +307,9 @@ def cabin(index, x, facing_south):
     back = -CABIN_ZONE - CABIN_DEPTH
     door_z = -CABIN_ZONE
     walls = [
-        wall("WallL", (-half, door_z), (-half, back), height=1.6, color=TILES),
-        wall("WallR", (half, door_z), (half, back), height=1.6, color=TILES),
-        box("Back", [0, 0, back], [CABIN_WIDTH, 1.6, 0.1], TILES),
+        wall("WallL", (-half, door_z), (-half, back), height=1.3, color=TILES),
+        wall("WallR", (half, door_z), (half, back), height=1.3, color=TILES),
+        box("Back", [0, 0, back], [CABIN_WIDTH, 1.0, 0.1], TILES),
     ]
     bowl = obj("Bowl", children=[
         box("Seat", [0, 0, back + 0.45], [0.42, 0.42, 0.55], PORCELAIN),
@@ -320,12 +320,12 @@ def cabin(index, x, facing_south):
         box("Paper", [holder[0], holder[1] - 0.1, holder[2]], [0.2, 0.2, 0.2], PAPER)])
     core = obj("Core", active=False, children=[
         box("Tube", [holder[0], holder[1] - 0.05, holder[2]], [0.08, 0.1, 0.08], PAPER_CORE),
-        box("Sign", [0, 1.75, door_z + 0.08], [0.5, 0.3, 0.06], EMPTY_SIGN),
+        box("Sign", [0, 1.45, door_z + 0.08], [0.5, 0.3, 0.06], EMPTY_SIGN),
         obj("Ring", [0, 0.01, 0], components=[zone_marker([0.95, 0.3, 0.25, 0.45])]),
     ])
     # The door is hinged on the right and opens outwards (a positive yaw swings its panel to +z).
     door = obj("Door", [half - 0.05, 0, door_z], children=[
-        box("Panel", [-(CABIN_WIDTH - 0.1) / 2, 0.1, 0], [CABIN_WIDTH - 0.16, 1.4, 0.05], CABIN_DOOR)])
+        box("Panel", [-(CABIN_WIDTH - 0.1) / 2, 0.1, 0], [CABIN_WIDTH - 0.16, 1.15, 0.05], CABIN_DOOR)])
     return obj(name, [x, 0, CABIN_ZONE], components=[
         {"type": "ItemToiletCabineView", "_type": "DropInventory", "_fillBar": f"@{{self}}/Bar",
          "_available": f"@{{self}}/Available", "_used": f"@{{self}}/Used",
