@@ -53,13 +53,14 @@ void AddSupplySnapshot(engine::Json& state, const level::GameManager& manager,
         } else {
             place["state"] = nullptr;
         }
-        // The fields every place has, so readers of `places` find them on the utility room too.
+        // The same fields as every other place: the room is never paid for and has no pile.
         place["lvl"] = model.Lvl;
-        place["bought"] = model.IsPurchased();
+        place["bought"] =
+            current != nullptr && dynamic_cast<const level::UtilityPurchasedState*>(current.get());
         place["locked"] = model.IsLocked();
-        place["maxed"] = model.IsMaxed();
-        place["price"] = model.PricePurchase;
-        place["priceUpdate"] = model.PriceUpdate;
+        place["maxed"] = true;
+        place["price"] = 0;
+        place["priceUpdate"] = 0;
         place["cash"] = model.Cash;
         place["area"] = model.Area;
         place["position"] = Vector(utility->Transform().Position());
