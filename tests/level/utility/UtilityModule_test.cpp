@@ -32,9 +32,9 @@ class UtilityModuleTest : public playertest::PlayerFixture {
 protected:
     UtilityModuleTest() {
         for (const char* name : {"Roll", "Can"}) {
-            _platform.WriteResource(std::string("templates/") + name,
-                                    std::string(R"({"type": "Template", "object": {"name": ")") + name +
-                                        R"(", "components": [{"type": "InventoryView"}]}})");
+            WriteResource(std::string("templates/") + name,
+                          std::string(R"({"type": "Template", "object": {"name": ")") + name +
+                              R"(", "components": [{"type": "InventoryView"}]}})");
         }
         _config->UtilityItemRadius = 0.8f;
         auto areaConfig = std::make_shared<config::AreaConfig>();
@@ -42,7 +42,7 @@ protected:
         _manager->AreasMap[1] = std::make_shared<level::AreaController>(areaConfig);
         CreatePlayer();
 
-        engine::Engine::LifecycleSuspension suspension(_platform.Engine());
+        engine::Engine::LifecycleSuspension suspension(_engine);
         engine::GameObject& levelObject = _scene.CreateObject("Level");
         _view = &levelObject.AddComponent<level::UtilityModuleView>();
         engine::GameObject& goods = levelObject.CreateChild("Goods");
@@ -68,7 +68,7 @@ protected:
         _cabin->VisitsCountMax = 3;
         _cabin->VisitsCount = 3;
         _cabin->ITEM_FINISHED.Add(this, &UtilityModuleTest::OnRefilled);
-        _platform.Engine().ResumeLifecycle(levelObject);
+        _engine.ResumeLifecycle(levelObject);
     }
 
     ~UtilityModuleTest() override {
@@ -117,7 +117,7 @@ protected:
     config::GameModel& Saved() const { return *_manager->Model; }
     // The saved list as the store holds it, read back from the store.
     std::vector<InventoryType> Stored() {
-        auto reread = config::GameModel::Load(_platform.Prefs(), *_config);
+        auto reread = config::GameModel::Load(_prefs, *_config);
         return reread->InventoryTypes;
     }
     std::vector<InventoryType> Stack() const {
