@@ -1,0 +1,48 @@
+#include <map>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "level/unit/AnimationType.h"
+#include "level/unit/UnitView.h"
+
+namespace level {
+namespace {
+
+// What each animation shows; a type added to the enumeration must be given its pose here too.
+const std::map<AnimationType, engine::Pose> kExpectedPoses = {
+    {AnimationType::Walk, engine::Pose::Walk},           {AnimationType::WalkFemale, engine::Pose::Walk},
+    {AnimationType::Idle, engine::Pose::Idle},           {AnimationType::IdleFemale, engine::Pose::Idle},
+    {AnimationType::Sleep, engine::Pose::Sleep},         {AnimationType::Clean, engine::Pose::Clean},
+    {AnimationType::Toilet, engine::Pose::Sit},          {AnimationType::Sit, engine::Pose::Sit},
+    {AnimationType::Reception, engine::Pose::Reception}, {AnimationType::Carry, engine::Pose::Carry},
+};
+
+TEST(AnimationPoses, EveryAnimationShowsItsOwnPoseWhateverItsName) {
+    for (AnimationType type : kAnimationTypes) {
+        const auto expected = kExpectedPoses.find(type);
+        ASSERT_NE(expected, kExpectedPoses.end()) << AnimationTypeName(type) << " has no expected pose";
+        EXPECT_EQ(PoseOf(type), expected->second) << AnimationTypeName(type);
+    }
+    EXPECT_THROW((void)PoseOf(static_cast<AnimationType>(99)), std::invalid_argument)
+        << "a value out of the enumeration is an error, not an idle figure";
+}
+
+TEST(AnimationPoses, PlayingAnAnimationHandsTheAnimatorItsNameAndPose) {
+    engine::Engine engine;
+    engine::GameObject& figure = engine.CreateScene("test").CreateObject("Guest");
+    auto& view = figure.AddComponent<UnitView>();
+    view._animator = &figure.CreateChild("Body").AddComponent<engine::Animator>();
+    for (AnimationType type : kAnimationTypes) {
+        view.PlayAnimation(type, 0.0f);
+        EXPECT_EQ(view._animator->State(), AnimationTypeName(type));
+        EXPECT_EQ(view._animator->StatePose(), PoseOf(type)) << AnimationTypeName(type);
+    }
+}
+
+}  // namespace
+}  // namespace level
