@@ -85,25 +85,17 @@ public:
     ItemView* _itemCashPileView = nullptr;
 };
 
-class PlaceWithItemsReusableView : public PlaceWithCashPileView {
+// A place with its own kind of items (chairs, desks, cabins), listed in scene order.
+template <class TItem>
+class PlaceWithItemsView : public PlaceWithCashPileView {
 public:
-    const std::vector<ItemReusableView*>& Items() const { return _items; }
+    const std::vector<TItem*>& Items() const { return _items; }
 
-    std::vector<ItemReusableView*> _items;
+    std::vector<TItem*> _items;
 };
 
-class PlaceWithItemsAimView : public PlaceWithCashPileView {
-public:
-    const std::vector<ItemAimView*>& Items() const { return _items; }
-
-    std::vector<ItemAimView*> _items;
-};
-
-class PlaceWithItemsFillBarView : public PlaceWithCashPileView {
-public:
-    const std::vector<ItemFillBarView*>& Items() const { return _items; }
-
-    std::vector<ItemFillBarView*> _items;
-};
+using PlaceWithItemsReusableView = PlaceWithItemsView<ItemReusableView>;
+using PlaceWithItemsAimView = PlaceWithItemsView<ItemAimView>;
+using PlaceWithItemsFillBarView = PlaceWithItemsView<ItemFillBarView>;
 
 }  // namespace level

@@ -1,9 +1,8 @@
-#include "engine/anim/Animator.h"
+#include "level/reception/ReceptionContentTypes.h"
+
 #include "engine/content/ComponentRegistry.h"
-#include "engine/nav/NavigationAgent.h"
-#include "level/LevelContentTypes.h"
 #include "level/cash/CashPileView.h"
-#include "level/entity/EntityHudView.h"
+#include "level/entity/EntityContentTypes.h"
 #include "level/item/ItemView.h"
 #include "level/reception/ReceptionModuleView.h"
 #include "level/reception/ReceptionView.h"
@@ -28,26 +27,7 @@ void ReadReceptionView(ReceptionView& view, FieldReader& reader) {
 
 }  // namespace
 
-void ReadUnitView(UnitView& view, FieldReader& reader) {
-    reader.Ref("_localTransform", view._localTransform);
-    reader.Ref("_animator", view._animator);
-    reader.Ref("_navigationAgent", view._navigationAgent);
-    reader.Read("_sex", view._sex);
-}
-
-void ReadUnitStaffView(UnitStaffView& view, FieldReader& reader) {
-    reader.Ref("_inventoryHolder", view._inventoryHolder);
-    ReadUnitView(view, reader);
-}
-
 void RegisterReceptionContentTypes(engine::ComponentRegistry& components) {
-    components.Register<ui::ComponentPoolFactory>("ComponentPoolFactory",
-                                                  [](ui::ComponentPoolFactory& pool, FieldReader& reader) {
-                                                      reader.Read("_template", pool._template);
-                                                      reader.Read("_count", pool._count);
-                                                      reader.Ref("_content", pool._content);
-                                                      reader.Ref("_poolStorage", pool._poolStorage);
-                                                  });
     components.Register<ReceptionView>("ReceptionView", &ReadReceptionView);
     components.Register<RouteView>("RouteView", [](RouteView& route, FieldReader& reader) {
         reader.Read("_sphereSize", route._sphereSize);
@@ -59,14 +39,6 @@ void RegisterReceptionContentTypes(engine::ComponentRegistry& components) {
                                                  reader.Refs("Customers", view.Customers);
                                                  reader.Ref("Receptionist", view.Receptionist);
                                              });
-    components.Register<UnitView>("UnitView", &ReadUnitView);
-    components.Register<UnitStaffView>("UnitStaffView", &ReadUnitStaffView);
-    components.Register<RandomCharacters>("RandomCharacters",
-                                          [](RandomCharacters& characters, FieldReader& reader) {
-                                              reader.Refs("CharacterList", characters.CharacterList);
-                                              reader.Ref("unitView", characters.unitView);
-                                              reader.Ref("animator", characters.animator);
-                                          });
 }
 
 }  // namespace level

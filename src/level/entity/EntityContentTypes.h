@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/content/FieldReader.h"
+#include "level/entity/EntityView.h"
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace level {
+
+// The place views, their walls and floating labels, and the entity module's view.
+void RegisterEntityContentTypes(engine::ComponentRegistry& components);
+
+// The fields every view of a kind has, for the readers of the views derived from it: each reads
+// its own class's fields, then its base's.
+void ReadEntityWithHudView(EntityWithHudView& view, engine::FieldReader& reader);
+void ReadPlaceView(PlaceView& view, engine::FieldReader& reader);
+void ReadPlaceWithCashPileView(PlaceWithCashPileView& view, engine::FieldReader& reader);
+
+template <class TItem>
+void ReadPlaceWithItemsView(PlaceWithItemsView<TItem>& view, engine::FieldReader& reader) {
+    reader.Refs("_items", view._items);
+    ReadPlaceWithCashPileView(view, reader);
+}
+
+}  // namespace level
