@@ -16,6 +16,13 @@
 
 namespace ui {
 
+void ReadComponentPoolFactory(ComponentPoolFactory& pool, engine::FieldReader& reader) {
+    reader.Read("_template", pool._template);
+    reader.Read("_count", pool._count);
+    reader.Ref("_content", pool._content);
+    reader.Ref("_poolStorage", pool._poolStorage);
+}
+
 void RegisterHudContentTypes(engine::ComponentRegistry& components) {
     components.Register<SpriteView>("SpriteView", [](SpriteView& view, engine::FieldReader& reader) {
         reader.Ref("_rectTransform", view._rectTransform);
@@ -42,13 +49,7 @@ void RegisterHudContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("Marker", view.Marker);
         reader.Ref("FillImage", view.FillImage);
     });
-    components.Register<ComponentPoolFactory>("ComponentPoolFactory",
-                                              [](ComponentPoolFactory& pool, engine::FieldReader& reader) {
-                                                  reader.Read("_template", pool._template);
-                                                  reader.Read("_count", pool._count);
-                                                  reader.Ref("_content", pool._content);
-                                                  reader.Ref("_poolStorage", pool._poolStorage);
-                                              });
+    components.Register<ComponentPoolFactory>("ComponentPoolFactory", &ReadComponentPoolFactory);
 }
 
 }  // namespace ui
