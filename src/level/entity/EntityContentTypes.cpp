@@ -17,14 +17,6 @@ void ReadEntityView(EntityView& view, FieldReader& reader) {
     reader.Read("_type", view._type);
 }
 
-void ReadPlaceWithWallsView(PlaceWithWallsView& view, FieldReader& reader) {
-    reader.Read("_cameraAngleSign", view._cameraAngleSign);
-    reader.Ref("_outsideWalls", view._outsideWalls);
-    reader.Ref("_wallsHiddenStateHolder", view._wallsHiddenStateHolder);
-    reader.Ref("_wallsPurchasedStateHolder", view._wallsPurchasedStateHolder);
-    ReadPlaceView(view, reader);
-}
-
 void ReadConstructionItemView(ConstructionItemView& view, FieldReader& reader) {
     reader.Refs("_meshes", view._meshes);
 }
@@ -45,7 +37,15 @@ void ReadPlaceView(PlaceView& view, FieldReader& reader) {
 void ReadPlaceWithCashPileView(PlaceWithCashPileView& view, FieldReader& reader) {
     reader.Ref("_cashPileView", view._cashPileView);
     reader.Ref("_itemCashPileView", view._itemCashPileView);
-    ReadPlaceWithWallsView(view, reader);
+    ReadPlaceView(view, reader);
+}
+
+void ReadPlaceWithWallsView(PlaceWithWallsView& view, FieldReader& reader) {
+    reader.Read("_cameraAngleSign", view._cameraAngleSign);
+    reader.Ref("_outsideWalls", view._outsideWalls);
+    reader.Ref("_wallsHiddenStateHolder", view._wallsHiddenStateHolder);
+    reader.Ref("_wallsPurchasedStateHolder", view._wallsPurchasedStateHolder);
+    ReadPlaceWithCashPileView(view, reader);
 }
 
 void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
@@ -54,11 +54,12 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
     components.Register<PlaceView>("PlaceView", &ReadPlaceView);
     components.Register<PlaceWithWallsView>("PlaceWithWallsView", &ReadPlaceWithWallsView);
     components.Register<PlaceWithCashPileView>("PlaceWithCashPileView", &ReadPlaceWithCashPileView);
-    components.Register<PlaceWithItemsReusableView>("PlaceWithItemsReusableView",
-                                                    &ReadPlaceWithItemsView<ItemReusableView>);
-    components.Register<PlaceWithItemsAimView>("PlaceWithItemsAimView", &ReadPlaceWithItemsView<ItemAimView>);
-    components.Register<PlaceWithItemsFillBarView>("PlaceWithItemsFillBarView",
-                                                   &ReadPlaceWithItemsView<ItemFillBarView>);
+    components.Register<PlaceWithItemsReusableView>(
+        "PlaceWithItemsReusableView", &ReadPlaceWithItemsView<ItemReusableView, PlaceWithWallsView>);
+    components.Register<PlaceWithItemsAimView>("PlaceWithItemsAimView",
+                                               &ReadPlaceWithItemsView<ItemAimView, PlaceWithWallsView>);
+    components.Register<PlaceWithItemsFillBarView>(
+        "PlaceWithItemsFillBarView", &ReadPlaceWithItemsView<ItemFillBarView, PlaceWithWallsView>);
     components.Register<EntityModuleView>("EntityModuleView");
 
     components.Register<ConstructionItemView>("ConstructionItemView", &ReadConstructionItemView);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/content/FieldReader.h"
 #include "level/entity/EntityView.h"
 
@@ -17,11 +19,17 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components);
 void ReadEntityWithHudView(EntityWithHudView& view, engine::FieldReader& reader);
 void ReadPlaceView(PlaceView& view, engine::FieldReader& reader);
 void ReadPlaceWithCashPileView(PlaceWithCashPileView& view, engine::FieldReader& reader);
+void ReadPlaceWithWallsView(PlaceWithWallsView& view, engine::FieldReader& reader);
 
-template <class TItem>
-void ReadPlaceWithItemsView(PlaceWithItemsView<TItem>& view, engine::FieldReader& reader) {
+// The items, then the fields of the place they stand in.
+template <class TItem, class TBase>
+void ReadPlaceWithItemsView(PlaceWithItemsView<TItem, TBase>& view, engine::FieldReader& reader) {
     reader.Refs("_items", view._items);
-    ReadPlaceWithCashPileView(view, reader);
+    if constexpr (std::is_base_of_v<PlaceWithWallsView, TBase>) {
+        ReadPlaceWithWallsView(view, reader);
+    } else {
+        ReadPlaceWithCashPileView(view, reader);
+    }
 }
 
 }  // namespace level

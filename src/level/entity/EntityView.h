@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "config/EntityType.h"
@@ -47,9 +48,19 @@ public:
     engine::GameObject* _meshesHolder = nullptr;
 };
 
-// A place with walls: its outside walls, and one set of walls shown while it is closed and one
-// once it is bought, each piece showing the mesh of the hotel level.
-class PlaceWithWallsView : public PlaceView {
+// A place whose income waits on a pile of notes beside it.
+class PlaceWithCashPileView : public PlaceView {
+public:
+    CashPileView* CashPile() const { return _cashPileView; }
+    ItemView& ItemCashPileView() const;
+
+    CashPileView* _cashPileView = nullptr;
+    ItemView* _itemCashPileView = nullptr;
+};
+
+// A place with walls (and a cash pile): its outside walls, and one set of walls shown while it is closed and
+// one once it is bought, each piece showing the mesh of the hotel level.
+class PlaceWithWallsView : public PlaceWithCashPileView {
 public:
     int CameraAngleSign() const { return _cameraAngleSign; }
     ConstructionItemView* OutsideWalls() const { return _outsideWalls; }
@@ -75,19 +86,12 @@ private:
     std::vector<ConstructionItemView*> _wallsPurchasedState;
 };
 
-// A place whose income waits on a pile of notes beside it.
-class PlaceWithCashPileView : public PlaceWithWallsView {
-public:
-    CashPileView* CashPile() const { return _cashPileView; }
-    ItemView& ItemCashPileView() const;
+// A place with its own kind of items (desks, chairs, beds, cabins), listed in scene order: the
+// reception (no walls) and the places with walls.
+template <class TItem, class TBase = PlaceWithWallsView>
+class PlaceWithItemsView : public TBase {
+    static_assert(std::is_base_of_v<PlaceWithCashPileView, TBase>, "a place with items has a cash pile");
 
-    CashPileView* _cashPileView = nullptr;
-    ItemView* _itemCashPileView = nullptr;
-};
-
-// A place with its own kind of items (chairs, desks, cabins), listed in scene order.
-template <class TItem>
-class PlaceWithItemsView : public PlaceWithCashPileView {
 public:
     const std::vector<TItem*>& Items() const { return _items; }
 

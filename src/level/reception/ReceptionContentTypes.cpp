@@ -15,14 +15,11 @@ namespace {
 
 using engine::FieldReader;
 
-// The reception's own fields, then those every place view has.
+// The reception's own fields, then those of a place with items.
 void ReadReceptionView(ReceptionView& view, FieldReader& reader) {
     reader.Ref("_line", view._line);
     reader.Asset("_config", view._config);
-    reader.Refs("_items", view._items);
-    reader.Ref("_cashPileView", view._cashPileView);
-    reader.Ref("_itemCashPileView", view._itemCashPileView);
-    ReadPlaceView(view, reader);
+    ReadPlaceWithItemsView(view, reader);
 }
 
 }  // namespace

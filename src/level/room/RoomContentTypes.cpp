@@ -15,7 +15,7 @@ void RegisterRoomContentTypes(engine::ComponentRegistry& components) {
         reader.Asset("_config", view._config);
         reader.Ref("_lightDark", view._lightDark);
         reader.Ref("_customerPosition", view._customerPosition);
-        ReadPlaceWithItemsView<ItemReusableView>(view, reader);
+        ReadPlaceWithItemsView(view, reader);
     });
 }
 
