@@ -58,8 +58,8 @@ public:
     ItemView* _itemCashPileView = nullptr;
 };
 
-// A place with walls (and a cash pile): its outside walls, and one set of walls shown while it is closed and
-// one once it is bought, each piece showing the mesh of the hotel level.
+// A place with walls (and a cash pile): its outside walls, and one set of walls shown while it is
+// closed and one once it is bought, each piece showing the mesh of the hotel level.
 class PlaceWithWallsView : public PlaceWithCashPileView {
 public:
     int CameraAngleSign() const { return _cameraAngleSign; }

@@ -32,7 +32,8 @@ TEST(PlaceContent, TheReceptionAndARoomReadTheirItemsCashPileAndWalls) {
            "children": [{"name": "Bed", "components": [{"type": "ItemReusableView"}]},
                         {"name": "Pile", "components": [{"type": "CashPileView"}]},
                         {"name": "PileZone", "components": [{"type": "ItemView"}]},
-                        {"name": "Walls", "children": [{"name": "W", "components": [{"type": "ConstructionItemView"}]}]}]}
+                        {"name": "Walls", "children": [{"name": "W",
+                            "components": [{"type": "ConstructionItemView"}]}]}]}
         ]}})");
     engine::Scene& scene = platform.Engine().CreateScene("Hotel");
     engine::GameObject& places = platform.Loader().Instantiate("pieces/Places", scene);
