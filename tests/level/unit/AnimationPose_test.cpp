@@ -1,12 +1,16 @@
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/ContentError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "level/item/ItemToiletCabineView.h"
+#include "level/reception/TestPlatform.h"
 #include "level/unit/AnimationType.h"
 #include "level/unit/UnitView.h"
 
@@ -42,6 +46,26 @@ TEST(AnimationPoses, PlayingAnAnimationHandsTheAnimatorItsNameAndPose) {
         EXPECT_EQ(view._animator->State(), AnimationTypeName(type));
         EXPECT_EQ(view._animator->StatePose(), PoseOf(type)) << AnimationTypeName(type);
     }
+}
+
+// Content names animations by their enumerator: a name the game no longer has stops the load.
+TEST(AnimationPoses, ContentNamingAnAnimationTheGameDoesNotHaveFailsToLoad) {
+    testsupport::TestPlatform platform;
+    platform.WriteResource("pieces/Cabin", R"({"type": "Template", "object": {"name": "Cabin",
+        "components": [{"type": "ItemToiletCabineView", "_unitAnimationType": "Squat"}]}})");
+    engine::Scene& scene = platform.Engine().CreateScene("Hotel");
+    try {
+        platform.Loader().Instantiate("pieces/Cabin", scene);
+        FAIL() << "an unknown animation loaded";
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("_unitAnimationType"), std::string::npos) << error.what();
+    }
+
+    platform.WriteResource("pieces/Cabin2", R"({"type": "Template", "object": {"name": "Cabin",
+        "components": [{"type": "ItemToiletCabineView", "_unitAnimationType": "Toilet"}]}})");
+    auto* cabin = platform.Loader().Instantiate("pieces/Cabin2", scene).GetComponent<ItemToiletCabineView>();
+    ASSERT_NE(cabin, nullptr);
+    EXPECT_EQ(PoseOf(cabin->UnitAnimationType()), engine::Pose::Sit);
 }
 
 }  // namespace
