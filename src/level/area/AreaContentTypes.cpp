@@ -10,7 +10,6 @@ namespace level {
 
 void RegisterAreaContentTypes(engine::ComponentRegistry& components) {
     components.Register<AreaView>("AreaView", [](AreaView& view, engine::FieldReader& reader) {
-        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
         reader.Ref("_floorsHolder", view._floorsHolder);
         reader.Ref("_hidingWallsHolder", view._hidingWallsHolder);
         reader.Ref("_permanentWallsHolder", view._permanentWallsHolder);

@@ -25,11 +25,11 @@ void ReadConstructionItemView(ConstructionItemView& view, FieldReader& reader) {
 
 void ReadEntityWithHudView(EntityWithHudView& view, FieldReader& reader) {
     reader.Ref("_hudView", view._hudView);
+    reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
     ReadEntityView(view, reader);
 }
 
 void ReadPlaceView(PlaceView& view, FieldReader& reader) {
-    reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
     reader.Ref("_meshesHolder", view._meshesHolder);
     ReadEntityWithHudView(view, reader);
 }

@@ -28,23 +28,23 @@ public:
     config::EntityType _type = config::EntityType::None;
 };
 
-// A place with a floating label.
+// A place with a floating label and the zone where the player buys or upgrades it.
 class EntityWithHudView : public EntityView {
 public:
     EntityHudView& HudView() const;
+    ItemView& ItemBuyUpdateView() const;
 
     EntityHudView* _hudView = nullptr;
+    ItemView* _itemBuyUpdateView = nullptr;
 };
 
-// A place the player buys or upgrades standing in its zone, with its furniture under one holder.
+// A place with its furniture under one holder.
 class PlaceView : public EntityWithHudView {
 public:
-    ItemView& ItemBuyUpdateView() const;
     engine::GameObject* MeshesHolder() const { return _meshesHolder; }
     // Shows or hides the furniture holder, if there is one.
     void SetMeshesVisible(bool visible);
 
-    ItemView* _itemBuyUpdateView = nullptr;
     engine::GameObject* _meshesHolder = nullptr;
 };
 
