@@ -6,8 +6,8 @@
 #include "level/item/ItemView.h"
 #include "level/reception/ReceptionView.h"
 #include "level/reception/RouteView.h"
-#include "level/reception/TestPlatform.h"
 #include "level/room/RoomView.h"
+#include "support/TestPlatform.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "level/item/ItemToiletCabineView.h"
-#include "level/reception/TestPlatform.h"
 #include "level/unit/AnimationType.h"
 #include "level/unit/UnitView.h"
+#include "support/TestPlatform.h"
 
 namespace level {
 namespace {
