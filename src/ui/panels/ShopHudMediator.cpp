@@ -126,7 +126,7 @@ ShopScenario ShopHudMediator::ScenarioOf(const ShopProductView& product) const {
     rules.NoScenarioDurationMinutes = _config->NoScenarioDurationMinutes;
     if (const auto* ladder = dynamic_cast<const config::ShopProductWithScenarioConfig*>(&product.Config())) {
         const bool debugBuild = game::GameConstants::IsDebugBuild(_platform->device);
-        rules.Cooldowns = debugBuild ? ladder->ScenarioDebug : ladder->Scenario;
+        rules.Cooldowns = ShopScenario::CooldownsFor(*ladder, debugBuild);
     }
     return ShopScenario(_platform->prefs, product.Config().ID, std::move(rules));
 }

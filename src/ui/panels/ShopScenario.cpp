@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "config/ShopProductConfig.h"
 #include "core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -35,6 +36,11 @@ std::optional<engine::CalendarTime> ParseShopDate(std::string_view text) {
 
 ShopScenario::ShopScenario(engine::PrefsStore& prefs, std::string productID, Rules rules)
     : _prefs(prefs), _productID(std::move(productID)), _rules(std::move(rules)) {}
+
+const std::vector<int>& ShopScenario::CooldownsFor(const config::ShopProductWithScenarioConfig& product,
+                                                   bool debugBuild) {
+    return debugBuild ? product.ScenarioDebug : product.Scenario;
+}
 
 engine::CalendarTime ShopScenario::ReadDate(std::string_view suffix, engine::CalendarTime now) const {
     const std::string key = Key(suffix);

@@ -7,6 +7,9 @@
 
 #include "engine/CalendarClock.h"
 
+namespace config {
+class ShopProductWithScenarioConfig;
+}
 namespace engine {
 class PrefsStore;
 }
@@ -35,6 +38,10 @@ public:
     static constexpr std::string_view kScenarioIndexPrefix = "scenarioIndex";
 
     ShopScenario(engine::PrefsStore& prefs, std::string productID, Rules rules);
+
+    // The list in force: the debug list in a debug build (even when it is empty), else the list.
+    static const std::vector<int>& CooldownsFor(const config::ShopProductWithScenarioConfig& product,
+                                                bool debugBuild);
 
     // When the current cool-down ends; now when none was saved or the saved date is unreadable.
     engine::CalendarTime ScenarioDate(engine::CalendarTime now) const;
