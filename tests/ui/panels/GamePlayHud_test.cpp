@@ -109,10 +109,9 @@ TEST_F(GamePlayHud, HidingRemovesEveryListenerShowAdded) {
                                    _gamePlay->_settingsButton, _gamePlay->_shopButton}) {
         EXPECT_EQ(button->ON_CLICK.Count(), 1u);
     }
-    // The four panels behind these buttons are not in the game yet: a tap changes nothing.
+    // The hotels panel is not in the game yet: a tap changes nothing (the shop's is played in a scenario).
     _gamePlay->_hotelsButton->GetGameObject().SetActive(true);
     Tap(_gamePlay->_hotelsButton);
-    Tap(_gamePlay->_shopButton);
     EXPECT_EQ(_hudManager->AdditionalHuds().size(), 1u);
     EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
 
