@@ -21,7 +21,6 @@ class ToiletController;
 class UnitIdleState : public UnitState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 };
 
 // Walking to a point; the walk ends within kReachDistance of it, however long that takes.
@@ -33,7 +32,6 @@ public:
     explicit UnitWalkState(const glm::vec3& position) : _endPosition(position) {}
 
     void Initialize() override;
-    void Dispose() override;
 
     const glm::vec3& EndPosition() const { return _endPosition; }
 
@@ -67,7 +65,7 @@ public:
     static constexpr float _unitSleepDistance = -1.5f;  // metres along the body's forward axis
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:
@@ -91,7 +89,6 @@ public:
                           std::shared_ptr<ItemToiletController> item);
 
     void Initialize() override;
-    void Dispose() override;
 
 protected:
     void OnReachDistance() override;
@@ -109,7 +106,6 @@ public:
     explicit UnitInToiletCabineState(std::shared_ptr<ItemToiletController> cabine);
 
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:
@@ -135,7 +131,6 @@ protected:
 class UnitReceptionState : public UnitState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 };
 
 // Where guests appear and leave: the hotel's spawn point, which every hotel scene must have.

@@ -22,12 +22,7 @@ UnitWalkToCabineState::UnitWalkToCabineState(std::shared_ptr<ToiletController> t
 
 void UnitWalkToCabineState::Initialize() {
     UnitWalkState::Initialize();
-    _timer->TICK().Add(this, &UnitWalkToCabineState::OnDoorTick);
-}
-
-void UnitWalkToCabineState::Dispose() {
-    UnitWalkState::Dispose();
-    _timer->TICK().Remove(this, &UnitWalkToCabineState::OnDoorTick);
+    _subscriptions.Add(_timer->TICK(), this, &UnitWalkToCabineState::OnDoorTick);
 }
 
 void UnitWalkToCabineState::OnDoorTick() {
@@ -56,11 +51,7 @@ void UnitInToiletCabineState::Initialize() {
     view.SetAgentEnabled(false);
     view.Service(cabin.UnitAnimationType());
     view.SetEuler({0.0f, cabin.UnitAngle(), 0.0f});
-    _timer->TICK().Add(this, &UnitInToiletCabineState::OnTick);
-}
-
-void UnitInToiletCabineState::Dispose() {
-    _timer->TICK().Remove(this, &UnitInToiletCabineState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &UnitInToiletCabineState::OnTick);
 }
 
 void UnitInToiletCabineState::OnTick() {

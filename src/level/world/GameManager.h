@@ -19,7 +19,6 @@ class PrefsStore;
 }
 namespace level {
 class AreaController;
-class ElevatorController;
 class EntityController;
 class ItemController;
 class ItemToiletController;
@@ -30,6 +29,9 @@ class ToiletController;
 class UnitController;
 class UtilityController;
 }  // namespace level
+namespace core {
+class SubscriptionSet;
+}
 namespace game {
 class LevelView;
 }
@@ -50,10 +52,11 @@ public:
     std::shared_ptr<PlayerController> Player;
     std::shared_ptr<ReceptionController> Reception;
     std::vector<std::shared_ptr<RoomController>> Rooms;
+    // Filled by the toilets-and-supply feature, which brings their controllers; empty until then.
     std::vector<std::shared_ptr<ToiletController>> Toilets;
     std::map<int, std::shared_ptr<AreaController>> AreasMap;  // by the area's TargetLvl
-    std::shared_ptr<ElevatorController> Elevator;
     std::vector<std::shared_ptr<EntityController>> Entities;  // the places with a camera angle
+    // Placeholder for the supply feature's utility room, which sets it; none until then.
     std::shared_ptr<UtilityController> Utility;
     std::map<UnitController*, std::shared_ptr<RoomController>> CustomerRoomMap;
 
@@ -65,7 +68,8 @@ public:
     engine::Event<glm::vec3> FLY_TO_REMOVE_CASH;
     engine::Event<ItemController*> ITEM_ADDED;
     engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
-    engine::Event<> ELEVATOR_PURCHASED;
+    engine::Event<>
+        ELEVATOR_PURCHASED;  // raised by the elevator once it lands; the gameplay bar already answers it
     engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     engine::Event<bool> ON_PLAYERS_HUD_OPEN;
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
@@ -92,6 +96,8 @@ public:
     // The zone registry.
     void AddItem(const std::shared_ptr<ItemController>& item);
     void RemoveItem(const std::shared_ptr<ItemController>& item);
+    // Registers the zone until `owner` is released (the exit of the state or module it belongs to).
+    void AddItem(const std::shared_ptr<ItemController>& item, core::SubscriptionSet& owner);
     const std::vector<std::shared_ptr<ItemController>>& Items() const { return _items; }
 
     std::shared_ptr<RoomController> FindAvailableRoom() const;
@@ -116,8 +122,6 @@ public:
     // Where the player stands, and the point collected cash flies to; none while there is no player.
     std::optional<glm::vec3> FindPlayerPosition() const;
     std::optional<glm::vec3> PlayerAimPosition() const;
-
-    void Dispose() {}
 
 private:
     glm::vec3 PlayerPosition() const;

@@ -24,11 +24,10 @@ void UISpritesModule::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void UISpritesModule::Initialize() {
-    _gameManager->ADD_GAME_PROGRESS.Add(this, &UISpritesModule::AddGameProgress);
+    _subscriptions.Add(_gameManager->ADD_GAME_PROGRESS, this, &UISpritesModule::AddGameProgress);
 }
 
-void UISpritesModule::Dispose() {
-    _gameManager->ADD_GAME_PROGRESS.Remove(this, &UISpritesModule::AddGameProgress);
+void UISpritesModule::Exit() {
     if (_subscribed) {
         _view->ON_ALL_FINISHED.Remove(this, &UISpritesModule::OnAllFinished);
         _view->ON_ONE_FINISHED.Remove(this, &UISpritesModule::OnOneFinished);
