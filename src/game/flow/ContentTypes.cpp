@@ -13,7 +13,9 @@
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/CameraController.h"
 #include "game/GameView.h"
+#include "game/Joystick.h"
 #include "game/LevelView.h"
 #include "game/flow/GameStartBehaviour.h"
 #include "game/flow/PlayerContentTypes.h"
@@ -36,16 +38,16 @@ void RegisterConfig(engine::AssetStore& assets) {
 void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetStore& assets) {
     components.Register<GameStartBehaviour>("GameStartBehaviour");
     components.Register<GameView>("GameView", [](GameView& view, engine::FieldReader& reader) {
-        reader.Ref("PlayerView", view._playerView);
+        reader.RequireRef("PlayerView", view._playerView);
         reader.Refs("Huds", view._huds);
-        reader.Ref("Joystick", view._joystick);
-        reader.Ref("CameraController", view._cameraController);
+        reader.RequireRef("Joystick", view._joystick);
+        reader.RequireRef("CameraController", view._cameraController);
         reader.Ref("HudBG", view._hudBG);
         reader.Ref("Light", view._light);
         reader.Ref("UILight", view._uiLight);
     });
     components.Register<LevelView>("LevelView", [](LevelView& view, engine::FieldReader& reader) {
-        reader.Ref("_unitSpawnPoint", view._unitSpawnPoint);
+        reader.RequireRef("_unitSpawnPoint", view._unitSpawnPoint);
     });
     level::RegisterEntityContentTypes(components);
     level::RegisterReceptionContentTypes(components);

@@ -101,18 +101,18 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
                                                    });
     components.Register<RoomView>("RoomView", [](RoomView& view, FieldReader& reader) {
         reader.Ref("_insideWalls", view._insideWalls);
-        reader.Asset("_config", view._config);
+        reader.RequireAsset("_config", view._config);
         reader.Ref("_lightDark", view._lightDark);
         reader.Ref("_customerPosition", view._customerPosition);
         reader.Refs("_items", view._items);
         ReadPlaceWithCashPileView(view, reader);
     });
     components.Register<AreaView>("AreaView", [](AreaView& view, FieldReader& reader) {
-        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
+        reader.RequireRef("_itemBuyUpdateView", view._itemBuyUpdateView);
         reader.Ref("_floorsHolder", view._floorsHolder);
         reader.Ref("_hidingWallsHolder", view._hidingWallsHolder);
         reader.Ref("_permanentWallsHolder", view._permanentWallsHolder);
-        reader.Asset("_config", view._config);
+        reader.RequireAsset("_config", view._config);
         ReadEntityWithHudView(view, reader);
     });
     components.Register<EntityModuleView>("EntityModuleView");

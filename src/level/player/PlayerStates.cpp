@@ -37,13 +37,11 @@ PlayerView& PlayerState::View() const {
 }
 
 game::Joystick* PlayerState::Joystick() const {
-    engine::GameObject* object = _gameView ? _gameView->Joystick() : nullptr;
-    return object != nullptr ? object->GetComponent<game::Joystick>() : nullptr;
+    return _gameView ? _gameView->Joystick() : nullptr;
 }
 
 game::CameraController* PlayerState::Camera() const {
-    engine::GameObject* object = _gameView ? _gameView->CameraController() : nullptr;
-    return object != nullptr ? object->GetComponent<game::CameraController>() : nullptr;
+    return _gameView ? _gameView->CameraController() : nullptr;
 }
 
 bool PlayerState::IsJoystickTouched() const {

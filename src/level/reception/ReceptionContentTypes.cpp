@@ -18,8 +18,8 @@ using engine::FieldReader;
 
 // The reception's own fields, then those every place view has.
 void ReadReceptionView(ReceptionView& view, FieldReader& reader) {
-    reader.Ref("_line", view._line);
-    reader.Asset("_config", view._config);
+    reader.RequireRef("_line", view._line);
+    reader.RequireAsset("_config", view._config);
     reader.Refs("_items", view._items);
     reader.Ref("_cashPileView", view._cashPileView);
     reader.Ref("_itemCashPileView", view._itemCashPileView);
@@ -55,7 +55,7 @@ void RegisterReceptionContentTypes(engine::ComponentRegistry& components) {
     });
     components.Register<ReceptionModuleView>("ReceptionModuleView",
                                              [](ReceptionModuleView& view, FieldReader& reader) {
-                                                 reader.Ref("ReceptionView", view.ReceptionView);
+                                                 reader.RequireRef("ReceptionView", view.ReceptionView);
                                                  reader.Refs("Customers", view.Customers);
                                                  reader.Ref("Receptionist", view.Receptionist);
                                              });

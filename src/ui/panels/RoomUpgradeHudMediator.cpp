@@ -130,13 +130,11 @@ void RoomUpgradeHudMediator::CheckIfReachNewLvl(int progress) {
 }
 
 void RoomUpgradeHudMediator::SetJoystickEnabled(bool enabled) {
-    if (_gameView == nullptr || _gameView->Joystick() == nullptr) return;
-    if (auto* joystick = _gameView->Joystick()->GetComponent<game::Joystick>()) joystick->SetEnabled(enabled);
+    if (_gameView != nullptr) _gameView->SetJoystickEnabled(enabled);
 }
 
 game::CameraController* RoomUpgradeHudMediator::Camera() const {
-    if (_gameView == nullptr || _gameView->CameraController() == nullptr) return nullptr;
-    return _gameView->CameraController()->GetComponent<game::CameraController>();
+    return _gameView != nullptr ? _gameView->CameraController() : nullptr;
 }
 
 }  // namespace ui

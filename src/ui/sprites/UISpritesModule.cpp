@@ -66,8 +66,7 @@ void UISpritesModule::OnAllFinished(int progressDelta) {
 }
 
 void UISpritesModule::SetJoystickEnabled(bool enabled) {
-    if (_gameView == nullptr || _gameView->Joystick() == nullptr) return;
-    if (auto* joystick = _gameView->Joystick()->GetComponent<game::Joystick>()) joystick->SetEnabled(enabled);
+    if (_gameView != nullptr) _gameView->SetJoystickEnabled(enabled);
 }
 
 void UISpritesModule::ShowLevelUp(int reward) {

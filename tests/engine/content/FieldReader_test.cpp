@@ -139,3 +139,42 @@ TEST(AFieldReader, NamesTheJsonPointerOfTheFaultyValueAndWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reference or asset that play needs is checked at load: left out or null, it is an error that
+// names its field, before anything tries to resolve it.
+TEST(AFieldReader, FailsOnARequiredReferenceOrAssetThatIsAbsentOrNull) {
+    struct Case {
+        const char* json;
+        bool asset;
+        const char* path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({})", false, "/target", "a required reference is missing"},
+        {R"({"target": null})", false, "/target", "a required reference is missing"},
+        {R"({})", true, "/target", "a required asset is missing"},
+        {R"({"target": null})", true, "/target", "a required asset is missing"},
+    };
+    for (const Case& test : cases) {
+        const Json fields = Json::parse(test.json);
+        FieldReader reader(fields, "sample.json");
+        engine::GameObject* object = nullptr;
+        std::shared_ptr<Slot> record;
+        try {
+            if (test.asset) {
+                reader.RequireAsset("target", record);
+            } else {
+                reader.RequireRef("target", object);
+            }
+            ADD_FAILURE() << "no error for " << test.json;
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(error.File(), "sample.json");
+            EXPECT_EQ(error.Path(), test.path) << test.json;
+            EXPECT_EQ(error.Problem(), test.problem) << test.json;
+        }
+    }
+}
+
+}  // namespace
