@@ -52,7 +52,7 @@ public:
     std::shared_ptr<PlayerController> Player;
     std::shared_ptr<ReceptionController> Reception;
     std::vector<std::shared_ptr<RoomController>> Rooms;
-    // Filled by the toilets-and-supply feature, which brings their controllers; empty until then.
+    // Placeholder: filled once the toilets-and-supply feature builds toilet blocks; empty until then.
     std::vector<std::shared_ptr<ToiletController>> Toilets;
     std::map<int, std::shared_ptr<AreaController>> AreasMap;  // by the area's TargetLvl
     std::vector<std::shared_ptr<EntityController>> Entities;  // the places with a camera angle
@@ -68,8 +68,11 @@ public:
     engine::Event<glm::vec3> FLY_TO_REMOVE_CASH;
     engine::Event<ItemController*> ITEM_ADDED;
     engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
-    engine::Event<>
-        ELEVATOR_PURCHASED;  // raised by the elevator once it lands; the gameplay bar already answers it
+    // Placeholders for the features that raise or answer them: the elevator raises
+    // ELEVATOR_PURCHASED (the gameplay bar already answers it), the toilets-and-supply feature's
+    // inventory ON_PLAYER_TRY_DROP_INVENTORY, the character selection panel ON_PLAYERS_HUD_OPEN,
+    // and the ads answer ON_TRY_SHOW_INTERSTITIAL, which purchases already raise.
+    engine::Event<> ELEVATOR_PURCHASED;
     engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     engine::Event<bool> ON_PLAYERS_HUD_OPEN;
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
