@@ -21,6 +21,7 @@
 #include "game/flow/PlayerContentTypes.h"
 #include "level/LevelContentTypes.h"
 #include "level/cash/CashContentTypes.h"
+#include "level/utility/UtilityContentTypes.h"
 #include "ui/UiHudContentTypes.h"
 #include "ui/panels/PanelsContentTypes.h"
 #include "ui/sprites/SpritesContentTypes.h"
@@ -51,9 +52,11 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     });
     level::RegisterEntityContentTypes(components);
     level::RegisterReceptionContentTypes(components);
+    level::RegisterToiletContentTypes(components);
     RegisterPlayerContentTypes(components);
     ui::RegisterHudContentTypes(components);
     level::RegisterCashContentTypes(components);
+    level::RegisterUtilityContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterPanelsContentTypes(components);
 

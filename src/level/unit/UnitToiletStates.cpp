@@ -22,13 +22,19 @@ UnitWalkToCabineState::UnitWalkToCabineState(std::shared_ptr<ToiletController> t
 
 void UnitWalkToCabineState::Initialize() {
     UnitWalkState::Initialize();
-    _subscriptions.Add(_timer->TICK(), this, &UnitWalkToCabineState::OnDoorTick);
+    // Nobody else is sent to a cabin a guest is on the way to.
+    _toilet->SetCabineFree(*_cabine, false);
+    _doorSubscription.Add(_timer->TICK(), this, &UnitWalkToCabineState::OnDoorTick);
+}
+
+void UnitWalkToCabineState::Exit() {
+    _doorSubscription.ReleaseAll();
 }
 
 void UnitWalkToCabineState::OnDoorTick() {
     if (glm::distance(_unit->View().Position(), _endPosition) > _openDoorDistance) return;
     _cabine->View().OpenDoor();
-    _timer->TICK().Remove(this, &UnitWalkToCabineState::OnDoorTick);
+    _doorSubscription.ReleaseAll();
 }
 
 void UnitWalkToCabineState::OnReachDistance() {

@@ -52,12 +52,10 @@ public:
     std::shared_ptr<PlayerController> Player;
     std::shared_ptr<ReceptionController> Reception;
     std::vector<std::shared_ptr<RoomController>> Rooms;
-    // Placeholder: filled once the toilets-and-supply feature builds toilet blocks; empty until then.
     std::vector<std::shared_ptr<ToiletController>> Toilets;
     std::map<int, std::shared_ptr<AreaController>> AreasMap;  // by the area's TargetLvl
     std::vector<std::shared_ptr<EntityController>> Entities;  // the places with a camera angle
-    // Placeholder for the supply feature's utility room, which sets it; none until then.
-    std::shared_ptr<UtilityController> Utility;
+    std::shared_ptr<UtilityController> Utility;               // none in a hotel without a utility room
     std::map<UnitController*, std::shared_ptr<RoomController>> CustomerRoomMap;
 
     // Events: add appends, remove drops the last match, raise calls the handlers present then.
@@ -68,12 +66,12 @@ public:
     engine::Event<glm::vec3> FLY_TO_REMOVE_CASH;
     engine::Event<ItemController*> ITEM_ADDED;
     engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
-    // Placeholders for the features that raise or answer them: the elevator raises
-    // ELEVATOR_PURCHASED (the gameplay bar already answers it), the toilets-and-supply feature's
-    // inventory ON_PLAYER_TRY_DROP_INVENTORY, the character selection panel ON_PLAYERS_HUD_OPEN,
-    // and the ads answer ON_TRY_SHOW_INTERSTITIAL, which purchases already raise.
-    engine::Event<> ELEVATOR_PURCHASED;
     engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
+    // Placeholders for the features that bring their other side: the elevator raises
+    // ELEVATOR_PURCHASED (the gameplay bar already answers it), the character selection panel
+    // ON_PLAYERS_HUD_OPEN (the supply already answers it), and the ads answer
+    // ON_TRY_SHOW_INTERSTITIAL, which purchases already raise.
+    engine::Event<> ELEVATOR_PURCHASED;
     engine::Event<bool> ON_PLAYERS_HUD_OPEN;
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
     engine::Event<RoomController*> ROOM_UPGRADED;  // paid for; the panel side opens the interior choice
