@@ -78,7 +78,7 @@ void GamePlayState::Initialize() {
     level::StartPlayer(*player);
 }
 
-void GamePlayState::Dispose() {
+void GamePlayState::Exit() {
     if (_gameView) level::DisableCameraRig(*_gameView);
     for (const auto& module : _levelModules) module->Dispose();
     _levelModules.clear();

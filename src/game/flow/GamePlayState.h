@@ -35,7 +35,7 @@ class Module;
 class GamePlayState : public GameState {
 public:
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 

@@ -18,8 +18,6 @@ class GameManager;
 
 namespace ui {
 
-class HudManager;
-
 // Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
 // progress total current and shows the hotels button once there is another hotel to go to.
 class GamePlayHudMediator : public Mediator<GamePlayHudView> {
@@ -41,7 +39,6 @@ public:
 
 protected:
     void Show() override;
-    void Hide() override;
 
 private:
     void OnLevelChanged(int lvl);
@@ -50,8 +47,6 @@ private:
 
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<level::GameManager> _gameManager;
-    std::shared_ptr<HudManager> _hudManager;
-    GamePlayHudView* _subscribedView = nullptr;  // whose buttons Show subscribed to
 };
 
 }  // namespace ui
