@@ -47,6 +47,10 @@ public:
         for (auto it = releases.rbegin(); it != releases.rend(); ++it) (*it)();
     }
 
+    // Drops every undo without running it, for an owner whose sources may already be gone (one
+    // torn down without its exit).
+    void Forget() { _releases.clear(); }
+
     bool Empty() const { return _releases.empty(); }
     size_t Count() const { return _releases.size(); }
 

@@ -6,11 +6,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RatioFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Joystick.h"
 
 namespace game {
 
 void GameView::Awake() {
     SetHudBG();
+}
+
+void GameView::SetJoystickEnabled(bool enabled) const {
+    if (_joystick != nullptr) _joystick->SetEnabled(enabled);
 }
 
 GameView::HudBGLayout GameView::ChooseHudBGLayout(bool developmentBuild, std::string_view modelName,

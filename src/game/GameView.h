@@ -13,6 +13,8 @@ class RectTransform;
 }  // namespace engine
 
 namespace game {
+class CameraController;
+class Joystick;
 
 // The game's view on the boot object: the scene side of the game that outlives hotel visits — the
 // player's figure, the camera rig, the joystick, every panel view and the two lights.
@@ -24,8 +26,11 @@ public:
     static constexpr float kTallAspectRatio = 0.5625f;
 
     engine::GameObject* PlayerView() const { return _playerView; }
-    engine::GameObject* Joystick() const { return _joystick; }
-    engine::GameObject* CameraController() const { return _cameraController; }
+    // Set at load: content without them does not load.
+    game::Joystick* Joystick() const { return _joystick; }
+    game::CameraController* CameraController() const { return _cameraController; }
+    // Panels and flying sprites hold the player still while they are up.
+    void SetJoystickEnabled(bool enabled) const;
     engine::GameObject* Light() const { return _light; }
     engine::GameObject* UILight() const { return _uiLight; }
     engine::RectTransform* HudBG() const { return _hudBG; }
@@ -40,9 +45,9 @@ public:
     // Set from content.
     engine::GameObject* _playerView = nullptr;
     std::vector<ui::BaseHud*> _huds;
-    engine::GameObject* _joystick = nullptr;
-    engine::GameObject* _cameraController = nullptr;
-    engine::RectTransform* _hudBG = nullptr;  // the panel background
+    game::Joystick* _joystick = nullptr;
+    game::CameraController* _cameraController = nullptr;  // the camera rig
+    engine::RectTransform* _hudBG = nullptr;              // the panel background
     engine::GameObject* _light = nullptr;
     engine::GameObject* _uiLight = nullptr;
 

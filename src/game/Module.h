@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/Disposable.h"
-#include "core/Injectable.h"
+#include "core/Subscriber.h"
 
 namespace game {
 
-// A level module owns one group of controllers for one visit of a hotel.
-class Module : public core::Injectable, public core::IDisposable {
-public:
-    virtual void Initialize() = 0;
-    void Dispose() override = 0;
-};
+// A level module owns one group of controllers for one visit of a hotel. Dispose releases what
+// Initialize subscribed, then its Exit disposes the controllers it made.
+class Module : public core::Subscriber {};
 
 // A module built around one scene view component.
 template <class TView>

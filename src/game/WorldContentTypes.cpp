@@ -21,16 +21,16 @@ void RegisterWorldContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("_handle", joystick._handle);
     });
     components.Register<GameView>("GameView", [](GameView& view, engine::FieldReader& reader) {
-        reader.Ref("PlayerView", view._playerView);
+        reader.RequireRef("PlayerView", view._playerView);
         reader.Refs("Huds", view._huds);
-        reader.Ref("Joystick", view._joystick);
-        reader.Ref("CameraController", view._cameraController);
+        reader.RequireRef("Joystick", view._joystick);
+        reader.RequireRef("CameraController", view._cameraController);
         reader.Ref("HudBG", view._hudBG);
         reader.Ref("Light", view._light);
         reader.Ref("UILight", view._uiLight);
     });
     components.Register<LevelView>("LevelView", [](LevelView& view, engine::FieldReader& reader) {
-        reader.Ref("_unitSpawnPoint", view._unitSpawnPoint);
+        reader.RequireRef("_unitSpawnPoint", view._unitSpawnPoint);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/Injectable.h"
+#include "core/SubscriptionSet.h"
 #include "core/TypeName.h"
 #include "ui/BaseHud.h"
 
@@ -38,9 +39,9 @@ public:
     virtual void InternalHide() = 0;
 };
 
-// A mediator of one view type. Show adds the panel's listeners and Hide removes exactly those;
-// Hide may run twice in a row (a panel that closed itself is hidden again when it is replaced or
-// removed), so removing a listener that is not there must do nothing.
+// A mediator of one view type. What Show subscribes goes into _subscriptions, which hiding releases
+// before the panel's own Hide runs; Hide may run twice in a row (a panel that closed itself is
+// hidden again when it is replaced or removed), and the second release finds nothing to undo.
 template <class TView>
 class Mediator : public Mediator<void> {
     static_assert(std::is_base_of_v<IHud, TView>, "a mediator drives an IHud");
@@ -73,12 +74,18 @@ public:
     // A detached mediator has no view to deactivate; its listeners still go.
     void InternalHide() final {
         if (_view != nullptr) _view->SetIsActive(false);
+        _subscriptions.ReleaseAll();
         Hide();
     }
 
+    // Only hiding releases: a mediator dropped while shown may outlive its view's buttons.
+    ~Mediator() override { _subscriptions.Forget(); }
+
 protected:
     virtual void Show() = 0;
-    virtual void Hide() = 0;
+    virtual void Hide() {}
+
+    core::SubscriptionSet _subscriptions;
 
 private:
     TView* _view = nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/Context.h"
 #include "core/Injector.h"
+#include "engine/Event.h"
 #include "engine/Log.h"
 
 namespace states_test {
@@ -24,7 +25,7 @@ public:
         State::DeclareInjectedFields(fields);
     }
     void Initialize() override { _journal->lines.push_back("init " + Name()); }
-    void Dispose() override { _journal->lines.push_back("dispose " + Name()); }
+    void Exit() override { _journal->lines.push_back("dispose " + Name()); }
     virtual std::string Name() const = 0;
 
     std::shared_ptr<Journal> _journal;
@@ -65,6 +66,25 @@ class FailingState : public TestState {
 public:
     std::string Name() const override { return "failing"; }
     void Initialize() override { throw std::runtime_error("cannot enter"); }
+};
+
+// Hears a ring while it is current; its exit records whether it could still hear one.
+class ListeningState : public TestState {
+public:
+    explicit ListeningState(engine::Event<>& bell) : _bell(bell) {}
+    std::string Name() const override { return "listening"; }
+    void Initialize() override {
+        TestState::Initialize();
+        _subscriptions.Add(_bell, this, &ListeningState::OnRing);
+    }
+    void Exit() override {
+        _bell.Raise();
+        TestState::Exit();
+    }
+    void OnRing() { _journal->lines.push_back("ring"); }
+
+private:
+    engine::Event<>& _bell;
 };
 
 struct ChangeListener {
@@ -205,6 +225,20 @@ TEST(StateManagerInjection, ASubclassMachineGetsItsInjectorFromApplyInstall) {
 
     context->Dispose();  // disposes the machine, which disposes its state
     EXPECT_EQ(machine->Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateManagerSwitches, LeavingReleasesWhatTheStateSubscribedBeforeItsOwnExit) {
+    engine::Event<> bell;
+    machine.SwitchToState(std::make_shared<ListeningState>(bell));
+    bell.Raise();
+    machine.SwitchToState(std::make_shared<WalkState>());
+    bell.Raise();
+    EXPECT_EQ(journal->lines,
+              (std::vector<std::string>{"init listening", "ring", "dispose listening", "init walk"}));
 }
 
 }  // namespace

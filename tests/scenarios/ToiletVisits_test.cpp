@@ -146,7 +146,8 @@ TEST_F(ToiletVisits, GuestsTakeFreeCabinsPayOnLeavingRunThemOutOfPaperThenWaitIn
     _game.SendOk("reload");
     scenarios::WaitUntilPlaying(_game);
     state = State();
-    for (const engine::Json& cabin : scenarios::GetPlace(state, kToilet).at("cabins")) {
+    const engine::Json reloadedToilet = scenarios::GetPlace(state, kToilet);
+    for (const engine::Json& cabin : reloadedToilet.at("cabins")) {
         EXPECT_TRUE(cabin.at("outOfPaper").get<bool>()) << cabin.dump();
     }
     EXPECT_EQ(Count(state.at("zones"), [](const engine::Json& z) { return z.at("type") == "DropInventory"; }),

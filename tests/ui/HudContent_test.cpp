@@ -15,7 +15,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/CameraController.h"
 #include "game/GameView.h"
+#include "game/Joystick.h"
 #include "game/flow/ContentTypes.h"
 #include "support/TempDir.h"
 #include "ui/ButtonAnimation.h"
@@ -52,7 +54,8 @@ TEST_F(HudContent, TheGameViewAndTheSharedPanelPiecesReadTheirFieldsByTheirConte
                         "Joystick": "@Boot/Joystick", "CameraController": "@Boot/Rig", "HudBG": "@Boot/Background",
                         "Light": "@Boot/Light", "UILight": "@Boot/UILight"}],
         "children": [
-          {"name": "Player"}, {"name": "Joystick"}, {"name": "Rig"}, {"name": "Light"}, {"name": "UILight"},
+          {"name": "Player"}, {"name": "Joystick", "components": [{"type": "Joystick"}]},
+          {"name": "Rig", "components": [{"type": "CameraController"}]}, {"name": "Light"}, {"name": "UILight"},
           {"name": "Background", "components": [{"type": "RectTransform"}]},
           {"name": "Scroll", "components": [{"type": "RectTransform"}, {"type": "ScrollRect"},
               {"type": "ScrollView", "_content": "@Boot/Scroll/Content", "_layoutGroup": "@Boot/Scroll/Content",
@@ -71,8 +74,8 @@ TEST_F(HudContent, TheGameViewAndTheSharedPanelPiecesReadTheirFieldsByTheirConte
 
     const auto& view = *boot.GetComponent<game::GameView>();
     EXPECT_EQ(view.PlayerView(), boot.Find("Player"));
-    EXPECT_EQ(view.Joystick(), boot.Find("Joystick"));
-    EXPECT_EQ(view.CameraController(), boot.Find("Rig"));
+    EXPECT_EQ(view.Joystick(), boot.Find("Joystick")->GetComponent<game::Joystick>());
+    EXPECT_EQ(view.CameraController(), boot.Find("Rig")->GetComponent<game::CameraController>());
     EXPECT_EQ(view.Light(), boot.Find("Light"));
     EXPECT_EQ(view.UILight(), boot.Find("UILight"));
     EXPECT_EQ(view.HudBG(), boot.Find("Background")->GetComponent<engine::RectTransform>());
@@ -100,9 +103,45 @@ TEST_F(HudContent, TheGameViewAndTheSharedPanelPiecesReadTheirFieldsByTheirConte
 
 TEST_F(HudContent, AHudThatIsNoPanelViewIsAContentError) {
     EXPECT_THROW(
-        Load(R"({"objects": [{"name": "Boot", "components": [{"type": "GameView", "Huds": ["@Boot/Plain"]}],
-                          "children": [{"name": "Plain"}]}]})"),
+        Load(R"({"objects": [{"name": "Boot", "components": [{"type": "GameView", "Huds": ["@Boot/Plain"],
+                          "PlayerView": "@Boot/Plain", "Joystick": "@Boot/Stick", "CameraController": "@Boot/Rig"}],
+                          "children": [{"name": "Plain"}, {"name": "Stick", "components": [{"type": "Joystick"}]},
+                                       {"name": "Rig", "components": [{"type": "CameraController"}]}]}]})"),
         engine::ContentError);
+}
+
+// Play cannot go on without the player's figure, the joystick and the camera rig: content that
+// leaves one out, or points it at an object without the component, stops at load and says where.
+TEST_F(HudContent, AMissingOrWrongRequiredReferenceOfTheGameViewFailsAtLoadWithItsFileAndPath) {
+    const struct {
+        const char* fields;
+        const char* path;
+        const char* problem;
+    } cases[] = {
+        {R"("Joystick": "@Boot/Stick", "CameraController": "@Boot/Rig")",
+         "/objects/0/components/0/PlayerView", "a required reference is missing"},
+        {R"("PlayerView": "@Boot/Player", "CameraController": "@Boot/Rig")",
+         "/objects/0/components/0/Joystick", "a required reference is missing"},
+        {R"("PlayerView": "@Boot/Player", "Joystick": "@Boot/Stick", "CameraController": null)",
+         "/objects/0/components/0/CameraController", "a required reference is missing"},
+        {R"("PlayerView": "@Boot/Player", "Joystick": "@Boot/Player", "CameraController": "@Boot/Rig")",
+         "/objects/0/components/0/Joystick", "has no component of the needed type"},
+    };
+    for (const auto& c : cases) {
+        const std::string json =
+            std::string(R"({"objects": [{"name": "Boot", "components": [{"type": "GameView", )") + c.fields +
+            R"(}], "children": [{"name": "Player"},
+            {"name": "Stick", "components": [{"type": "Joystick"}]},
+            {"name": "Rig", "components": [{"type": "CameraController"}]}]}]})";
+        try {
+            Load(json);
+            ADD_FAILURE() << "loaded without " << c.path;
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(error.File(), "scenes/Boot.json") << c.path;
+            EXPECT_EQ(error.Path(), c.path);
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -54,14 +54,12 @@ std::shared_ptr<T> FromContext(const GameRuntime& runtime) {
 
 game::Joystick* FindJoystick(const GameRuntime& runtime) {
     const auto view = FromContext<game::GameView>(runtime);
-    engine::GameObject* object = view ? view->Joystick() : nullptr;
-    return object != nullptr ? object->GetComponent<game::Joystick>() : nullptr;
+    return view ? view->Joystick() : nullptr;
 }
 
 game::CameraController* FindCameraRig(const GameRuntime& runtime) {
     const auto view = FromContext<game::GameView>(runtime);
-    engine::GameObject* object = view ? view->CameraController() : nullptr;
-    return object != nullptr ? object->GetComponent<game::CameraController>() : nullptr;
+    return view ? view->CameraController() : nullptr;
 }
 
 std::shared_ptr<level::PlayerController> FindPlayer(const GameRuntime& runtime) {

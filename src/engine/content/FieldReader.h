@@ -101,6 +101,14 @@ public:
         target = ResolveRef<T>(*json, PathOf(name));
     }
 
+    // Like Ref, for a reference play cannot do without: absent or null is an error at load.
+    template <class T>
+    void RequireRef(std::string_view name, T*& target) {
+        if (!Has(name) || _fields.at(std::string(name)).is_null())
+            Fail(name, "a required reference is missing");
+        Ref(name, target);
+    }
+
     template <class T>
     void Refs(std::string_view name, std::vector<T*>& targets) {
         const Json* json = Take(name);
@@ -123,6 +131,13 @@ public:
             return;
         }
         target = ResolveAsset<T>(*json, PathOf(name));
+    }
+
+    // Like Asset, for an asset play cannot do without: absent or null is an error at load.
+    template <class T>
+    void RequireAsset(std::string_view name, std::shared_ptr<T>& target) {
+        if (!Has(name) || _fields.at(std::string(name)).is_null()) Fail(name, "a required asset is missing");
+        Asset(name, target);
     }
 
     template <class T>

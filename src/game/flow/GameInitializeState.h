@@ -20,7 +20,6 @@ namespace game {
 class GameInitializeState : public GameState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 

@@ -39,15 +39,11 @@ void GameLoadLevelState::Initialize() {
     model->Hotel = _hotel;
     model->Save();
 
-    scenes.SCENE_LOADED.Add(this, &GameLoadLevelState::OnSceneLoaded);
+    _subscriptions.Add(scenes.SCENE_LOADED, this, &GameLoadLevelState::OnSceneLoaded);
     for (int index = 1; index < scenes.SceneCount(); ++index) {
         if (scenes.IsLoaded(index)) scenes.UnloadSceneAsync(index);
     }
     scenes.LoadSceneAdditive(_hotel);
-}
-
-void GameLoadLevelState::Dispose() {
-    _platform->scenes.SCENE_LOADED.Remove(this, &GameLoadLevelState::OnSceneLoaded);
 }
 
 void GameLoadLevelState::OnSceneLoaded(engine::Scene& scene) {

@@ -25,7 +25,6 @@ namespace game {
 class GameLoadLevelState : public GameState, public std::enable_shared_from_this<GameLoadLevelState> {
 public:
     void Initialize() override;
-    void Dispose() override;
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 

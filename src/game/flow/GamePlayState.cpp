@@ -60,9 +60,9 @@ void GamePlayState::Initialize() {
     _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
     _context->Install(_gameManager);
     if ((_ads = ads::AdsManager::Instance()) != nullptr) {
-        _adsSubscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
-                              &GamePlayState::OnTryShowInterstitial);
-        _adsSubscriptions.Add(_ads->OnRewardEarned, this, &GamePlayState::OnRewardedWatched);
+        _subscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
+                           &GamePlayState::OnTryShowInterstitial);
+        _subscriptions.Add(_ads->OnRewardEarned, this, &GamePlayState::OnRewardedWatched);
     }
     std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
 
@@ -83,7 +83,7 @@ void GamePlayState::Initialize() {
     level::StartPlayer(*player);
 }
 
-void GamePlayState::Dispose() {
+void GamePlayState::Exit() {
     if (_gameView) level::DisableCameraRig(*_gameView);
     for (const auto& module : _levelModules) module->Dispose();
     _levelModules.clear();
@@ -92,8 +92,8 @@ void GamePlayState::Dispose() {
         _hudManager->HideAdditional<ui::PurchaseHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
-    // The manager stands on the boot scene, which goes only after the game has been shut down.
-    _adsSubscriptions.ReleaseAll();
+    // The advert hooks went with the state's subscriptions; the manager stands on the boot scene,
+    // which goes only after the game has been shut down.
     _ads = nullptr;
     if (_gameManager) {
         level::DisposePlayer(*_gameManager);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "core/SubscriptionSet.h"
 #include "game/flow/GameState.h"
 
 namespace config {
@@ -38,7 +37,7 @@ class Module;
 class GamePlayState : public GameState {
 public:
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
@@ -68,8 +67,7 @@ private:
 
     std::shared_ptr<level::GameManager> _gameManager;
     std::vector<std::shared_ptr<Module>> _levelModules;
-    // The advert hooks, kept only while play lasts and only if the ads manager was there at its start.
-    core::SubscriptionSet _adsSubscriptions;
+    // Whose advert hooks play subscribed: only a manager there at its start.
     ads::AdsManager* _ads = nullptr;
 };
 

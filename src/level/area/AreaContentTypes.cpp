@@ -13,7 +13,7 @@ void RegisterAreaContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("_floorsHolder", view._floorsHolder);
         reader.Ref("_hidingWallsHolder", view._hidingWallsHolder);
         reader.Ref("_permanentWallsHolder", view._permanentWallsHolder);
-        reader.Asset("_config", view._config);
+        reader.RequireAsset("_config", view._config);
         ReadEntityWithHudView(view, reader);
     });
 }

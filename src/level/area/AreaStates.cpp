@@ -18,7 +18,6 @@ namespace level {
 
 void AreaState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Protected(&AreaState::_area);
-    fields.Protected(&AreaState::_timer);
     fields.Protected(&AreaState::_gameManager);
     core::State::DeclareInjectedFields(fields);
 }
@@ -46,19 +45,12 @@ void AreaWaitForLevelState::Initialize() {
     _area->View().HideFloors();
     _area->View().HideHidingWalls();
     _area->View().HidePermanentWalls();
-    _gameManager->AddItem(_area->ItemBuyUpdate());
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &AreaWaitForLevelState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED.Add(this, &AreaWaitForLevelState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED.Add(this, &AreaWaitForLevelState::OnAreaPurchased);
+    _gameManager->AddItem(_area->ItemBuyUpdate(), _subscriptions);
+    _subscriptions.Add(_area->ItemBuyUpdate()->PLAYER_ON_ITEM, this, &AreaWaitForLevelState::PlayerOnItem);
+    _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &AreaWaitForLevelState::OnLvlChanged);
+    _subscriptions.Add(_gameManager->AREA_PURCHASED, this, &AreaWaitForLevelState::OnAreaPurchased);
     // Last, so that a level already reached leaves through a complete exit.
     OnLvlChanged(_gameManager->Model->LoadLvl());
-}
-
-void AreaWaitForLevelState::Dispose() {
-    _gameManager->RemoveItem(_area->ItemBuyUpdate());
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &AreaWaitForLevelState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED.Remove(this, &AreaWaitForLevelState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED.Remove(this, &AreaWaitForLevelState::OnAreaPurchased);
 }
 
 void AreaWaitForLevelState::OnLvlChanged(int lvl) {
@@ -74,7 +66,8 @@ void AreaWaitForLevelState::OnAreaPurchased(AreaController* area) {
 void AreaWaitForLevelState::PlayerOnItem(ItemController* zone) {
     _gameManager->FireNotificationNeedLvl(zone->Transform().Position(), _area->Model()->TargetPurchaseValue);
     PlacePayment::PausePlayer(*_gameManager);
-    // The player's work state took the zone out; put it back so the notice comes again next time.
+    // The player's work state took the zone out; put it back so the notice comes again next time
+    // (the exit still takes it out once).
     _gameManager->AddItem(_area->ItemBuyUpdate());
 }
 
@@ -89,13 +82,8 @@ void AreaReadyToPurchaseState::Initialize() {
     _area->View().HideFloors();
     _area->View().HideHidingWalls();
     _area->View().HidePermanentWalls();
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &AreaReadyToPurchaseState::PlayerOnItem);
-    _gameManager->AddItem(_area->ItemBuyUpdate());
-}
-
-void AreaReadyToPurchaseState::Dispose() {
-    _area->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &AreaReadyToPurchaseState::PlayerOnItem);
-    _gameManager->RemoveItem(_area->ItemBuyUpdate());
+    _subscriptions.Add(_area->ItemBuyUpdate()->PLAYER_ON_ITEM, this, &AreaReadyToPurchaseState::PlayerOnItem);
+    _gameManager->AddItem(_area->ItemBuyUpdate(), _subscriptions);
 }
 
 void AreaReadyToPurchaseState::PlayerOnItem(ItemController*) {
@@ -132,13 +120,8 @@ void AreaPurchasedState::Initialize() {
     }
     _area->View().HudView().GetGameObject().SetActive(false);
     OnLvlChanged(_gameManager->Model->LoadLvl());
-    _gameManager->LEVEL_CHANGED.Add(this, &AreaPurchasedState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED.Add(this, &AreaPurchasedState::OnAreaPurchased);
-}
-
-void AreaPurchasedState::Dispose() {
-    _gameManager->LEVEL_CHANGED.Remove(this, &AreaPurchasedState::OnLvlChanged);
-    _gameManager->AREA_PURCHASED.Remove(this, &AreaPurchasedState::OnAreaPurchased);
+    _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &AreaPurchasedState::OnLvlChanged);
+    _subscriptions.Add(_gameManager->AREA_PURCHASED, this, &AreaPurchasedState::OnAreaPurchased);
 }
 
 void AreaPurchasedState::OnLvlChanged(int lvl) {

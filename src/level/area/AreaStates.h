@@ -5,10 +5,6 @@
 
 #include "core/State.h"
 
-namespace core {
-class Timer;
-}
-
 namespace level {
 class GameManager;
 
@@ -22,7 +18,6 @@ public:
 
 protected:
     AreaController* _area = nullptr;
-    std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<GameManager> _gameManager;
 };
 
@@ -30,14 +25,12 @@ protected:
 class AreaInitializeState final : public AreaState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 };
 
 // Locked until the hotel reaches the area's level; standing in its zone says which level.
 class AreaWaitForLevelState final : public AreaState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void OnLvlChanged(int lvl);
@@ -50,7 +43,6 @@ private:
 class AreaReadyToPurchaseState final : public AreaState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void PlayerOnItem(ItemController* zone);
@@ -60,7 +52,6 @@ private:
 class AreaPurchasedState final : public AreaState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void OnLvlChanged(int lvl);

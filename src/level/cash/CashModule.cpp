@@ -54,17 +54,17 @@ void CashModule::Initialize() {
     AddPlacePile(*this, _gameManager->Reception.get());
     for (const auto& room : _gameManager->Rooms) AddPlacePile(*this, room.get());
     for (const auto& toilet : _gameManager->Toilets) AddPlacePile(*this, toilet.get());
-    _gameManager->FLY_TO_REMOVE_CASH.Add(this, &CashModule::CashFlyToRemove);
-    _timer->TICK().Add(this, &CashModule::OnTick);
+    _subscriptions.Add(_gameManager->FLY_TO_REMOVE_CASH, this, &CashModule::CashFlyToRemove);
+    _subscriptions.Add(_timer->TICK(), this, &CashModule::OnTick);
 }
 
 void CashModule::AddCashPile(CashPileView& view, const std::shared_ptr<ItemController>& zone,
                              const std::shared_ptr<EntityModel>& model) {
-    view.CASH_FLY_TO_PILE.Add(this, &CashModule::CashFlyToPile);
-    view.CASH_FLY_TO_PLAYER.Add(this, &CashModule::CashFlyToPlayer);
+    _subscriptions.Add(view.CASH_FLY_TO_PILE, this, &CashModule::CashFlyToPile);
+    _subscriptions.Add(view.CASH_FLY_TO_PLAYER, this, &CashModule::CashFlyToPlayer);
     _piles.push_back(Pile{&view, zone, nullptr});
     _piles.back().controller = std::make_shared<CashPileController>(view, model);
-    _gameManager->AddItem(zone);
+    _gameManager->AddItem(zone, _subscriptions);
 }
 
 std::shared_ptr<CashController> CashModule::Cash(const glm::vec3& position) {
@@ -156,16 +156,11 @@ void CashModule::DisposePack(CashController& pack) {
     pack.Dispose();
 }
 
-void CashModule::Dispose() {
-    _gameManager->FLY_TO_REMOVE_CASH.Remove(this, &CashModule::CashFlyToRemove);
-    _timer->TICK().Remove(this, &CashModule::OnTick);
+void CashModule::Exit() {
     for (Pile& pile : _piles) {
-        pile.view->CASH_FLY_TO_PILE.Remove(this, &CashModule::CashFlyToPile);
-        pile.view->CASH_FLY_TO_PLAYER.Remove(this, &CashModule::CashFlyToPlayer);
         for (const auto& pack : pile.view->Cashes()) DisposePack(*pack);
         pile.view->SetModel(nullptr);
         pile.view->Forget();
-        _gameManager->RemoveItem(pile.zone);
     }
     _piles.clear();
     for (const auto& pack : _tempCashes) DisposePack(*pack);

@@ -42,7 +42,7 @@ public:
 
     // Every pile of the reception, the rooms and the toilets, in that order.
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     // Shows the model's cash on the pile at once and registers the pile's zone with the world.
     void AddCashPile(CashPileView& view, const std::shared_ptr<ItemController>& zone,

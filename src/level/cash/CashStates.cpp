@@ -24,11 +24,7 @@ void CashFlyToPositionState::DeclareInjectedFields(core::InjectedFields& fields)
 void CashFlyToPositionState::Initialize() {
     _startPosition = _cash->Transform().Position();
     _timeElapsed = 0.0f;
-    _timer->TICK().Add(this, &CashFlyToPositionState::OnTick);
-}
-
-void CashFlyToPositionState::Dispose() {
-    _timer->TICK().Remove(this, &CashFlyToPositionState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &CashFlyToPositionState::OnTick);
 }
 
 void CashFlyToPositionState::OnTick() {
@@ -60,11 +56,7 @@ void CashFlyToPlayerState::DeclareInjectedFields(core::InjectedFields& fields) {
 void CashFlyToPlayerState::Initialize() {
     _startPosition = _cash->Transform().Position();
     _timeElapsed = 0.0f;
-    _timer->TICK().Add(this, &CashFlyToPlayerState::OnTick);
-}
-
-void CashFlyToPlayerState::Dispose() {
-    _timer->TICK().Remove(this, &CashFlyToPlayerState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &CashFlyToPlayerState::OnTick);
 }
 
 void CashFlyToPlayerState::OnTick() {

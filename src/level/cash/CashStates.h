@@ -20,7 +20,6 @@ class CashController;
 class CashState : public core::State, public std::enable_shared_from_this<CashState> {
 public:
     void Initialize() override {}
-    void Dispose() override {}
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 protected:
@@ -39,7 +38,6 @@ public:
     explicit CashFlyToPositionState(const glm::vec3& endPosition) : _endPosition(endPosition) {}
 
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
     const glm::vec3& EndPosition() const { return _endPosition; }
@@ -84,7 +82,6 @@ public:
     static constexpr float kArrivalDistance = 0.05f;  // metres
 
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:

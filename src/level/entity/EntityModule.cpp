@@ -53,7 +53,7 @@ void EntityModule::Initialize() {
     // The elevator and the cleaners join here once the hotel has them.
 }
 
-void EntityModule::Dispose() {
+void EntityModule::Exit() {
     for (const auto& [lvl, area] : _gameManager->AreasMap) area->Dispose();
     _gameManager->AreasMap.clear();
     for (const auto& room : _gameManager->Rooms) room->Dispose();

@@ -41,7 +41,7 @@ public:
     explicit EntityModule(EntityModuleView& view) : ViewModule(view) {}
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:

@@ -80,9 +80,7 @@ void PlacePayment::PausePlayer(GameManager& manager) {
 
 void PlacePayment::ShowPlace(const core::Context& context, engine::Transform& place) {
     if (!context.Contains<game::GameView>()) return;
-    engine::GameObject* rigObject = context.Get<game::GameView>()->CameraController();
-    game::CameraController* rig =
-        rigObject != nullptr ? rigObject->GetComponent<game::CameraController>() : nullptr;
+    game::CameraController* rig = context.Get<game::GameView>()->CameraController();
     if (rig == nullptr) return;
     rig->SetTarget(&place);
     rig->ZoomIn(true);

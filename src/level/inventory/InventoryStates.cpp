@@ -26,10 +26,6 @@ void InventoryFlyState::Initialize() {
     _subscriptions.Add(_timer->TICK(), this, &InventoryFlyState::OnTick);
 }
 
-void InventoryFlyState::Dispose() {
-    _subscriptions.ReleaseAll();
-}
-
 void InventoryFlyState::OnTick() {
     const std::shared_ptr<InventoryState> keepAlive = shared_from_this();
     InventoryView& view = _inventory->View();

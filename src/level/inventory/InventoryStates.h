@@ -5,7 +5,6 @@
 #include <glm/vec3.hpp>
 
 #include "core/State.h"
-#include "core/SubscriptionSet.h"
 
 namespace core {
 class Timer;
@@ -20,7 +19,6 @@ class InventoryController;
 class InventoryState : public core::State, public std::enable_shared_from_this<InventoryState> {
 public:
     void Initialize() override {}
-    void Dispose() override {}
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 protected:
@@ -40,7 +38,6 @@ public:
         : _endPosition(endPosition), _flyTime(flyTime) {}
 
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
     const glm::vec3& EndPosition() const { return _endPosition; }
@@ -49,7 +46,6 @@ private:
     void OnTick();
 
     std::shared_ptr<core::Timer> _timer;
-    core::SubscriptionSet _subscriptions;
     glm::vec3 _startPosition{0.0f};
     glm::vec3 _endPosition;
     float _flyTime;             // seconds

@@ -19,16 +19,6 @@
 namespace level {
 namespace {
 
-game::CameraController* FindCameraRig(const game::GameView& gameView) {
-    engine::GameObject* object = gameView.CameraController();
-    return object != nullptr ? object->GetComponent<game::CameraController>() : nullptr;
-}
-
-game::Joystick* FindJoystick(const game::GameView& gameView) {
-    engine::GameObject* object = gameView.Joystick();
-    return object != nullptr ? object->GetComponent<game::Joystick>() : nullptr;
-}
-
 const config::PlayerConfig& ChoosePlayerConfig(const config::GameConfig& config, int savedIndex) {
     auto it = config.PlayersMap.find(savedIndex);
     if (it == config.PlayersMap.end()) it = config.PlayersMap.find(0);
@@ -56,7 +46,7 @@ std::shared_ptr<PlayerController> CreatePlayer(const std::shared_ptr<core::Conte
     gameManager->Player = player;
 
     view->SetEuler({0.0f, 180.0f, 0.0f});
-    if (game::CameraController* rig = FindCameraRig(*gameView)) {
+    if (game::CameraController* rig = gameView->CameraController()) {
         rig->SetTarget(&view->GetTransform());
         rig->SetEnabled(true);
     }
@@ -68,18 +58,18 @@ void StartPlayer(PlayerController& player) {
 }
 
 void DisableCameraRig(const game::GameView& gameView) {
-    if (game::CameraController* rig = FindCameraRig(gameView)) rig->SetEnabled(false);
+    if (game::CameraController* rig = gameView.CameraController()) rig->SetEnabled(false);
 }
 
 void EnableJoystick(const game::GameView& gameView, bool joystickVisibility) {
-    if (game::Joystick* joystick = FindJoystick(gameView)) {
+    if (game::Joystick* joystick = gameView.Joystick()) {
         joystick->JoystickVisibility(joystickVisibility);
         joystick->SetEnabled(true);
     }
 }
 
 void DisableJoystick(const game::GameView& gameView) {
-    if (game::Joystick* joystick = FindJoystick(gameView)) joystick->SetEnabled(false);
+    gameView.SetJoystickEnabled(false);
 }
 
 void DisposePlayer(GameManager& gameManager) {

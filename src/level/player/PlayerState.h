@@ -15,9 +15,6 @@ class CameraController;
 class GameView;
 class Joystick;
 }  // namespace game
-namespace ui {
-class HudManager;
-}
 
 namespace level {
 class GameManager;
@@ -48,7 +45,6 @@ protected:
     std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<game::GameView> _gameView;
     std::shared_ptr<config::GameConfig> _gameConfig;
-    std::shared_ptr<ui::HudManager> _hudManager;
 };
 
 }  // namespace level

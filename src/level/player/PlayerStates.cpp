@@ -20,7 +20,6 @@
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
 #include "level/world/GameManager.h"
-#include "ui/HudManager.h"
 
 namespace level {
 
@@ -30,7 +29,6 @@ void PlayerState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Protected(&PlayerState::_gameManager);
     fields.Protected(&PlayerState::_gameView);
     fields.Protected(&PlayerState::_gameConfig);
-    fields.Protected(&PlayerState::_hudManager);
     core::State::DeclareInjectedFields(fields);
 }
 
@@ -39,13 +37,11 @@ PlayerView& PlayerState::View() const {
 }
 
 game::Joystick* PlayerState::Joystick() const {
-    engine::GameObject* object = _gameView ? _gameView->Joystick() : nullptr;
-    return object != nullptr ? object->GetComponent<game::Joystick>() : nullptr;
+    return _gameView ? _gameView->Joystick() : nullptr;
 }
 
 game::CameraController* PlayerState::Camera() const {
-    engine::GameObject* object = _gameView ? _gameView->CameraController() : nullptr;
-    return object != nullptr ? object->GetComponent<game::CameraController>() : nullptr;
+    return _gameView ? _gameView->CameraController() : nullptr;
 }
 
 bool PlayerState::IsJoystickTouched() const {
@@ -66,11 +62,7 @@ bool PlayerState::IsCurrent() const {
 }
 
 void PlayerFindEntityState::Initialize() {
-    _timer->ONE_SECOND_TICK().Add(this, &PlayerFindEntityState::OnSecondTick);
-}
-
-void PlayerFindEntityState::Dispose() {
-    _timer->ONE_SECOND_TICK().Remove(this, &PlayerFindEntityState::OnSecondTick);
+    _subscriptions.Add(_timer->ONE_SECOND_TICK(), this, &PlayerFindEntityState::OnSecondTick);
 }
 
 void PlayerFindEntityState::OnSecondTick() {
@@ -87,15 +79,9 @@ void PlayerIdleState::Initialize() {
     _player->FireIdle();
     // A handler of ON_IDLE may have moved the player on; then this state has already been left.
     if (!IsCurrent()) return;
-    _gameManager->ITEM_ADDED.Add(this, &PlayerIdleState::OnItemAdded);
-    _timer->TICK().Add(this, &PlayerIdleState::OnTick);
+    _subscriptions.Add(_gameManager->ITEM_ADDED, this, &PlayerIdleState::OnItemAdded);
+    _subscriptions.Add(_timer->TICK(), this, &PlayerIdleState::OnTick);
     FindItem();
-}
-
-void PlayerIdleState::Dispose() {
-    _timer->TICK().Remove(this, &PlayerIdleState::OnTick);
-    _gameManager->ITEM_ADDED.Remove(this, &PlayerIdleState::OnItemAdded);
-    PlayerFindEntityState::Dispose();
 }
 
 void PlayerIdleState::OnTick() {
@@ -143,12 +129,7 @@ void PlayerWalkState::Initialize() {
     _walkSpeed = _player->Model()->WalkSpeed();
     _rotateSpeed = _player->Model()->RotateSpeed();
     View().Walk(CarriedCount());
-    _timer->TICK().Add(this, &PlayerWalkState::OnTick);
-}
-
-void PlayerWalkState::Dispose() {
-    _timer->TICK().Remove(this, &PlayerWalkState::OnTick);
-    PlayerFindEntityState::Dispose();
+    _subscriptions.Add(_timer->TICK(), this, &PlayerWalkState::OnTick);
 }
 
 void PlayerWalkState::OnTick() {
@@ -184,12 +165,13 @@ void PlayerWalkState::OnTick() {
 
 void PlayerItemState::Initialize() {
     OnEnter();
+    // The player claims the zone while working on it and hands it back on leaving if work is
+    // still owed; finishing it takes it out for good.
     _gameManager->RemoveItem(_item);
-    _timer->TICK().Add(this, &PlayerItemState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &PlayerItemState::OnTick);
 }
 
-void PlayerItemState::Dispose() {
-    _timer->TICK().Remove(this, &PlayerItemState::OnTick);
+void PlayerItemState::Exit() {
     if (_item->Model()->Duration > 0.0f) _gameManager->AddItem(_item);
 }
 
@@ -235,11 +217,7 @@ void PlayerElevatorState::OnEnter() {
 
 void PlayerPauseState::Initialize() {
     View().Idle(_player->Model()->Sex, CarriedCount());
-    _timer->TICK().Add(this, &PlayerPauseState::OnTick);
-}
-
-void PlayerPauseState::Dispose() {
-    _timer->TICK().Remove(this, &PlayerPauseState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &PlayerPauseState::OnTick);
 }
 
 void PlayerPauseState::OnTick() {
@@ -254,7 +232,7 @@ void PlayerSelectionState::Initialize() {
     View().Idle(_player->Model()->Sex, 0);
 }
 
-void PlayerSelectionState::Dispose() {
+void PlayerSelectionState::Exit() {
     View().SetPosition(_positionCached);
 }
 

@@ -15,7 +15,6 @@ class ItemController;
 class PlayerFindEntityState : public PlayerState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
     virtual void OnSecondTick();
 };
@@ -24,7 +23,6 @@ public:
 class PlayerIdleState : public PlayerFindEntityState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void OnTick();
@@ -39,7 +37,6 @@ public:
     static constexpr float kTurnOnTheSpotAngle = 90.0f;  // degrees off the heading at which walking stops
 
     void Initialize() override;
-    void Dispose() override;
 
     // The shortest signed turn, in degrees within [-180, 180], from one yaw to another.
     static float ShortestTurn(float fromYaw, float toYaw);
@@ -58,7 +55,7 @@ public:
     explicit PlayerItemState(std::shared_ptr<ItemController> item) : _item(std::move(item)) {}
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     const std::shared_ptr<ItemController>& Item() const { return _item; }
 
@@ -116,7 +113,6 @@ protected:
 class PlayerPauseState : public PlayerState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void OnTick();
@@ -130,7 +126,7 @@ public:
     explicit PlayerSelectionState(const glm::vec3& position) : _position(position) {}
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
 private:
     glm::vec3 _position;

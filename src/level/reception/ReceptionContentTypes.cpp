@@ -17,8 +17,8 @@ using engine::FieldReader;
 
 // The reception's own fields, then those of a place with items.
 void ReadReceptionView(ReceptionView& view, FieldReader& reader) {
-    reader.Ref("_line", view._line);
-    reader.Asset("_config", view._config);
+    reader.RequireRef("_line", view._line);
+    reader.RequireAsset("_config", view._config);
     ReadPlaceWithItemsView(view, reader);
 }
 
@@ -32,7 +32,7 @@ void RegisterReceptionContentTypes(engine::ComponentRegistry& components) {
     });
     components.Register<ReceptionModuleView>("ReceptionModuleView",
                                              [](ReceptionModuleView& view, FieldReader& reader) {
-                                                 reader.Ref("ReceptionView", view.ReceptionView);
+                                                 reader.RequireRef("ReceptionView", view.ReceptionView);
                                                  reader.Refs("Customers", view.Customers);
                                                  reader.Ref("Receptionist", view.Receptionist);
                                              });

@@ -47,7 +47,8 @@ void ReceptionModule::Initialize() {
     UpdateReceptionists();
     FillQueue();
     _reception->Model()->AddObserver(this);
-    _timer->TICK().Add(this, &ReceptionModule::OnTick);
+    _subscriptions.OnRelease([this] { _reception->Model()->RemoveObserver(this); });
+    _subscriptions.Add(_timer->TICK(), this, &ReceptionModule::OnTick);
 }
 
 void ReceptionModule::OnObjectChanged(core::Observable&) {
@@ -217,11 +218,8 @@ void ReceptionModule::OnCustomerRemove(UnitController* unit) {
     _removedCustomers.push_back(std::move(guest));
 }
 
-void ReceptionModule::Dispose() {
+void ReceptionModule::Exit() {
     if (_reception == nullptr) return;
-    _reception->Model()->RemoveObserver(this);
-    _timer->TICK().Remove(this, &ReceptionModule::OnTick);
-
     for (DeskEntry& entry : _itemsMap) {
         if (entry.room != nullptr) entry.desk->ITEM_FINISHED.Remove(this, &ReceptionModule::OnItemFinished);
         _gameManager->RemoveItem(entry.desk);

@@ -33,7 +33,7 @@ public:
     ~ReceptionModule() override;
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     // The reception model changed: a new level brings its receptionists.
     void OnObjectChanged(core::Observable& observable) override;

@@ -27,13 +27,8 @@ void ReceptionIdleState::DeclareInjectedFields(core::InjectedFields& fields) {
 
 void ReceptionIdleState::Initialize() {
     CheckIsUpdatable(_gameManager->Model->LoadProgress());
-    _reception->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &ReceptionIdleState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED.Add(this, &ReceptionIdleState::CheckIsUpdatable);
-}
-
-void ReceptionIdleState::Dispose() {
-    _reception->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &ReceptionIdleState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED.Remove(this, &ReceptionIdleState::CheckIsUpdatable);
+    _subscriptions.Add(_reception->ItemBuyUpdate()->PLAYER_ON_ITEM, this, &ReceptionIdleState::PlayerOnItem);
+    _subscriptions.Add(_gameManager->PROGRESS_CHANGED, this, &ReceptionIdleState::CheckIsUpdatable);
 }
 
 void ReceptionIdleState::CheckIsUpdatable(int progress) {

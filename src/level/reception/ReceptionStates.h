@@ -28,7 +28,6 @@ protected:
 class ReceptionIdleState : public ReceptionState {
 public:
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:

@@ -12,7 +12,7 @@ namespace level {
 void RegisterRoomContentTypes(engine::ComponentRegistry& components) {
     components.Register<RoomView>("RoomView", [](RoomView& view, engine::FieldReader& reader) {
         reader.Ref("_insideWalls", view._insideWalls);
-        reader.Asset("_config", view._config);
+        reader.RequireAsset("_config", view._config);
         reader.Ref("_lightDark", view._lightDark);
         reader.Ref("_customerPosition", view._customerPosition);
         ReadPlaceWithItemsView(view, reader);

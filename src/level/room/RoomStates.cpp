@@ -63,15 +63,9 @@ void RoomHiddenState::Initialize() {
     view.HideWallsHiddenState();
     view.HideWallsPurchasedState();
     OnLvlChanged(_gameManager->Model->LoadLvl());
-    _gameManager->PROGRESS_CHANGED.Add(this, &RoomHiddenState::OnProgressChanged);
-    _gameManager->AREA_PURCHASED.Add(this, &RoomHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED.Add(this, &RoomHiddenState::OnLvlChanged);
-}
-
-void RoomHiddenState::Dispose() {
-    _gameManager->PROGRESS_CHANGED.Remove(this, &RoomHiddenState::OnProgressChanged);
-    _gameManager->AREA_PURCHASED.Remove(this, &RoomHiddenState::OnAreaPurchased);
-    _gameManager->LEVEL_CHANGED.Remove(this, &RoomHiddenState::OnLvlChanged);
+    _subscriptions.Add(_gameManager->PROGRESS_CHANGED, this, &RoomHiddenState::OnProgressChanged);
+    _subscriptions.Add(_gameManager->AREA_PURCHASED, this, &RoomHiddenState::OnAreaPurchased);
+    _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &RoomHiddenState::OnLvlChanged);
 }
 
 void RoomHiddenState::OnLvlChanged(int lvl) {
@@ -104,15 +98,9 @@ void RoomReadyToPurchaseState::Initialize() {
     view.SetMeshesVisible(false);
     view.HideWallsPurchasedState();
     view.UpdateWallsHiddenState(_gameManager->Model->LoadLvl());
-    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &RoomReadyToPurchaseState::PlayerOnItem);
-    _gameManager->AddItem(_room->ItemBuyUpdate());
-    _gameManager->LEVEL_CHANGED.Add(this, &RoomReadyToPurchaseState::OnLvlChanged);
-}
-
-void RoomReadyToPurchaseState::Dispose() {
-    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &RoomReadyToPurchaseState::PlayerOnItem);
-    _gameManager->LEVEL_CHANGED.Remove(this, &RoomReadyToPurchaseState::OnLvlChanged);
-    _gameManager->RemoveItem(_room->ItemBuyUpdate());
+    _subscriptions.Add(_room->ItemBuyUpdate()->PLAYER_ON_ITEM, this, &RoomReadyToPurchaseState::PlayerOnItem);
+    _gameManager->AddItem(_room->ItemBuyUpdate(), _subscriptions);
+    _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &RoomReadyToPurchaseState::OnLvlChanged);
 }
 
 void RoomReadyToPurchaseState::DeclareInjectedFields(core::InjectedFields& fields) {
@@ -153,16 +141,10 @@ void RoomUpdateState::Initialize() {
     CheckIsUpdatable(_gameManager->Model->LoadProgress());
     _visualIndex = model.VisualIndex;
     model.AddObserver(this);
-    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Add(this, &RoomUpdateState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED.Add(this, &RoomUpdateState::CheckIsUpdatable);
-    _gameManager->LEVEL_CHANGED.Add(this, &RoomUpdateState::OnLvlChanged);
-}
-
-void RoomUpdateState::Dispose() {
-    _room->Model()->RemoveObserver(this);
-    _room->ItemBuyUpdate()->PLAYER_ON_ITEM.Remove(this, &RoomUpdateState::PlayerOnItem);
-    _gameManager->PROGRESS_CHANGED.Remove(this, &RoomUpdateState::CheckIsUpdatable);
-    _gameManager->LEVEL_CHANGED.Remove(this, &RoomUpdateState::OnLvlChanged);
+    _subscriptions.OnRelease([this] { _room->Model()->RemoveObserver(this); });
+    _subscriptions.Add(_room->ItemBuyUpdate()->PLAYER_ON_ITEM, this, &RoomUpdateState::PlayerOnItem);
+    _subscriptions.Add(_gameManager->PROGRESS_CHANGED, this, &RoomUpdateState::CheckIsUpdatable);
+    _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &RoomUpdateState::OnLvlChanged);
 }
 
 void RoomUpdateState::OnObjectChanged(core::Observable&) {
@@ -219,10 +201,6 @@ void RoomAvailableState::Initialize() {
     ShowFurnitureAvailable(model.VisualIndex);
 }
 
-void RoomAvailableState::Dispose() {
-    RoomUpdateState::Dispose();
-}
-
 void RoomAvailableState::UpdateRoomVisual(int visualIndex) {
     SetInsideVisual(visualIndex);
     ShowFurnitureAvailable(visualIndex);
@@ -232,12 +210,7 @@ void RoomOccupiedState::Initialize() {
     RoomUpdateState::Initialize();
     _stayDuration = _room->Model()->StayDuration;
     _room->View().SetDarkLight(true);
-    _timer->TICK().Add(this, &RoomOccupiedState::OnTick);
-}
-
-void RoomOccupiedState::Dispose() {
-    RoomUpdateState::Dispose();
-    _timer->TICK().Remove(this, &RoomOccupiedState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &RoomOccupiedState::OnTick);
 }
 
 void RoomOccupiedState::UpdateRoomVisual(int visualIndex) {
@@ -266,14 +239,10 @@ void RoomUsedState::Initialize() {
         work.Duration = model.CleaningTime;
         work.DurationNominal = model.CleaningTime;
         work.SetChanged();
+        // The zone stays registered after this state: cleaning it takes it out.
         _gameManager->AddItem(item);
-        item->ITEM_FINISHED.Add(this, &RoomUsedState::OnItemFinished);
+        _subscriptions.Add(item->ITEM_FINISHED, this, &RoomUsedState::OnItemFinished);
     }
-}
-
-void RoomUsedState::Dispose() {
-    RoomUpdateState::Dispose();
-    for (const auto& item : _room->Items()) item->ITEM_FINISHED.Remove(this, &RoomUsedState::OnItemFinished);
 }
 
 void RoomUsedState::UpdateRoomVisual(int visualIndex) {

@@ -31,14 +31,12 @@ protected:
 class RoomInitializeState final : public RoomState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 };
 
 // Closed: waits for its area to be bought and the hotel progress to reach its target.
 class RoomHiddenState final : public RoomState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void OnLvlChanged(int lvl);
@@ -52,7 +50,6 @@ private:
 class RoomReadyToPurchaseState final : public RoomState {
 public:
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:
@@ -67,7 +64,6 @@ private:
 class RoomUpdateState : public RoomState, public core::IObserver {
 public:
     void Initialize() override;
-    void Dispose() override;
     void OnObjectChanged(core::Observable& observable) override;
 
 protected:
@@ -88,7 +84,6 @@ private:
 class RoomAvailableState final : public RoomUpdateState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 protected:
     void UpdateRoomVisual(int visualIndex) override;
@@ -98,7 +93,6 @@ protected:
 class RoomOccupiedState final : public RoomUpdateState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 protected:
     void UpdateRoomVisual(int visualIndex) override;
@@ -113,7 +107,6 @@ private:
 class RoomUsedState final : public RoomUpdateState {
 public:
     void Initialize() override;
-    void Dispose() override;
 
 protected:
     void UpdateRoomVisual(int visualIndex) override;

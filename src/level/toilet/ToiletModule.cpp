@@ -40,8 +40,7 @@ void ToiletModule::Initialize() {
         _subscriptions.Add(_gameManager->Player->ON_IDLE, this, &ToiletModule::OnPlayerIdle);
 }
 
-void ToiletModule::Dispose() {
-    _subscriptions.ReleaseAll();
+void ToiletModule::Exit() {
     for (const auto& toilet : _gameManager->Toilets) toilet->Dispose();
     _gameManager->Toilets.clear();
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/BehaviourComponent.h"
-#include "core/SubscriptionSet.h"
 #include "game/Module.h"
 
 namespace config {
@@ -43,7 +42,7 @@ public:
     explicit ToiletModule(ToiletModuleView& view) : ViewModule(view) {}
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
     // The cabin of any toilet (bought or not) nearest to the player in the horizontal plane, within
@@ -57,7 +56,6 @@ private:
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<config::GameConfig> _config;
-    core::SubscriptionSet _subscriptions;
 };
 
 }  // namespace level

@@ -104,8 +104,7 @@ void ToiletReadyToPurchaseState::Initialize() {
     view.HideWallsPurchasedState();
     view.UpdateWallsHiddenState(_gameManager->Model->LoadLvl());
     _subscriptions.Add(buy->PLAYER_ON_ITEM, this, &ToiletReadyToPurchaseState::PlayerOnItem);
-    _gameManager->AddItem(buy);
-    _subscriptions.OnRelease([manager = _gameManager, buy] { manager->RemoveItem(buy); });
+    _gameManager->AddItem(buy, _subscriptions);
     _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &ToiletReadyToPurchaseState::OnLvlChanged);
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/State.h"
-#include "core/SubscriptionSet.h"
 
 namespace config {
 class GameConfig;
@@ -24,14 +23,11 @@ class ToiletController;
 class ToiletState : public core::State {
 public:
     void DeclareInjectedFields(core::InjectedFields& fields) override;
-    // Releases what the state subscribed on entry.
-    void Dispose() override { _subscriptions.ReleaseAll(); }
 
 protected:
     ToiletController* _toilet = nullptr;
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<GameManager> _gameManager;
-    core::SubscriptionSet _subscriptions;
 };
 
 // Decides the first real state from the saved flags, the area and the saved progress.

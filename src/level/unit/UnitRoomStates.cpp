@@ -53,12 +53,11 @@ void UnitInRoomState::Initialize() {
     }
     view.SetAgentEnabled(false);
     view.Sleep();
-    _timer->TICK().Add(this, &UnitInRoomState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &UnitInRoomState::OnTick);
 }
 
-void UnitInRoomState::Dispose() {
+void UnitInRoomState::Exit() {
     if (engine::Transform* body = _unit->View().LocalTransform()) body->SetLocalPosition(_initLocalPosition);
-    _timer->TICK().Remove(this, &UnitInRoomState::OnTick);
 }
 
 void UnitInRoomState::OnTick() {

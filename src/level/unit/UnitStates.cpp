@@ -32,12 +32,9 @@ void UnitWalkState::Initialize() {
     view.Walk(0);
     view.SetAgentEnabled(true);
     view.SetAgentDestination(_endPosition);
-    _timer->TICK().Add(this, &UnitWalkState::OnTick);
-}
-
-void UnitWalkState::Dispose() {
-    // The agent stays on: the next walk goes on from here, a standing state switches it off.
-    _timer->TICK().Remove(this, &UnitWalkState::OnTick);
+    // The agent stays on after this state: the next walk goes on from here, a standing state
+    // switches it off.
+    _subscriptions.Add(_timer->TICK(), this, &UnitWalkState::OnTick);
 }
 
 void UnitWalkState::OnTick() {

@@ -22,7 +22,6 @@ class ToiletController;
 class UnitIdleState : public UnitState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 };
 
 // Walking to a point; the walk ends within kReachDistance of it, however long that takes.
@@ -34,7 +33,6 @@ public:
     explicit UnitWalkState(const glm::vec3& position) : _endPosition(position) {}
 
     void Initialize() override;
-    void Dispose() override;
 
     const glm::vec3& EndPosition() const { return _endPosition; }
 
@@ -68,7 +66,7 @@ public:
     static constexpr float _unitSleepDistance = -1.5f;  // metres along the body's forward axis
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:
@@ -93,7 +91,7 @@ public:
                           std::shared_ptr<ItemToiletController> item);
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
 protected:
     void OnReachDistance() override;
@@ -112,7 +110,6 @@ public:
     explicit UnitInToiletCabineState(std::shared_ptr<ItemToiletController> cabine);
 
     void Initialize() override;
-    void Dispose() override;
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 private:
@@ -121,7 +118,6 @@ private:
     std::shared_ptr<ItemToiletController> _cabine;
     float _toiletDuration = 0.0f;  // seconds left inside
     std::shared_ptr<game::LevelView> _levelView;
-    core::SubscriptionSet _subscriptions;
 };
 
 // Out of the hotel: at the exit the guest asks to be removed.
@@ -139,7 +135,6 @@ protected:
 class UnitReceptionState : public UnitState {
 public:
     void Initialize() override;
-    void Dispose() override {}
 };
 
 // Where guests appear and leave: the hotel's spawn point, which every hotel scene must have.

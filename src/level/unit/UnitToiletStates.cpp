@@ -27,8 +27,7 @@ void UnitWalkToCabineState::Initialize() {
     _doorSubscription.Add(_timer->TICK(), this, &UnitWalkToCabineState::OnDoorTick);
 }
 
-void UnitWalkToCabineState::Dispose() {
-    UnitWalkState::Dispose();
+void UnitWalkToCabineState::Exit() {
     _doorSubscription.ReleaseAll();
 }
 
@@ -59,10 +58,6 @@ void UnitInToiletCabineState::Initialize() {
     view.Service(cabin.UnitAnimationType());
     view.SetEuler({0.0f, cabin.UnitAngle(), 0.0f});
     _subscriptions.Add(_timer->TICK(), this, &UnitInToiletCabineState::OnTick);
-}
-
-void UnitInToiletCabineState::Dispose() {
-    _subscriptions.ReleaseAll();
 }
 
 void UnitInToiletCabineState::OnTick() {

@@ -69,8 +69,7 @@ void UtilityModule::Initialize() {
     _subscriptions.Add(_timer->TICK(), this, &UtilityModule::OnTick);
 }
 
-void UtilityModule::Dispose() {
-    _subscriptions.ReleaseAll();
+void UtilityModule::Exit() {
     if (_gameManager->Player) _gameManager->Player->Model()->Inventories.clear();
     for (const auto& inventory : _inventories) {
         const auto pool = _view->InventoryMap().find(inventory->Type());

@@ -7,7 +7,6 @@
 #include <glm/vec3.hpp>
 
 #include "config/InventoryType.h"
-#include "core/SubscriptionSet.h"
 #include "game/Module.h"
 #include "level/utility/UtilityModuleView.h"
 
@@ -44,7 +43,7 @@ public:
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     // A new good of type from its pool, at the aim point of the room's shelf for it; none when
     // the type has no pool or the pool cannot make one.
@@ -92,7 +91,6 @@ private:
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<config::GameConfig> _config;
 
-    core::SubscriptionSet _subscriptions;
     std::vector<std::shared_ptr<InventoryController>> _inventories;
     std::vector<InventoryController*> _flyingToPlayer;
     std::vector<std::pair<InventoryController*, ItemToiletController*>> _inventoryItemMap;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/State.h"
-#include "core/SubscriptionSet.h"
 
 namespace level {
 class GameManager;
@@ -14,7 +13,6 @@ class UtilityController;
 class UtilityState : public core::State {
 public:
     void Initialize() override {}
-    void Dispose() override { _subscriptions.ReleaseAll(); }
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 protected:
@@ -23,7 +21,6 @@ protected:
 
     UtilityController* _utility = nullptr;
     std::shared_ptr<GameManager> _gameManager;
-    core::SubscriptionSet _subscriptions;
 };
 
 // Decides from the saved state whether the room is open.

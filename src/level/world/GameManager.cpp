@@ -6,6 +6,7 @@
 
 #include "config/GameModel.h"
 #include "core/Log.h"
+#include "core/SubscriptionSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/LevelView.h"
@@ -33,6 +34,11 @@ void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {
 void GameManager::RemoveItem(const std::shared_ptr<ItemController>& item) {
     auto it = std::find(_items.begin(), _items.end(), item);
     if (it != _items.end()) _items.erase(it);
+}
+
+void GameManager::AddItem(const std::shared_ptr<ItemController>& item, core::SubscriptionSet& owner) {
+    AddItem(item);
+    owner.OnRelease([this, item] { RemoveItem(item); });
 }
 
 std::shared_ptr<RoomController> GameManager::FindAvailableRoom() const {

@@ -19,7 +19,6 @@ class PrefsStore;
 }
 namespace level {
 class AreaController;
-class ElevatorController;
 class EntityController;
 class ItemController;
 class ItemToiletController;
@@ -30,6 +29,9 @@ class ToiletController;
 class UnitController;
 class UtilityController;
 }  // namespace level
+namespace core {
+class SubscriptionSet;
+}
 namespace game {
 class LevelView;
 }
@@ -52,9 +54,8 @@ public:
     std::vector<std::shared_ptr<RoomController>> Rooms;
     std::vector<std::shared_ptr<ToiletController>> Toilets;
     std::map<int, std::shared_ptr<AreaController>> AreasMap;  // by the area's TargetLvl
-    std::shared_ptr<ElevatorController> Elevator;
     std::vector<std::shared_ptr<EntityController>> Entities;  // the places with a camera angle
-    std::shared_ptr<UtilityController> Utility;
+    std::shared_ptr<UtilityController> Utility;               // none in a hotel without a utility room
     std::map<UnitController*, std::shared_ptr<RoomController>> CustomerRoomMap;
 
     // Events: add appends, remove drops the last match, raise calls the handlers present then.
@@ -65,8 +66,12 @@ public:
     engine::Event<glm::vec3> FLY_TO_REMOVE_CASH;
     engine::Event<ItemController*> ITEM_ADDED;
     engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
-    engine::Event<> ELEVATOR_PURCHASED;
     engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
+    // Placeholders for the features that bring their other side: the elevator raises
+    // ELEVATOR_PURCHASED (the gameplay bar already answers it), the character selection panel
+    // ON_PLAYERS_HUD_OPEN (the supply already answers it), and the ads answer
+    // ON_TRY_SHOW_INTERSTITIAL, which purchases already raise.
+    engine::Event<> ELEVATOR_PURCHASED;
     engine::Event<bool> ON_PLAYERS_HUD_OPEN;
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
     engine::Event<RoomController*> ROOM_UPGRADED;  // paid for; the panel side opens the interior choice
@@ -92,6 +97,8 @@ public:
     // The zone registry.
     void AddItem(const std::shared_ptr<ItemController>& item);
     void RemoveItem(const std::shared_ptr<ItemController>& item);
+    // Registers the zone until `owner` is released (the exit of the state or module it belongs to).
+    void AddItem(const std::shared_ptr<ItemController>& item, core::SubscriptionSet& owner);
     const std::vector<std::shared_ptr<ItemController>>& Items() const { return _items; }
 
     std::shared_ptr<RoomController> FindAvailableRoom() const;
@@ -116,8 +123,6 @@ public:
     // Where the player stands, and the point collected cash flies to; none while there is no player.
     std::optional<glm::vec3> FindPlayerPosition() const;
     std::optional<glm::vec3> PlayerAimPosition() const;
-
-    void Dispose() {}
 
 private:
     glm::vec3 PlayerPosition() const;

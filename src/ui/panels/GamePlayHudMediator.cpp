@@ -34,36 +34,16 @@ void GamePlayHudMediator::Show() {
     UpdateHotelsButton();
     view.SetModel(model);
 
-    _subscribedView = &view;
-    if (view._hotelsButton != nullptr)
-        view._hotelsButton->ON_CLICK.Add(this, &GamePlayHudMediator::OnHotelsButtonClick);
-    if (view._playersButton != nullptr)
-        view._playersButton->ON_CLICK.Add(this, &GamePlayHudMediator::OnPlayersButtonClick);
-    if (view._settingsButton != nullptr)
-        view._settingsButton->ON_CLICK.Add(this, &GamePlayHudMediator::OnSettingsButtonClick);
-    if (view._shopButton != nullptr)
-        view._shopButton->ON_CLICK.Add(this, &GamePlayHudMediator::OnShopButtonClick);
-    _gameManager->LEVEL_CHANGED.Add(this, &GamePlayHudMediator::OnLevelChanged);
-    _gameManager->ELEVATOR_PURCHASED.Add(this, &GamePlayHudMediator::OnElevatorPurchased);
-}
-
-void GamePlayHudMediator::Hide() {
-    // The view stays bound to the model: it keeps showing the last values while hidden.
-    if (GamePlayHudView* view = _subscribedView) {
-        if (view->_hotelsButton != nullptr)
-            view->_hotelsButton->ON_CLICK.Remove(this, &GamePlayHudMediator::OnHotelsButtonClick);
-        if (view->_playersButton != nullptr)
-            view->_playersButton->ON_CLICK.Remove(this, &GamePlayHudMediator::OnPlayersButtonClick);
-        if (view->_settingsButton != nullptr)
-            view->_settingsButton->ON_CLICK.Remove(this, &GamePlayHudMediator::OnSettingsButtonClick);
-        if (view->_shopButton != nullptr)
-            view->_shopButton->ON_CLICK.Remove(this, &GamePlayHudMediator::OnShopButtonClick);
-        _subscribedView = nullptr;
-    }
-    if (_gameManager != nullptr) {
-        _gameManager->LEVEL_CHANGED.Remove(this, &GamePlayHudMediator::OnLevelChanged);
-        _gameManager->ELEVATOR_PURCHASED.Remove(this, &GamePlayHudMediator::OnElevatorPurchased);
-    }
+    // Hiding releases these; the view stays bound to the model and keeps showing the last values.
+    const auto onClick = [this](engine::Button* button, void (GamePlayHudMediator::*handler)()) {
+        if (button != nullptr) _subscriptions.Add(button->ON_CLICK, this, handler);
+    };
+    onClick(view._hotelsButton, &GamePlayHudMediator::OnHotelsButtonClick);
+    onClick(view._playersButton, &GamePlayHudMediator::OnPlayersButtonClick);
+    onClick(view._settingsButton, &GamePlayHudMediator::OnSettingsButtonClick);
+    onClick(view._shopButton, &GamePlayHudMediator::OnShopButtonClick);
+    _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &GamePlayHudMediator::OnLevelChanged);
+    _subscriptions.Add(_gameManager->ELEVATOR_PURCHASED, this, &GamePlayHudMediator::OnElevatorPurchased);
 }
 
 // The hotels, characters and settings panels open from these buttons once the game has them;

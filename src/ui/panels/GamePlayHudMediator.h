@@ -18,10 +18,10 @@ class GameManager;
 
 namespace ui {
 
-class HudManager;
-
 // Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
 // progress total current and shows the hotels button once there is another hotel to go to.
+class HudManager;
+
 class GamePlayHudMediator : public Mediator<GamePlayHudView> {
 public:
     // The first hotel's elevator, whose purchase opens the way to the hotels panel.
@@ -41,7 +41,6 @@ public:
 
 protected:
     void Show() override;
-    void Hide() override;
 
 private:
     void OnLevelChanged(int lvl);
@@ -51,7 +50,6 @@ private:
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<HudManager> _hudManager;
-    GamePlayHudView* _subscribedView = nullptr;  // whose buttons Show subscribed to
 };
 
 }  // namespace ui

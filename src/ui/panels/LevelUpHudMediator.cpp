@@ -15,16 +15,8 @@ void LevelUpHudMediator::Show() {
     LevelUpHudView& view = *View();
     view.SetLvl(_gameManager->Model->LoadLvl());
     view.SetReward(_reward);
-    if (view.CloseButton() != nullptr) {
-        view.CloseButton()->ON_CLICK.Add(this, &LevelUpHudMediator::OnCloseButtoClick);
-        _subscribed = view.CloseButton();
-    }
-}
-
-void LevelUpHudMediator::Hide() {
-    if (_subscribed == nullptr) return;
-    _subscribed->ON_CLICK.Remove(this, &LevelUpHudMediator::OnCloseButtoClick);
-    _subscribed = nullptr;
+    if (view.CloseButton() != nullptr)
+        _subscriptions.Add(view.CloseButton()->ON_CLICK, this, &LevelUpHudMediator::OnCloseButtoClick);
 }
 
 void LevelUpHudMediator::OnCloseButtoClick() {

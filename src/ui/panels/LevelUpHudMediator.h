@@ -23,12 +23,10 @@ public:
 
 protected:
     void Show() override;
-    void Hide() override;
 
 private:
     std::shared_ptr<level::GameManager> _gameManager;
-    int _reward;                            // cash
-    engine::Button* _subscribed = nullptr;  // the close button whose listener is ours
+    int _reward;  // cash
 };
 
 }  // namespace ui

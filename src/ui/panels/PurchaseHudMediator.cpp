@@ -11,12 +11,11 @@ void PurchaseHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
 
 void PurchaseHudMediator::Show() {
     Clear();
-    _timer->TICK().Add(this, &PurchaseHudMediator::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &PurchaseHudMediator::OnTick);
 }
 
 void PurchaseHudMediator::Hide() {
     if (PurchaseHudView* view = View()) view->SetBackgroundVisible(false);
-    if (_timer != nullptr) _timer->TICK().Remove(this, &PurchaseHudMediator::OnTick);
 }
 
 void PurchaseHudMediator::OnTick() {

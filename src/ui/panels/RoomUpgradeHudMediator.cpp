@@ -38,20 +38,14 @@ void RoomUpgradeHudMediator::Show() {
         camera->SetTarget(&_room->View().GetTransform());
         camera->ZoomIn(false);
     }
-    view.ON_APP_QUIT.Add(this, &RoomUpgradeHudMediator::OnAppQuit);
-    _subscribedView = &view;
+    _subscriptions.Add(view.ON_APP_QUIT, this, &RoomUpgradeHudMediator::OnAppQuit);
     // A slot tap is the panel's only way out: with nothing to offer, keep the current look rather
     // than leave the player stuck without a joystick.
     if (_slots.empty()) OnSlotClick(_room->Model()->VisualIndex);
 }
 
 void RoomUpgradeHudMediator::Hide() {
-    if (_subscribedView != nullptr) {
-        _subscribedView->ON_APP_QUIT.Remove(this, &RoomUpgradeHudMediator::OnAppQuit);
-        _subscribedView = nullptr;
-    }
     for (RoomSlotView* slot : _slots) {
-        slot->ON_SLOT_CLICK.Remove(this, &RoomUpgradeHudMediator::OnSlotClick);
         // Deferred to the end of the frame, so a slot whose tap closed the panel finishes its tap.
         if (!slot->IsDestroyed()) slot->GetEngine().Destroy(slot->GetGameObject());
     }
@@ -91,7 +85,7 @@ void RoomUpgradeHudMediator::InsantiateSlots() {
         // Slots are told apart by name (RoomSlot0, RoomSlot1, …), so a driver can tap one.
         object->SetName(object->Name() + std::to_string(i));
         slot->Initialize(icons[i], static_cast<int>(i));
-        slot->ON_SLOT_CLICK.Add(this, &RoomUpgradeHudMediator::OnSlotClick);
+        _subscriptions.Add(slot->ON_SLOT_CLICK, this, &RoomUpgradeHudMediator::OnSlotClick);
         _slots.push_back(slot);
     }
 }
@@ -130,13 +124,11 @@ void RoomUpgradeHudMediator::AddRewardProgress() {
 }
 
 void RoomUpgradeHudMediator::SetJoystickEnabled(bool enabled) {
-    if (_gameView == nullptr || _gameView->Joystick() == nullptr) return;
-    if (auto* joystick = _gameView->Joystick()->GetComponent<game::Joystick>()) joystick->SetEnabled(enabled);
+    if (_gameView != nullptr) _gameView->SetJoystickEnabled(enabled);
 }
 
 game::CameraController* RoomUpgradeHudMediator::Camera() const {
-    if (_gameView == nullptr || _gameView->CameraController() == nullptr) return nullptr;
-    return _gameView->CameraController()->GetComponent<game::CameraController>();
+    return _gameView != nullptr ? _gameView->CameraController() : nullptr;
 }
 
 }  // namespace ui

@@ -53,7 +53,6 @@ private:
     std::shared_ptr<game::GameView> _gameView;
     std::shared_ptr<game::LevelView> _levelView;
     std::vector<RoomSlotView*> _slots;
-    RoomUpgradeHudView* _subscribedView = nullptr;  // whose ON_APP_QUIT is ours
 };
 
 }  // namespace ui

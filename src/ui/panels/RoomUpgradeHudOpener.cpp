@@ -12,11 +12,7 @@ void RoomUpgradeHudOpener::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void RoomUpgradeHudOpener::Initialize() {
-    _gameManager->ROOM_UPGRADED.Add(this, &RoomUpgradeHudOpener::OnRoomUpgraded);
-}
-
-void RoomUpgradeHudOpener::Dispose() {
-    _gameManager->ROOM_UPGRADED.Remove(this, &RoomUpgradeHudOpener::OnRoomUpgraded);
+    _subscriptions.Add(_gameManager->ROOM_UPGRADED, this, &RoomUpgradeHudOpener::OnRoomUpgraded);
 }
 
 void RoomUpgradeHudOpener::OnRoomUpgraded(level::RoomController* room) {

@@ -19,7 +19,6 @@ class RoomUpgradeHudOpener : public game::Module {
 public:
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void Initialize() override;
-    void Dispose() override;
 
 private:
     void OnRoomUpgraded(level::RoomController* room);

@@ -82,10 +82,6 @@ void ShopHudMediator::Show() {
         _subscriptions.Add(manager->OnRewardEarned, this, &ShopHudMediator::OnRewardEarned);
 }
 
-void ShopHudMediator::Hide() {
-    _subscriptions.ReleaseAll();
-}
-
 void ShopHudMediator::UpdateNoAdsVisibility() {
     if (View() == nullptr || !_gameManager->Model->IsNoAds) return;
     for (ShopProductView* product : View()->ProductsIAP()) {

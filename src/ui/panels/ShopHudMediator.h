@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "ads/AdsManager.h"
-#include "core/SubscriptionSet.h"
 #include "ui/Mediator.h"
 #include "ui/panels/ShopHudView.h"
 #include "ui/panels/ShopScenario.h"
@@ -57,7 +56,6 @@ public:
 
 protected:
     void Show() override;
-    void Hide() override;
 
 private:
     void UpdateNoAdsVisibility();
@@ -82,8 +80,7 @@ private:
     std::string _priceAds;
     std::string _clockIcon;
     std::map<std::string, ShopProductView*> _productMap;
-    std::map<ShopProductView*, float> _productDelayMap;  // seconds left of each product cooling down
-    core::SubscriptionSet _subscriptions;
+    std::map<ShopProductView*, float> _productDelayMap;      // seconds left of each product cooling down
     std::shared_ptr<int> _alive = std::make_shared<int>(0);  // lets a sandbox purchase outlive the panel
 };
 

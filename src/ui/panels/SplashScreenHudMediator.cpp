@@ -23,11 +23,7 @@ void SplashScreenHudMediator::Show() {
     _duration = _config->SplashScreenDuration;
     ShowSavedHotelIcon();
     view.SetFill(Fill());
-    _timer->TICK().Add(this, &SplashScreenHudMediator::OnTick);
-}
-
-void SplashScreenHudMediator::Hide() {
-    if (_timer != nullptr) _timer->TICK().Remove(this, &SplashScreenHudMediator::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &SplashScreenHudMediator::OnTick);
 }
 
 void SplashScreenHudMediator::ShowSavedHotelIcon() {

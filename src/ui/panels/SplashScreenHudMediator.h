@@ -29,7 +29,6 @@ public:
 
 protected:
     void Show() override;
-    void Hide() override;
 
 private:
     void OnTick();

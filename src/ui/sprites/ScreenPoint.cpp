@@ -9,9 +9,8 @@
 namespace ui {
 
 engine::Camera* GameplayCamera(const game::GameView* gameView, engine::Engine& engine) {
-    if (gameView != nullptr && gameView->CameraController() != nullptr) {
-        auto* rig = gameView->CameraController()->GetComponent<game::CameraController>();
-        if (rig != nullptr && rig->Camera() != nullptr) return rig->Camera();
+    if (const game::CameraController* rig = gameView != nullptr ? gameView->CameraController() : nullptr) {
+        if (rig->Camera() != nullptr) return rig->Camera();
     }
     return engine::Camera::Main(engine);
 }

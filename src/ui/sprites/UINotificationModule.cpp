@@ -18,11 +18,11 @@ void UINotificationModule::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void UINotificationModule::Initialize() {
-    _gameManager->ON_NOTIFICATION_NEED_LVL.Add(this, &UINotificationModule::OnAreaLockedNotification);
+    _subscriptions.Add(_gameManager->ON_NOTIFICATION_NEED_LVL, this,
+                       &UINotificationModule::OnAreaLockedNotification);
 }
 
-void UINotificationModule::Dispose() {
-    _gameManager->ON_NOTIFICATION_NEED_LVL.Remove(this, &UINotificationModule::OnAreaLockedNotification);
+void UINotificationModule::Exit() {
     for (UINotificationView* notification : _notifications) {
         notification->ON_REMOVE.Remove(this, &UINotificationModule::RemoveNotificationPopup);
         notification->Stop();

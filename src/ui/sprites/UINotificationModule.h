@@ -33,7 +33,7 @@ public:
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     static std::string AreaUnlockMessage(int lvl);
 

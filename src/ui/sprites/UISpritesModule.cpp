@@ -24,11 +24,10 @@ void UISpritesModule::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void UISpritesModule::Initialize() {
-    _gameManager->ADD_GAME_PROGRESS.Add(this, &UISpritesModule::AddGameProgress);
+    _subscriptions.Add(_gameManager->ADD_GAME_PROGRESS, this, &UISpritesModule::AddGameProgress);
 }
 
-void UISpritesModule::Dispose() {
-    _gameManager->ADD_GAME_PROGRESS.Remove(this, &UISpritesModule::AddGameProgress);
+void UISpritesModule::Exit() {
     if (_subscribed) {
         _view->ON_ALL_FINISHED.Remove(this, &UISpritesModule::OnAllFinished);
         _view->ON_ONE_FINISHED.Remove(this, &UISpritesModule::OnOneFinished);
@@ -67,8 +66,7 @@ void UISpritesModule::OnAllFinished(int progressDelta) {
 }
 
 void UISpritesModule::SetJoystickEnabled(bool enabled) {
-    if (_gameView == nullptr || _gameView->Joystick() == nullptr) return;
-    if (auto* joystick = _gameView->Joystick()->GetComponent<game::Joystick>()) joystick->SetEnabled(enabled);
+    if (_gameView != nullptr) _gameView->SetJoystickEnabled(enabled);
 }
 
 void UISpritesModule::ShowLevelUp(int reward) {

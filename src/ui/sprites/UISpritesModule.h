@@ -29,7 +29,7 @@ public:
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void Initialize() override;
-    void Dispose() override;
+    void Exit() override;
 
     // startPosition is where the progress was earned, in the world.
     void AddGameProgress(glm::vec3 startPosition, int progressDelta);

@@ -79,6 +79,19 @@ Sample ReadSample(const std::string& text) {
     return sample;
 }
 
+// Runs `read`, which must fail with a ContentError in sample.json at the case's path and problem.
+template <class Read, class Case>
+void ExpectContentError(Read read, const Case& test) {
+    try {
+        read();
+        ADD_FAILURE() << "no error for " << test.json;
+    } catch (const engine::ContentError& error) {
+        EXPECT_EQ(error.File(), "sample.json");
+        EXPECT_EQ(error.Path(), test.path) << test.json;
+        EXPECT_EQ(error.Problem(), test.problem) << test.json;
+    }
+}
+
 TEST(AFieldReader, ReadsValuesEnumsByNameOrNumberAndNestedRecords) {
     const Sample sample = ReadSample(R"({
         "count": 3, "numbers": [4, 5], "position": [1, 2, 3], "color": 2, "shape": 1,
@@ -126,15 +139,32 @@ TEST(AFieldReader, NamesTheJsonPointerOfTheFaultyValueAndWhatIsWrong) {
          "expected a number, found a string"},
         {R"({"count": 1, "a/b~c": 1})", "/a~1b~0c", "unknown field \"a/b~c\""},
     };
+    for (const Case& test : cases) ExpectContentError([&] { ReadSample(test.json); }, test);
+}
+
+// A reference or asset that play needs is checked at load: left out or null, it is an error that
+// names its field, before anything tries to resolve it.
+TEST(AFieldReader, FailsOnARequiredReferenceOrAssetThatIsAbsentOrNull) {
+    struct Case {
+        const char* json;
+        bool asset;
+        const char* path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({})", false, "/target", "a required reference is missing"},
+        {R"({"target": null})", false, "/target", "a required reference is missing"},
+        {R"({})", true, "/target", "a required asset is missing"},
+        {R"({"target": null})", true, "/target", "a required asset is missing"},
+    };
     for (const Case& test : cases) {
-        try {
-            ReadSample(test.json);
-            ADD_FAILURE() << "no error for " << test.json;
-        } catch (const engine::ContentError& error) {
-            EXPECT_EQ(error.File(), "sample.json");
-            EXPECT_EQ(error.Path(), test.path) << test.json;
-            EXPECT_EQ(error.Problem(), test.problem) << test.json;
-        }
+        const Json fields = Json::parse(test.json);
+        FieldReader reader(fields, "sample.json");
+        engine::GameObject* object = nullptr;
+        std::shared_ptr<Slot> record;
+        ExpectContentError(
+            [&] { test.asset ? reader.RequireAsset("target", record) : reader.RequireRef("target", object); },
+            test);
     }
 }
 

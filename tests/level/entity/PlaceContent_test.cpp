@@ -15,9 +15,17 @@ namespace {
 // reads its walls on top.
 TEST(PlaceContent, TheReceptionAndARoomReadTheirItemsCashPileAndWalls) {
     testsupport::TestPlatform platform;
+    platform.WriteResource("configs/test/reception", R"({"type": "ReceptionConfig", "Lvls": [
+        {"TargetUpdateProgress": 0, "ReceptionistCount": 0, "Price": 0}]})");
+    platform.WriteResource(
+        "configs/test/room",
+        R"({"type": "RoomConfig", "Number": 0, "Area": 1, "PricePurchase": 0, "TargetPurchaseProgress": 0, "PurchaseProgressReward": 0, "UpdateProgressReward": 3,
+        "StayDuration": 6, "Lvls": [{"PriceUpdate": 0, "TargetUpdateProgress": 0, "CleaningTime": 2.5,
+        "EntranceFee": 5, "StayFee": 3}]})");
     platform.WriteResource("pieces/Places", R"({"type": "Template", "object": {"name": "Places",
         "children": [
           {"name": "Reception", "components": [{"type": "ReceptionView", "_line": "@Places/Reception/Line",
+              "_config": "$configs/test/reception",
               "_items": ["@Places/Reception/Desk0", "@Places/Reception/Desk1"],
               "_cashPileView": "@Places/Reception/Pile", "_itemCashPileView": "@Places/Reception/PileZone",
               "_itemBuyUpdateView": "@Places/Reception/PileZone"}],
@@ -27,6 +35,7 @@ TEST(PlaceContent, TheReceptionAndARoomReadTheirItemsCashPileAndWalls) {
                         {"name": "Pile", "components": [{"type": "CashPileView"}]},
                         {"name": "PileZone", "components": [{"type": "ItemView"}]}]},
           {"name": "Room", "components": [{"type": "RoomView", "_items": ["@Places/Room/Bed"],
+              "_config": "$configs/test/room",
               "_cashPileView": "@Places/Room/Pile", "_itemCashPileView": "@Places/Room/PileZone",
               "_cameraAngleSign": -1, "_wallsHiddenStateHolder": "@Places/Room/Walls"}],
            "children": [{"name": "Bed", "components": [{"type": "ItemReusableView"}]},

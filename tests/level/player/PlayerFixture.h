@@ -54,8 +54,8 @@ protected:
         _view = &figure.AddComponent<level::PlayerView>();
         _view->_navigationAgent = _agent;
 
-        _gameView->_joystick = &input;
-        _gameView->_cameraController = &rig;
+        _gameView->_joystick = _joystick;
+        _gameView->_cameraController = _rig;
         _gameView->_playerView = &figure;
 
         _context->Install(std::make_shared<ui::HudManager>(), _gameView);

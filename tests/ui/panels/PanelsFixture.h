@@ -37,8 +37,8 @@ protected:
         _camera = &_game->CreateChild("CameraRig").AddComponent<game::CameraController>();
         _player = &_game->CreateChild("Player");
         _gameView = &_game->AddComponent<game::GameView>();
-        _gameView->_joystick = &_joystick->GetGameObject();
-        _gameView->_cameraController = &_camera->GetGameObject();
+        _gameView->_joystick = _joystick;
+        _gameView->_cameraController = _camera;
         _gameView->_playerView = _player;
         engine::GameObject& canvas = _game->CreateChild("Panels");
         _gamePlay = &Panel<GamePlayHudView>(canvas, "GamePlayHud");

@@ -45,7 +45,7 @@ public:
         engine::GameObject& stick = _game->CreateChild("Joystick");
         _joystick = &stick.AddComponent<game::Joystick>();
         _gameView = &_game->AddComponent<game::GameView>();
-        _gameView->_joystick = &stick;
+        _gameView->_joystick = _joystick;
         engine::GameObject& target = _game->CreateChild("ProgressIcon");
         _progressIcon = &target.AddComponent<engine::RectTransform>();
         target.GetTransform().SetPosition({100, 1800, 0});
