@@ -183,7 +183,10 @@ void TestAdNetwork::Post(std::function<void()> callback, double seconds) {
 
 void TestAdNetwork::OnAfterUpdate() {
     const double delta = _engine.GetTime().UnscaledDeltaTime();
-    _now += delta;
+    {
+        std::lock_guard lock(_mutex);
+        _now += delta;
+    }
     RunDue();
     if (_showing) UpdateShowing(delta);
 }

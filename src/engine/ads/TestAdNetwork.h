@@ -187,7 +187,7 @@ private:
     Engine& _engine;
     TestAdSettings _settings;
     bool _initialized = false;
-    std::mutex _mutex;  // guards _pending and _nextOrder: Post may come from another thread
+    std::mutex _mutex;  // guards _pending, _nextOrder and _now: Post may come from another thread
     std::vector<Pending> _pending;
     uint64_t _nextOrder = 0;
     double _now = 0.0;  // seconds of frame time the network has seen
