@@ -91,11 +91,15 @@ TEST(Adverts, BuyingARoomShowsAnInterstitialUntilTheNoAdvertsProductIsBought) {
     // The no-adverts product, bought in the sandbox store, goes from the shop and stops interstitials.
     game.SendOk("click ShopButton");
     game.SendOk("click NoAds");
-    EXPECT_EQ(game.SendOk("state").at("ads").at("purchase"), "no_ads");
+    const engine::Json asking = game.SendOk("state");
+    EXPECT_EQ(asking.at("ads").at("purchase"), "no_ads");
+    EXPECT_EQ(FindPanel(asking, "PurchaseHudView").at("texts").at("_infoText"), "PURCHASE PROCESSING...");
     game.SendOk("click TestPurchaseBuy");
     const engine::Json afterPurchase = game.SendOk("state");
     EXPECT_FALSE(ShopProduct(afterPurchase, "no_ads").at("shown").get<bool>());
     EXPECT_NE(Prefs(game).at("model").get<std::string>().find("\"IsNoAds\":true"), std::string::npos);
+    game.SendOk("advance 1.1");  // the purchase overlay clears a second after the outcome
+    EXPECT_EQ(FindPanel(game.SendOk("state"), "PurchaseHudView").at("texts").at("_infoText"), "");
     game.SendOk(kShopClose);
     game.SendOk("click ShopButton");
     EXPECT_FALSE(ShopProduct(game.SendOk("state"), "no_ads").at("shown").get<bool>());

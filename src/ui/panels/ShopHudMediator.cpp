@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 #include "level/world/GameManager.h"
+#include "ui/HudManager.h"
+#include "ui/panels/PurchaseHudMediator.h"
 #include "ui/panels/ShopProductView.h"
 
 namespace ui {
@@ -54,6 +56,7 @@ void ShopHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&ShopHudMediator::_config);
     fields.Private(&ShopHudMediator::_timer);
     fields.Private(&ShopHudMediator::_platform);
+    fields.Private(&ShopHudMediator::_hudManager);
     Mediator<ShopHudView>::DeclareInjectedFields(fields);
 }
 
@@ -197,14 +200,33 @@ void ShopHudMediator::OnProductIAPClick(std::string productID) {
     std::weak_ptr<int> alive = _alive;
     std::shared_ptr<config::ShopProductConfig> config = product->_config;
     std::shared_ptr<config::GameModel> model = _gameManager->Model;
-    _platform->engine.GetStore().Purchase(productID, product->Config().Title, price, [=, this](bool bought) {
-        if (!bought) return;
-        if (!alive.expired()) {
-            OnProductPurchased(productID);
-        } else {
-            Grant(*config, *model);
-        }
-    });
+    std::weak_ptr<PurchaseHudMediator> overlay = PurchaseOverlay();
+    const bool opened = _platform->engine.GetStore().Purchase(
+        productID, product->Config().Title, price, [=, this](bool bought) {
+            if (auto shown = overlay.lock()) {
+                if (bought) {
+                    shown->OnPurchaseProcessComplete();
+                } else {
+                    shown->OnPurchaseFailed(std::string(kPurchaseCancelled));
+                }
+            }
+            if (!bought) return;
+            if (!alive.expired()) {
+                OnProductPurchased(productID);
+            } else {
+                Grant(*config, *model);
+            }
+        });
+    if (opened) {
+        if (auto shown = overlay.lock()) shown->OnPurchaseClicked();
+    }
+}
+
+std::shared_ptr<PurchaseHudMediator> ShopHudMediator::PurchaseOverlay() const {
+    for (const auto& mediator : _hudManager->AdditionalHuds()) {
+        if (auto overlay = std::dynamic_pointer_cast<PurchaseHudMediator>(mediator)) return overlay;
+    }
+    return nullptr;
 }
 
 void ShopHudMediator::OnProductPurchased(const std::string& productID) {

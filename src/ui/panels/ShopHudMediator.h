@@ -26,6 +26,8 @@ class GameManager;
 
 namespace ui {
 
+class HudManager;
+class PurchaseHudMediator;
 class ShopProductView;
 
 // The shop panel: free products behind a rewarded advert, each on its cool-down ladder, and store
@@ -36,6 +38,7 @@ public:
     static constexpr std::string_view _priceTimerFormat = "{0} {1}";
     static constexpr std::string_view _adsWord = "FREE";
     static constexpr std::string_view kProductNotInConfig = " product not added to the GameConfig";
+    static constexpr std::string_view kPurchaseCancelled = "PURCHASE CANCELLED";
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
@@ -70,11 +73,14 @@ private:
     ShopScenario ScenarioOf(const ShopProductView& product) const;
     ShopProductView* Find(const std::string& productID) const;
     engine::CalendarTime Now() const;
+    // The purchase overlay shown with the gameplay bar, which reports a store purchase; none outside play.
+    std::shared_ptr<PurchaseHudMediator> PurchaseOverlay() const;
 
     std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<config::GameConfig> _config;
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<engine::Platform> _platform;
+    std::shared_ptr<HudManager> _hudManager;
 
     std::string _productID;
     std::string _priceAds;
