@@ -9,6 +9,8 @@
 #include "game/LevelView.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
+#include "ui/panels/PlayersHudMediator.h"
+#include "ui/panels/SettingsHudMediator.h"
 
 namespace ui {
 
@@ -65,11 +67,15 @@ void GamePlayHudMediator::Hide() {
     }
 }
 
-// The hotels, characters, settings and shop panels open from these four buttons once the game
-// has them; until then a tap only plays the button's press animation.
+// The hotels and shop panels open from their buttons once the game has them; until then a tap
+// only plays the button's press animation.
 void GamePlayHudMediator::OnHotelsButtonClick() {}
-void GamePlayHudMediator::OnPlayersButtonClick() {}
-void GamePlayHudMediator::OnSettingsButtonClick() {}
+void GamePlayHudMediator::OnPlayersButtonClick() {
+    _hudManager->ShowAdditional<PlayersHudMediator>();
+}
+void GamePlayHudMediator::OnSettingsButtonClick() {
+    _hudManager->ShowSingle<SettingsHudMediator>();
+}
 void GamePlayHudMediator::OnShopButtonClick() {}
 
 void GamePlayHudMediator::OnLevelChanged(int lvl) {
