@@ -1,6 +1,7 @@
 #include "app/ContentValidator.h"
 
 #include "app/LevelRules.h"
+#include "app/SupplyRules.h"
 
 #include <algorithm>
 
@@ -81,6 +82,8 @@ private:
             if (levelViews == 0)
                 Add(file, "/objects", "no root object has a LevelView, so the hotel cannot start");
             for (std::string& problem : CheckLevelRules(*scene, file))
+                _problems.push_back(std::move(problem));
+            for (std::string& problem : CheckSupplyRules(*scene, file))
                 _problems.push_back(std::move(problem));
         }
         _engine.UnloadSceneNow(*scene);

@@ -16,6 +16,9 @@
 // prices and progress targets add up.
 namespace {
 
+// Where the player stops in front of the utility room's paper shelf (shelves are no zones).
+const char* const kPaperShelf = "7.0 -6.3";
+
 std::string Number(double value) {
     return std::to_string(value);
 }
@@ -43,7 +46,8 @@ protected:
     void WalkTo(const engine::Json& position) { _game.SendOk(scenarios::WalkCommand(position, 900)); }
 
     // One decision of the player, in this order: buy what the wallet pays for, collect a pile,
-    // clean a piece of furniture, serve the desk, or wait a moment.
+    // bring a roll from the shelf to an empty toilet cabin, clean a piece of furniture, serve the
+    // desk, or wait a moment.
     void PlayOnce() {
         TendPanels();
         const engine::Json state = State();
@@ -73,6 +77,19 @@ protected:
             }
         }
         for (const engine::Json& zone : state.at("zones")) {
+            if (zone.at("type") != "DropInventory") continue;
+            if (state.at("player").at("carrying").empty()) {
+                _game.SendOk(std::string("walk ") + kPaperShelf + " max 900");
+                _game.SendOk("advance 0.5");
+            }
+            WalkTo(zone.at("position"));
+            _game.SendOk("advance 0.5");
+            for (const engine::Json& left : State().at("zones"))
+                if (left.at("type") == "DropInventory" && left.at("position") == zone.at("position")) return;
+            ++_refills;
+            return;
+        }
+        for (const engine::Json& zone : state.at("zones")) {
             if (zone.at("type") == "Clean") {
                 WalkTo(zone.at("position"));
                 _game.SendOk("advance " + Number(zone.at("duration").get<double>() + 0.2));
@@ -89,6 +106,16 @@ protected:
         _game.SendOk("advance 0.5");
     }
 
+    // The toilet of the first area was bought and its cabins refilled on the way.
+    void ExpectToiletsTended(const engine::Json& state) {
+        for (const engine::Json& place : state.at("places")) {
+            if (place.at("id") == "Hotel1WC0") {
+                EXPECT_EQ(place.at("state"), "ToiletPurchasedState");
+            }
+        }
+        EXPECT_GT(_refills, 0);
+    }
+
     // Notes the game time a play-through took (in the test's XML record and on the output), so
     // that a change to the game or the content shows up as a play-through that got slower.
     void ReportGameTime(const engine::Json& state) {
@@ -99,6 +126,7 @@ protected:
     }
 
     bool _buyAreas = false;  // also buy the areas that a level opened
+    int _refills = 0;        // cabins the player brought paper to
     testsupport::TempDir _data{"hotel-first-level"};
     testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
 };
@@ -111,6 +139,7 @@ TEST_F(FirstLevel, IsCompletedByPlayingFromAFreshSave) {
     const engine::Json state = State();
     ReportGameTime(state);
     EXPECT_GE(state.at("level").get<int>(), 2) << state.dump();
+    ExpectToiletsTended(state);
     TendPanels();
     // The area the level opened can be bought with what the first level earned and paid.
     EXPECT_EQ(scenarios::GetPlace(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
@@ -127,6 +156,7 @@ TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas
     const engine::Json state = State();
     ReportGameTime(state);
     EXPECT_EQ(state.at("level"), last) << state.dump();
+    ExpectToiletsTended(state);
     const engine::Json bar = scenarios::FindPanel(state, "GamePlayHudView");
     ASSERT_FALSE(bar.is_null()) << state.dump();
     EXPECT_EQ(bar.at("texts").at("_progressText"), "MAX");

@@ -31,6 +31,7 @@
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "game/flow/GameStartBehaviour.h"
+#include "level/inventory/InventoryController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
@@ -383,18 +384,27 @@ engine::Json PlayerStateJson(const GameRuntime& runtime) {
     if (!manager || !manager->Player) return nullptr;
     const level::PlayerController& player = *manager->Player;
     const glm::vec3 position = player.ViewTransform().Position();
+    // What is on the player's back, bottom first, and the saved list of carried goods, which also
+    // holds goods still on their way into a cabin and any beyond the character's capacity.
     engine::Json carrying = engine::Json::array();
+    if (player.Model()) {
+        for (const auto& good : player.Model()->Inventories)
+            carrying.push_back(std::string(config::InventoryTypeName(good->Type())));
+    }
+    engine::Json saved = engine::Json::array();
     if (manager->Model) {
         for (config::InventoryType type : manager->Model->InventoryTypes) {
-            carrying.push_back(std::string(config::InventoryTypeName(type)));
+            saved.push_back(std::string(config::InventoryTypeName(type)));
         }
     }
     std::string state;
     if (const auto current = player.Current()) {
         state = player.View().CurrentState();
     }
-    engine::Json reply = {
-        {"position", {position.x, position.y, position.z}}, {"state", state}, {"carrying", carrying}};
+    engine::Json reply = {{"position", {position.x, position.y, position.z}},
+                          {"state", state},
+                          {"carrying", carrying},
+                          {"carryingSaved", saved}};
     // The character being shown (a preview while the characters panel is open) and what it brings.
     if (const auto& model = player.Model()) {
         reply["character"] = model->Index;

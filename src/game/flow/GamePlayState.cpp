@@ -18,6 +18,8 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerSetup.h"
 #include "level/reception/ReceptionModule.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/utility/UtilityModule.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 #include "ui/panels/GamePlayHudMediator.h"
@@ -62,6 +64,8 @@ void GamePlayState::Initialize() {
     engine::GameObject& levelRoot = _levelView->GetGameObject();
     AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
     AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
+    AddModule<level::ToiletModule, level::ToiletModuleView>(levelRoot);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(levelRoot);
     engine::GameObject& gameRoot = _gameView->GetGameObject();
     AddModule<level::CashModule, level::CashModuleView>(gameRoot);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);

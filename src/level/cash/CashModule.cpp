@@ -21,23 +21,18 @@
 #include "level/reception/ReceptionView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/toilet/ToiletController.h"
+#include "level/toilet/ToiletView.h"
 #include "level/world/GameManager.h"
 
 namespace level {
 namespace {
 
-CashPileView* PileOf(const PlaceWithCashPileView& view) {
-    return view.CashPile();
-}
-CashPileView* PileOf(const ReceptionView& view) {
-    return view.CashPileView();
-}
-
 // A place whose view has a pile, with its pile's zone and its model.
 template <class TPlace>
 void AddPlacePile(CashModule& module, const TPlace* place) {
     if (place == nullptr) return;
-    CashPileView* pile = PileOf(place->View());
+    CashPileView* pile = place->View().CashPile();
     if (pile == nullptr || place->ItemCashPile() == nullptr) return;
     module.AddCashPile(*pile, place->ItemCashPile(), place->Model());
 }
@@ -58,7 +53,7 @@ void CashModule::Initialize() {
     _cashPileRadius = _config->CashPileRadius;
     AddPlacePile(*this, _gameManager->Reception.get());
     for (const auto& room : _gameManager->Rooms) AddPlacePile(*this, room.get());
-    // Toilets follow the rooms here as soon as a toilet block has a view with a pile and a pile zone.
+    for (const auto& toilet : _gameManager->Toilets) AddPlacePile(*this, toilet.get());
     _gameManager->FLY_TO_REMOVE_CASH.Add(this, &CashModule::CashFlyToRemove);
     _timer->TICK().Add(this, &CashModule::OnTick);
 }

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/SubscriptionSet.h"
 #include "level/unit/UnitState.h"
 
 namespace game {
@@ -72,7 +73,8 @@ public:
 
 private:
     void OnTick();
-    // Where the guest goes once the stay is over.
+    // Where the guest goes once the stay is over: a free cabin of the first bought toilet of the
+    // room's area, else a free place in its line, else out of the hotel.
     void LeaveRoom();
 
     float _stayDuration = 0.0f;  // seconds left, counts down from the room's StayDuration
@@ -101,6 +103,7 @@ private:
 
     std::shared_ptr<ToiletController> _toilet;
     std::shared_ptr<ItemToiletController> _cabine;
+    core::SubscriptionSet _doorSubscription;  // until the door is open
 };
 
 // Inside a cabin for the toilet's stay, door closed.
@@ -118,6 +121,7 @@ private:
     std::shared_ptr<ItemToiletController> _cabine;
     float _toiletDuration = 0.0f;  // seconds left inside
     std::shared_ptr<game::LevelView> _levelView;
+    core::SubscriptionSet _subscriptions;
 };
 
 // Out of the hotel: at the exit the guest asks to be removed.
