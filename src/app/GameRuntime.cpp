@@ -135,6 +135,7 @@ engine::Json GameRuntime::State() const {
                           : engine::Json::array();
     state["player"] = PlayerStateJson(*this);
     state["joystick"] = JoystickStateJson(*this);
+    state["view"] = ViewStateJson(const_cast<GameRuntime&>(*this));
     return state;
 }
 

@@ -19,6 +19,7 @@
 #include "core/Context.h"
 #include "engine/Engine.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -272,8 +273,12 @@ public:
     }
 
 private:
+    // Its name, its path, or the end of its path (PlayersHud/Card/Close).
     static bool Names(const engine::GameObject& object, const std::string& name) {
-        return object.Name() == name || object.Path() == name;
+        if (object.Name() == name) return true;
+        const std::string path = object.Path();
+        return path == name || (path.size() > name.size() && path.ends_with(name) &&
+                                path[path.size() - name.size() - 1] == '/');
     }
 
     static engine::GameObject& OnlyMatch(const std::vector<engine::GameObject*>& matches,
@@ -419,6 +424,29 @@ engine::Json JoystickStateJson(const GameRuntime& runtime) {
     const game::Joystick* joystick = FindJoystick(runtime);
     if (joystick == nullptr) return nullptr;
     return {{"enabled", joystick->IsActiveAndEnabled()}, {"touched", joystick->IsTouched()}};
+}
+
+engine::Json ViewStateJson(GameRuntime& runtime) {
+    engine::Json view = engine::Json::object();
+    if (const game::CameraController* rig = FindCameraRig(runtime)) {
+        const glm::vec3 position = rig->GetTransform().Position();
+        view["camera"] = {{"position", {position.x, position.y, position.z}},
+                          {"target", rig->Target() != nullptr ? rig->Target()->GetGameObject().Path() : ""}};
+    }
+    if (const auto gameView = FromContext<game::GameView>(runtime)) {
+        view["worldLight"] = gameView->Light() != nullptr && gameView->Light()->ActiveInHierarchy();
+        view["panelLight"] = gameView->UILight() != nullptr && gameView->UILight()->ActiveInHierarchy();
+    }
+    int previews = 0;
+    for (engine::Scene* scene : runtime.Engine().Scenes()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            for (engine::Camera* camera : root->GetComponentsInChildren<engine::Camera>(true)) {
+                if (!camera->RenderTarget.empty() && !camera->GetGameObject().IsDestroyPending()) ++previews;
+            }
+        }
+    }
+    view["previewCameras"] = previews;
+    return view;
 }
 
 }  // namespace app
