@@ -14,6 +14,7 @@ class AssetStore;
 class ComponentRegistry;
 class ContentLoader;
 class Device;
+class Scene;
 class Engine;
 class PrefsStore;
 class SceneManager;
@@ -33,6 +34,7 @@ struct RuntimeOptions {
     double frameStep = 1.0 / 60.0;  // seconds per virtual frame
     uint64_t seed = 0;
     std::optional<engine::CalendarTime> now;  // a fixed calendar instead of the device's
+    bool developmentBuild = false;            // a development build whatever the build options say
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -57,6 +59,12 @@ public:
     const RuntimeOptions& Options() const { return _options; }
 
 private:
+    // The boot scene's start-up component; null when the scene has none.
+    static game::GameStartBehaviour* FindBoot(engine::Scene& bootScene);
+    // The game loaded the boot scene again (a restart from the developer panel): follow its new
+    // start-up component.
+    void OnSceneLoaded(engine::Scene& scene);
+
     RuntimeOptions _options;
     std::unique_ptr<engine::PrefsStore> _prefs;
     std::unique_ptr<engine::Device> _device;

@@ -8,12 +8,16 @@
 #include "game/GameConstants.h"
 #include "game/LevelView.h"
 #include "level/world/GameManager.h"
+#include "ui/HudManager.h"
+#include "ui/panels/PlayersHudMediator.h"
+#include "ui/panels/SettingsHudMediator.h"
 
 namespace ui {
 
 void GamePlayHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&GamePlayHudMediator::_levelView);
     fields.Private(&GamePlayHudMediator::_gameManager);
+    fields.Private(&GamePlayHudMediator::_hudManager);
     Mediator<GamePlayHudView>::DeclareInjectedFields(fields);
 }
 
@@ -43,11 +47,15 @@ void GamePlayHudMediator::Show() {
     _subscriptions.Add(_gameManager->ELEVATOR_PURCHASED, this, &GamePlayHudMediator::OnElevatorPurchased);
 }
 
-// The hotels, characters, settings and shop panels open from these four buttons once the game
-// has them; until then a tap only plays the button's press animation.
+// The hotels and shop panels open from their buttons once the game has them; until then a tap
+// only plays the button's press animation.
 void GamePlayHudMediator::OnHotelsButtonClick() {}
-void GamePlayHudMediator::OnPlayersButtonClick() {}
-void GamePlayHudMediator::OnSettingsButtonClick() {}
+void GamePlayHudMediator::OnPlayersButtonClick() {
+    _hudManager->ShowAdditional<PlayersHudMediator>();
+}
+void GamePlayHudMediator::OnSettingsButtonClick() {
+    _hudManager->ShowSingle<SettingsHudMediator>();
+}
 void GamePlayHudMediator::OnShopButtonClick() {}
 
 void GamePlayHudMediator::OnLevelChanged(int lvl) {

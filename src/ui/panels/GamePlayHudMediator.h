@@ -18,6 +18,8 @@ class GameManager;
 
 namespace ui {
 
+class HudManager;
+
 // Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
 // progress total current and shows the hotels button once there is another hotel to go to.
 class GamePlayHudMediator : public Mediator<GamePlayHudView> {
@@ -47,6 +49,7 @@ private:
 
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<level::GameManager> _gameManager;
+    std::shared_ptr<HudManager> _hudManager;  // opens the characters and settings panels
 };
 
 }  // namespace ui

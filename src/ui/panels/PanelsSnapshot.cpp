@@ -7,6 +7,7 @@
 
 #include "core/TypeName.h"
 #include "ui/HudManager.h"
+#include "ui/panels/CharacterPanelsSnapshot.h"
 #include "ui/panels/HudTexts.h"
 
 namespace ui {
@@ -39,7 +40,9 @@ engine::Json PanelsSnapshot(const HudManager& hudManager) {
             for (const auto& [field, label] : named->NamedTexts())
                 texts[std::string(field)] = label->GetText();
         }
-        panels.push_back({{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}});
+        engine::Json panel = {{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}};
+        AddCharacterPanelsDetails(view, panel);
+        panels.push_back(std::move(panel));
     }
     return panels;
 }
