@@ -4,14 +4,20 @@
 something survives a reload, a tap presses a panel button, and a screenshot shows the floor and the
 gameplay bar. Prints the figures (load time, frame times) as one JSON line.
 
-browser_test.py URL OUTPUT_DIR. Exits 77 (skipped) when the browser cannot start or has no WebGL 2
-for reasons outside the game, 1 when the game fails."""
+browser_test.py SITE_DIR OUTPUT_DIR serves the site itself (with scripts/serve-web's handler) on a
+free local port, so it can stop serving to show the game starts offline. Exits 77 (skipped) when the
+browser cannot start or has no WebGL 2 for reasons outside the game, 1 when the game fails."""
+import functools
+import http.server
+import importlib.machinery
+import importlib.util
 import json
 import math
 import os
 import statistics
 import sys
 import tempfile
+import threading
 import time
 import zlib
 from pathlib import Path
@@ -287,11 +293,98 @@ def frame_figures(browser, frames=180):
     return statistics.median(samples[0]), statistics.median(samples[1])
 
 
+class Server:
+    """The site on a free port of 127.0.0.1, served the way scripts/serve-web serves it."""
+
+    def __init__(self, site):
+        script = Path(__file__).resolve().parents[2] / "scripts" / "serve-web"
+        loader = importlib.machinery.SourceFileLoader("serve_web", str(script))
+        spec = importlib.util.spec_from_loader("serve_web", loader)
+        module = importlib.util.module_from_spec(spec)
+        loader.exec_module(module)
+        handler = functools.partial(module.Handler, directory=str(site))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def landscape_is_letter_boxed(game):
+    """Turned to landscape, the game stays portrait in the middle of the screen."""
+    browser = game.browser
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": HEIGHT, "height": WIDTH, "deviceScaleFactor": RATIO, "mobile": True,
+        "screenOrientation": {"type": "landscapePrimary", "angle": 90}})
+    time.sleep(0.5)
+    rect = game.canvas_rect()
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": WIDTH, "height": HEIGHT, "deviceScaleFactor": RATIO, "mobile": True,
+        "screenOrientation": {"type": "portraitPrimary", "angle": 0}})
+    time.sleep(0.5)
+    check(rect["height"] == WIDTH and rect["width"] < rect["height"],
+          f"landscape does not show a portrait game: {rect}")
+    check(abs(rect["left"] + rect["width"] / 2 - HEIGHT / 2) <= 1, f"the portrait game is not centred: {rect}")
+    check(rect["pixelHeight"] == WIDTH * RATIO, f"landscape draws below the pixel ratio: {rect}")
+    state = game.state()
+    check(state["playing"], "turning the phone stopped the game")
+
+
+def refused_storage_is_told_and_the_game_plays_on(game, url):
+    """A browser that refuses to store anything: one notice on screen, the game plays in memory."""
+    browser = game.browser
+    script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        Storage.prototype.setItem = function () {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };"""})
+    try:
+        browser.get(url)
+        game.wait_playing()
+        notice = browser.execute_script(
+            "var n = document.getElementById('notice'); return [n.style.display, n.textContent]")
+        check(notice[0] == "block" and "QuotaExceededError" in notice[1],
+              f"no notice of the refused storage on screen: {notice}")
+        frame = game.state()["frame"]
+        time.sleep(0.5)
+        check(game.state()["frame"] > frame, "the game stopped when the storage was refused")
+    finally:
+        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": script["identifier"]})
+
+
+def starts_offline(game, server, url):
+    """Installable: the manifest names a portrait app with icons, and with the server gone the
+    service worker's copy starts the game."""
+    browser = game.browser
+    manifest = browser.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(function () {
+          return fetch("manifest.webmanifest").then(function (r) { return r.json(); });
+        }).then(function (m) {
+          return Promise.all(m.icons.map(function (icon) {
+            return fetch(icon.src).then(function (r) { return r.ok && r.headers.get("content-type"); });
+          })).then(function (types) { done({manifest: m, iconTypes: types,
+                                            controlled: !!navigator.serviceWorker.controller}); });
+        }).catch(function (error) { done({error: String(error)}); });""")
+    check("error" not in manifest, f"no service worker or manifest: {manifest}")
+    check(manifest["manifest"].get("orientation") == "portrait", f"the manifest is not portrait: {manifest}")
+    check(manifest["iconTypes"] and all(kind == "image/png" for kind in manifest["iconTypes"]),
+          f"the manifest's icons do not load: {manifest}")
+    server.stop()
+    browser.get(url)
+    game.wait_playing()
+    check(game.state()["playing"], "the game does not start offline")
+
+
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: browser_test.py URL OUTPUT_DIR")
-    url, output = sys.argv[1], Path(sys.argv[2])
+        sys.exit("usage: browser_test.py SITE_DIR OUTPUT_DIR")
+    site, output = Path(sys.argv[1]), Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
+    server = Server(site)
+    url = server.url
     figures = {}
     with tempfile.TemporaryDirectory(prefix="hotel-chromium-") as profile:
         browser = start_browser(profile)
@@ -322,6 +415,10 @@ def main():
             interval, work = frame_figures(browser)
             figures["median_frame_interval_ms"] = round(interval, 1)
             figures["median_frame_work_ms"] = round(work, 1)
+
+            landscape_is_letter_boxed(game)
+            refused_storage_is_told_and_the_game_plays_on(game, url)
+            starts_offline(game, server, url)
         except Failure as failure:
             print(f"FAILED: {failure}\n--- console ---\n{console(browser)}", flush=True)
             try:

@@ -12,8 +12,8 @@ class PrefsSlot {
 public:
     virtual ~PrefsSlot() = default;
 
-    // Whether the storage can be used at all; when not, `problem` says why (e.g. the browser
-    // refuses storage in a private window).
+    // Whether the storage takes writes; when not, `problem` says why (e.g. the browser refuses
+    // storage in a private window, or its quota is full). Reading may still work.
     virtual bool Open(std::string& problem) = 0;
     // The stored text, or nothing when the slot is empty.
     virtual std::optional<std::string> Read() = 0;

@@ -12,19 +12,21 @@ SlotPrefsStore::SlotPrefsStore(std::unique_ptr<PrefsSlot> slot, PlayerMessage te
     std::string problem;
     _persistent = _slot->Open(problem);
     if (!_persistent) {
-        LogSink::Instance().Error("Prefs store: the storage cannot be used (" + problem +
+        LogSink::Instance().Error("Prefs store: the storage cannot be written (" + problem +
                                   "); the game plays on without saving");
         TellPlayerOnce("This browser does not let the game save (" + problem +
                        "). You can play, but progress is lost when the page closes.");
-        return;
     }
+    // A storage that takes no writes (full) may still hold the save: the game goes on from it, and
+    // the save itself stays as it is.
     const std::optional<std::string> text = _slot->Read();
     if (!text) return;
-    if (!Decode(*text, _values, problem)) {
+    std::string unreadable;
+    if (!Decode(*text, _values, unreadable)) {
         _values.Clear();
-        _slot->KeepAside(*text);
-        LogSink::Instance().Error("Prefs store: the saved game cannot be read (" + problem +
-                                  "); it is kept aside and a new game starts");
+        if (_persistent) _slot->KeepAside(*text);
+        LogSink::Instance().Error("Prefs store: the saved game cannot be read (" + unreadable + "); " +
+                                  (_persistent ? "it is kept aside and " : "") + "a new game starts");
     }
 }
 

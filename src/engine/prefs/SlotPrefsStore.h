@@ -18,9 +18,10 @@ namespace engine {
 // and is durable when Save returns (the browser's local storage writes synchronously).
 //
 // Text in the slot that is not such an object is kept aside by the slot, reported, and the store
-// starts empty. A slot that cannot be opened leaves the store in memory: the game plays on and every
-// Save fails. Both that and the first of a run of failed saves are told to the player once through
-// `tellPlayer` (the game shows it on screen), besides the log.
+// starts empty. A slot that cannot be opened for writing (a private window, a full quota) leaves the
+// store in memory: it starts from what the slot holds, if it can read it, the game plays on and
+// every Save fails, never touching the slot. Both that and the first of a run of failed saves are
+// told to the player once through `tellPlayer` (the game shows it on screen), besides the log.
 class SlotPrefsStore final : public PrefsStore {
 public:
     using PlayerMessage = std::function<void(std::string_view message)>;

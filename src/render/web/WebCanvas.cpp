@@ -51,7 +51,9 @@ WebCanvas::WebCanvas(std::string selector) : _selector(std::move(selector)) {
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
-    attributes.antialias = EM_TRUE;
+    // At two device pixels a CSS pixel and more, edges are already fine: multisampling would only
+    // multiply the fill of a 3-million-pixel screen.
+    attributes.antialias = emscripten_get_device_pixel_ratio() < 2.0 ? EM_TRUE : EM_FALSE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     _context = emscripten_webgl_create_context(_selector.c_str(), &attributes);
     if (_context <= 0) throw std::runtime_error("this browser gives no WebGL 2 context");

@@ -36,18 +36,22 @@ protected:
     std::vector<std::string> told;
 };
 
-TEST_F(SlotPrefsStoreTest, AStorageThatRefusesToOpenLeavesAGameInMemoryAndTellsThePlayerOnce) {
-    storage->refuseOpen = "SecurityError: storage is disabled";
+TEST_F(SlotPrefsStoreTest, AStorageThatRefusesWritesLeavesAGameInMemoryAndTellsThePlayerOnce) {
+    storage->text = R"({"HotelLvl1":1,"model":"{}"})";
+    storage->refuseOpen = "QuotaExceededError";
     auto store = Open();
     EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("model"), "{}") << "the game goes on from the save it can read";
     store->SetInt("HotelLvl1", 2);
     EXPECT_FALSE(store->Save());
     store->SetInt("HotelLvl1", 3);
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(store->GetInt("HotelLvl1"), 3) << "the game plays on in memory";
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("storage is disabled"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("QuotaExceededError"), std::string::npos) << told[0];
     EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_EQ(storage->text, R"({"HotelLvl1":1,"model":"{}"})") << "the save itself is left alone";
+    EXPECT_EQ(storage->writes, 0);
 }
 
 TEST_F(SlotPrefsStoreTest, AFullStorageKeepsTheChangesPendingUntilASaveGoesThrough) {
