@@ -416,6 +416,14 @@ def main():
             figures["median_frame_interval_ms"] = round(interval, 1)
             figures["median_frame_work_ms"] = round(work, 1)
 
+            # The same figures at the desktop render benchmark's picture size, 540x960.
+            browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 540, "height": 960, "deviceScaleFactor": 1, "mobile": True})
+            time.sleep(0.5)
+            interval, work = frame_figures(browser)
+            figures["median_frame_interval_540x960_ms"] = round(interval, 1)
+            figures["median_frame_work_540x960_ms"] = round(work, 1)
+
             landscape_is_letter_boxed(game)
             refused_storage_is_told_and_the_game_plays_on(game, url)
             starts_offline(game, server, url)
