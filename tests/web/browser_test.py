@@ -397,6 +397,7 @@ def main():
 
             browser.get(url)
             timing = game.wait_playing()
+            figures["navigation_to_start_ms"] = round(timing["started"])
             figures["navigation_to_play_ms"] = round(timing["playing"])
             figures["walked_m"] = round(drag_walks_the_player(game), 2)
 

@@ -3,6 +3,7 @@
 // Included before every source of the web build. Debian's emscripten ships a libc++ that lacks two
 // C++20/C++17 pieces the game uses; this adds them in their standard form, so no game source needs a
 // branch for the web. Drop it once emscripten's libc++ has them.
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <ranges>
@@ -18,10 +19,14 @@ namespace std {
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
     if (first == last || *first == '+' || *first == ' ' || *first == '\t' || *first == '\n')
         return {first, errc::invalid_argument};
-    const string text(first, last);
+    // The general format has no hexadecimal form: "0x10" reads as 0, as std::from_chars reads it.
+    string text(first, last);
+    text = text.substr(0, text.find_first_of("xX"));
     char* end = nullptr;
+    errno = 0;
     const double parsed = std::strtod(text.c_str(), &end);
     if (end == text.c_str()) return {first, errc::invalid_argument};
+    if (errno == ERANGE) return {first + (end - text.c_str()), errc::result_out_of_range};
     value = parsed;
     return {first + (end - text.c_str()), errc()};
 }
