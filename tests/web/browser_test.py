@@ -312,6 +312,33 @@ class Server:
         self.server.server_close()
 
 
+def a_hidden_tab_pauses_the_game(game):
+    """A hidden tab runs no frames; back in sight, the game goes on without jumping ahead."""
+    browser = game.browser
+    hide = """
+        var hidden = arguments[0];
+        if (hidden) {
+          Object.defineProperty(document, "hidden", {configurable: true, get: function () { return true; }});
+          Object.defineProperty(document, "visibilityState", {configurable: true, get: function () { return "hidden"; }});
+        } else {
+          delete document.hidden;
+          delete document.visibilityState;
+        }
+        document.dispatchEvent(new Event("visibilitychange"));"""
+    browser.execute_script(hide, True)
+    time.sleep(0.2)
+    before = game.state()
+    time.sleep(2.0)
+    during = game.state()
+    browser.execute_script(hide, False)
+    time.sleep(0.5)
+    after = game.state()
+    check(during["frame"] == before["frame"], f"a hidden tab ran {during['frame'] - before['frame']} frames")
+    check(after["frame"] > during["frame"], "the game did not go on when the tab came back")
+    check(after["time"] - during["time"] < 1.5,
+          f"the clock jumped {after['time'] - during['time']:.2f} s over the 2 s the tab was hidden")
+
+
 def landscape_is_letter_boxed(game):
     """Turned to landscape, the game stays portrait in the middle of the screen."""
     browser = game.browser
@@ -426,6 +453,7 @@ def main():
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
             landscape_is_letter_boxed(game)
+            a_hidden_tab_pauses_the_game(game)
             refused_storage_is_told_and_the_game_plays_on(game, url)
             starts_offline(game, server, url)
         except Failure as failure:
