@@ -21,14 +21,17 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
-#include "game/GameStartBehaviour.h"
+#include "game/flow/GameStartBehaviour.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemModel.h"
+#include "level/item/ItemToiletController.h"
 #include "level/item/ItemType.h"
 #include "level/player/PlayerController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/reception/ReceptionModel.h"
+#include "level/toilet/ToiletController.h"
+#include "level/toilet/ToiletModel.h"
+#include "level/world/GameManager.h"
 
 namespace {
 
@@ -63,14 +66,19 @@ void WriteFullyBoughtSave(const fs::path& data) {
     if (ids.empty() || !store->Save()) throw std::runtime_error("the benchmark's save could not be written");
 }
 
-std::shared_ptr<game::GameManager> Manager(app::GameRuntime& runtime) {
-    return runtime.Boot().Context()->Get<game::GameManager>();
+std::shared_ptr<level::GameManager> Manager(app::GameRuntime& runtime) {
+    return runtime.Boot().Context()->Get<level::GameManager>();
 }
 
-// What a cleaner would do: finish every piece of furniture that waits to be cleaned.
-void CleanUsedRooms(game::GameManager& manager) {
+// What cleaners and loaders would do: finish every piece of furniture that waits to be cleaned,
+// and bring paper to every toilet cabin that has run out, so guests keep using the toilets.
+void CleanUsedRooms(level::GameManager& manager) {
     const std::vector<std::shared_ptr<level::ItemController>> zones = manager.Items();
     for (const auto& zone : zones) {
+        if (zone->Type() == level::ItemType::DropInventory) {
+            if (auto* cabin = dynamic_cast<level::ItemToiletController*>(zone.get())) cabin->Refill();
+            continue;
+        }
         if (zone->Type() != level::ItemType::Clean) continue;
         manager.RemoveItem(zone);
         zone->Model()->Duration = 0.0f;
@@ -102,6 +110,10 @@ void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime) {
     int bought = 0;
     for (const engine::Json& place : snapshot.at("places")) bought += place.at("bought").get<bool>() ? 1 : 0;
     state.counters["bought"] = bought;
+    int toiletVisits = 0;  // paid visits waiting on the toilets' piles
+    for (const auto& toilet : Manager(runtime)->Toilets)
+        toiletVisits += static_cast<int>(toilet->Model()->Cash / toilet->Model()->StayFee);
+    state.counters["toilet_visits"] = toiletVisits;
 }
 
 void WarmUp(app::GameRuntime& runtime) {

@@ -19,7 +19,7 @@ foreach(header_folder nlohmann glm stb)
 endforeach()
 
 # Exceptions carry content errors and driver errors, as on the desktop. The compatibility header
-# fills two gaps of emscripten's older libc++ for every source.
+# fills a gap of emscripten's older libc++ for every source.
 add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/web/LibcxxCompat.h")
 add_link_options(-fexceptions)
 

@@ -1,6 +1,7 @@
 #include "app/ContentValidator.h"
 
 #include "app/LevelRules.h"
+#include "app/SupplyRules.h"
 
 #include <algorithm>
 
@@ -17,9 +18,9 @@
 #include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/ContentTypes.h"
-#include "game/GameStartBehaviour.h"
 #include "game/LevelView.h"
+#include "game/flow/ContentTypes.h"
+#include "game/flow/GameStartBehaviour.h"
 
 namespace app {
 namespace {
@@ -81,6 +82,8 @@ private:
             if (levelViews == 0)
                 Add(file, "/objects", "no root object has a LevelView, so the hotel cannot start");
             for (std::string& problem : CheckLevelRules(*scene, file))
+                _problems.push_back(std::move(problem));
+            for (std::string& problem : CheckSupplyRules(*scene, file))
                 _problems.push_back(std::move(problem));
         }
         _engine.UnloadSceneNow(*scene);

@@ -17,12 +17,12 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/ContentTypes.h"
-#include "game/GameManager.h"
-#include "game/GameStartBehaviour.h"
 #include "game/LevelView.h"
-#include "game/states/GamePlayState.h"
-#include "game/states/GameState.h"
+#include "game/flow/ContentTypes.h"
+#include "game/flow/GamePlayState.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "game/flow/GameState.h"
+#include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 #include "ui/panels/PanelsSnapshot.h"
 
@@ -89,10 +89,10 @@ engine::Json GameRuntime::State() const {
     state["frame"] = _engine->GetTime().FrameCount();
     state["time"] = _engine->GetTime().TotalTime();
 
-    std::shared_ptr<game::GameManager> manager;
+    std::shared_ptr<level::GameManager> manager;
     std::shared_ptr<game::LevelView> levelView;
     if (const auto& context = _boot->Context()) {
-        if (context->Contains<game::GameManager>()) manager = context->Get<game::GameManager>();
+        if (context->Contains<level::GameManager>()) manager = context->Get<level::GameManager>();
         if (context->Contains<game::LevelView>()) levelView = context->Get<game::LevelView>();
     }
     std::shared_ptr<config::GameModel> model = manager ? manager->Model : nullptr;

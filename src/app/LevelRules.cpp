@@ -3,18 +3,22 @@
 #include <map>
 #include <set>
 
+#include "app/WalkableFloor.h"
 #include "config/AreaConfig.h"
 #include "config/RoomConfig.h"
+#include "config/ToiletConfig.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "level/area/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
+#include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemType.h"
 #include "level/item/ItemView.h"
 #include "level/reception/ReceptionView.h"
 #include "level/reception/RouteView.h"
 #include "level/room/RoomView.h"
+#include "level/toilet/ToiletView.h"
 
 namespace app {
 namespace {
@@ -29,6 +33,7 @@ public:
         CheckAreas();
         CheckRooms();
         CheckReceptions();
+        CheckToilets();
         CheckRoutes();
         CheckLevels();
         return _problems;
@@ -113,6 +118,49 @@ private:
             ExpectKind(*reception, reception->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
             ExpectKind(*reception, reception->_itemCashPileView, level::ItemType::CashPile,
                        "the cash pile zone");
+        }
+    }
+
+    void CheckToilets() {
+        for (const level::ToiletView* toilet : All<level::ToiletView>()) {
+            if (toilet->ConfigAsset() == nullptr) {
+                Add(*toilet, "the toilet has no _config");
+                continue;
+            }
+            const config::ToiletConfig& config = toilet->Config();
+            if (!_areas.contains(config.Area)) {
+                Add(*toilet, "the toilet stands in area " + std::to_string(config.Area) +
+                                 ", which the scene does not have");
+            }
+            _progressByArea[config.Area] += config.PurchaseProgressReward;
+            ExpectKind(*toilet, toilet->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
+            ExpectKind(*toilet, toilet->_itemCashPileView, level::ItemType::CashPile, "the cash pile zone");
+            if (toilet->_line == nullptr) Add(*toilet, "the toilet has no waiting line (_line)");
+            if (toilet->Items().empty()) Add(*toilet, "the toilet has no cabins");
+            for (const level::ItemToiletCabineView* cabin : toilet->Items()) {
+                ExpectKind(*toilet, cabin, level::ItemType::DropInventory, "a cabin");
+                if (cabin == nullptr) continue;
+                if (cabin->TargetInventory() == config::InventoryType::None)
+                    Add(*cabin, "the cabin takes no kind of goods (_targetInventory)");
+                if (cabin->_customerPosition == nullptr) Add(*cabin, "the cabin has no _customerPosition");
+                // Where the player stops to refill it, where a guest sits and where goods land.
+                ExpectOnFloor(*cabin, cabin->Position(), "the cabin's zone");
+                if (cabin->_customerPosition != nullptr)
+                    ExpectOnFloor(*cabin, cabin->CustomerPosition(), "the cabin's _customerPosition");
+                if (cabin->_aimTransform != nullptr)
+                    ExpectOnFloor(*cabin, cabin->AimPosition(), "the cabin's _aimTransform", false);
+            }
+        }
+    }
+
+    // Where the player stops to refill a cabin and a guest sits must be walkable, clear of walls;
+    // where goods land must lie above the floor.
+    void ExpectOnFloor(const engine::Component& where, const glm::vec3& point, const std::string& what,
+                       bool walkedTo = true) {
+        const bool ok = walkedTo ? StandsOnWalkableFloor(_roots, point) : AboveWalkableFloor(_roots, point);
+        if (!ok) {
+            Add(where, what + (walkedTo ? " does not stand on the walkable floor, clear of obstacles"
+                                        : " does not lie above the walkable floor"));
         }
     }
 

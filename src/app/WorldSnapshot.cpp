@@ -4,11 +4,11 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
 #include "core/TypeName.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
-#include "game/states/GamePlayState.h"
+#include "game/flow/GamePlayState.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaView.h"
@@ -16,7 +16,9 @@
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
+#include "level/item/ItemToiletController.h"
 #include "level/item/ItemType.h"
+#include "level/reception/LineController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/reception/ReceptionModel.h"
 #include "level/reception/ReceptionModule.h"
@@ -24,8 +26,12 @@
 #include "level/room/RoomController.h"
 #include "level/room/RoomModel.h"
 #include "level/room/RoomView.h"
+#include "level/toilet/ToiletController.h"
+#include "level/toilet/ToiletModel.h"
+#include "level/toilet/ToiletView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
+#include "level/world/GameManager.h"
 #include "ui/sprites/UINotificationModule.h"
 #include "ui/sprites/UINotificationView.h"
 #include "ui/sprites/UISpritesModule.h"
@@ -82,7 +88,7 @@ const TModule* FindModule(const game::GamePlayState* play) {
 
 }  // namespace
 
-void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
+void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
                       const game::GamePlayState* play) {
     engine::Json places = engine::Json::array();
     std::map<const level::ItemController*, std::string> owners;
@@ -117,6 +123,28 @@ void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
         for (const auto& item : room->Items()) own(item, model.ID);
         own(room->ItemCashPile(), model.ID);
         own(room->ItemBuyUpdate(), model.ID);
+    }
+    for (const auto& toilet : manager.Toilets) {
+        const level::ToiletModel& model = *toilet->Model();
+        engine::Json place = Place(model, StateName(toilet->CurrentState()), toilet->Transform().Position());
+        engine::Json cabins = engine::Json::array();
+        for (const auto& [cabin, free] : toilet->CabinesMap()) {
+            cabins.push_back({{"id", cabin->ID},
+                              {"free", free},
+                              {"visits", cabin->VisitsCount},
+                              {"outOfPaper", !cabin->IsAvailable()},
+                              {"position", Vector(cabin->Transform().Position())}});
+            own(cabin, model.ID);
+        }
+        place["cabins"] = std::move(cabins);
+        engine::Json line = engine::Json::array();
+        for (const auto& [point, guest] : toilet->Line().PlaceUnitMap())
+            line.push_back({{"position", Vector(point->Position())}, {"taken", guest != nullptr}});
+        place["line"] = std::move(line);
+        place["label"] = Label(toilet->View());
+        places.push_back(std::move(place));
+        own(toilet->ItemCashPile(), model.ID);
+        own(toilet->ItemBuyUpdate(), model.ID);
     }
     state["places"] = std::move(places);
 
@@ -160,6 +188,7 @@ void AddWorldSnapshot(engine::Json& state, const game::GameManager& manager,
             notifications.push_back(notice->Message());
     }
     state["notifications"] = std::move(notifications);
+    AddSupplySnapshot(state, manager, play);
 }
 
 }  // namespace app

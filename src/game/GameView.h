@@ -1,11 +1,11 @@
 #pragma once
 
-#include <ranges>
 #include <string_view>
 #include <vector>
 
 #include "core/BehaviourComponent.h"
 #include "ui/BaseHud.h"
+#include "ui/HudViews.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +16,7 @@ namespace game {
 
 // The game's view on the boot object: the scene side of the game that outlives hotel visits — the
 // player's figure, the camera rig, the joystick, every panel view and the two lights.
-class GameView : public core::BehaviourComponent {
+class GameView : public core::BehaviourComponent, public ui::IHudViews {
 public:
     // How the panel background keeps its shape on a development tablet.
     enum class HudBGLayout { Portrait, WidthControlsHeight, HeightControlsWidth };
@@ -29,12 +29,7 @@ public:
     engine::GameObject* Light() const { return _light; }
     engine::GameObject* UILight() const { return _uiLight; }
     engine::RectTransform* HudBG() const { return _hudBG; }
-    const std::vector<ui::BaseHud*>& Huds() const { return _huds; }
-
-    // The panel views in the order they are searched, produced as they are read.
-    auto AllHuds() const {
-        return _huds | std::views::transform([](ui::BaseHud* hud) -> ui::IHud* { return hud; });
-    }
+    const std::vector<ui::BaseHud*>& Huds() const override { return _huds; }
 
     // A development build on an iPad keeps a layout that can turn to landscape; everything else is
     // held in portrait.

@@ -5,12 +5,12 @@
 
 #include "core/Injector.h"
 #include "core/TypeName.h"
-#include "game/GameView.h"
+#include "ui/BaseHud.h"
 
 namespace ui {
 
 void HudManager::DeclareInjectedFields(core::InjectedFields& fields) {
-    fields.Private(&HudManager::_gameView);
+    fields.Private(&HudManager::_hudViews);
     fields.Private(&HudManager::_injector);
 }
 
@@ -22,8 +22,8 @@ void HudManager::HideSingle() {
 }
 
 IHud& HudManager::FindView(std::type_index viewType) const {
-    if (_gameView == nullptr) throw std::logic_error("HudManager: no GameView was injected");
-    for (IHud* hud : _gameView->AllHuds()) {
+    if (_hudViews == nullptr) throw std::logic_error("HudManager: no panel views were injected");
+    for (IHud* hud : _hudViews->Huds()) {
         if (hud != nullptr && std::type_index(typeid(*hud)) == viewType) return *hud;
     }
     throw std::out_of_range("HudManager: the game view's huds hold no " + core::TypeName(viewType));

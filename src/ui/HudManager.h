@@ -9,20 +9,18 @@
 
 #include "core/Disposable.h"
 #include "core/Injectable.h"
+#include "ui/HudViews.h"
 #include "ui/Mediator.h"
 
 namespace core {
 class Injector;
-}
-namespace game {
-class GameView;
 }
 
 namespace ui {
 
 // Opens and closes panels: at most one single panel, plus any number of additional ones. Each
 // showing makes a new mediator, injects it and attaches it to the view of its type among the
-// game view's huds; the views themselves are only activated and deactivated.
+// panel views (IHudViews); the views themselves are only activated and deactivated.
 class HudManager : public core::Injectable, public core::IDisposable {
 public:
     // Replaces the open single panel (hiding and detaching it first) by a new T made from args.
@@ -61,7 +59,7 @@ public:
     // The additional mediators in order of showing.
     const std::vector<std::shared_ptr<Mediator<>>>& AdditionalHuds() const { return _additionalHuds; }
 
-    // The view a mediator of this view type drives: the first of the game view's huds whose
+    // The view a mediator of this view type drives: the first of the panel views whose
     // run-time type is exactly that type. None is a content error (std::out_of_range).
     IHud& FindView(std::type_index viewType) const;
 
@@ -77,7 +75,7 @@ private:
     void HideAdditionalWhere(Match match);
     static void Detach(Mediator<>& mediator);
 
-    std::shared_ptr<game::GameView> _gameView;
+    std::shared_ptr<IHudViews> _hudViews;
     std::shared_ptr<core::Injector> _injector;
 
     std::shared_ptr<Mediator<>> _openedHud;

@@ -11,16 +11,11 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "config/RoomConfig.h"
-#include "core/Context.h"
-#include "core/Injector.h"
-#include "core/Timer.h"
 #include "engine/Engine.h"
-#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
@@ -31,8 +26,11 @@
 #include "level/item/ItemView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/world/GameManager.h"
+#include "support/GameTestBed.h"
 #include "ui/FillBarView.h"
 #include "ui/HudManager.h"
+#include "ui/panels/RoomUpgradeHudOpener.h"
 #include "ui/panels/RoomUpgradeHudView.h"
 
 namespace level::testing {
@@ -51,23 +49,22 @@ inline int ShownMesh(const ConstructionItemView& piece) {
     return shown;
 }
 
-// A headless hotel visit: an engine with its virtual clock, an in-memory store, the game
-// configuration, the world registry, the level table and the root context the places are built
-// from. Places are made in code the way content makes them: every field is set before Wake.
-class LevelFixture : public ::testing::Test {
+// A headless hotel visit on the game's test bed (engine, store, configuration, clock, registry and
+// root context), with the level view, the game view and the panel manager in the context. Places
+// are made in code the way content makes them: every field is set before Wake.
+class LevelFixture : public ::testing::Test, protected testsupport::GameTestBed {
 protected:
     LevelFixture()
-        : _hold(std::in_place, _engine),
+        : GameTestBed([](config::GameConfig& config) {
+              config.DefaultHotel = 1;
+              config.DefaultCash = 1000;
+          }),
+          _hold(std::in_place, _engine),
           _scene(_engine.CreateScene("Hotel1", 1)),
           _root(_scene.CreateObject("Level")) {
-        _config = std::make_shared<config::GameConfig>();
-        _config->DefaultHotel = 1;
-        _config->DefaultCash = 1000;
-        _timer = std::make_shared<core::Timer>(_engine.GetClock());
         _root.AddComponent<game::LevelView>();
         _levelView = _root.GetSharedComponent<game::LevelView>();
         _moduleView = &_root.AddComponent<EntityModuleView>();
-        _manager = std::make_shared<game::GameManager>(*_config, _prefs);
         // The boot side a finished room upgrade opens its panel on.
         engine::GameObject& game = _scene.CreateObject("Game");
         engine::GameObject& panel = game.CreateChild("RoomUpgradeHud");
@@ -76,14 +73,16 @@ protected:
         auto& gameView = game.AddComponent<game::GameView>();
         gameView._huds.push_back(_roomUpgradeView);
         _hudManager = std::make_shared<ui::HudManager>();
-        _context = std::make_shared<core::Context>();
-        _context->Install(std::make_shared<core::Injector>(_context), _config, _timer, _manager, _levelView,
-                          game.GetSharedComponent<game::GameView>(), _hudManager);
-        _context->Get<core::Injector>()->Inject(*_hudManager);
+        _context->Install(_levelView, game.GetSharedComponent<game::GameView>(), _hudManager);
+        _context->InstallByType<ui::IHudViews>(game.GetSharedComponent<game::GameView>());
+        Inject(*_hudManager);
+        Inject(*_roomUpgradeOpener);
+        _roomUpgradeOpener->Initialize();
     }
 
     ~LevelFixture() override {
         if (_module) _module->Dispose();
+        _roomUpgradeOpener->Dispose();
         for (const auto& [lvl, area] : _manager->AreasMap) area->Dispose();
         for (const auto& room : _manager->Rooms) room->Dispose();
         for (const auto& room : _rooms) room->Dispose();
@@ -93,12 +92,7 @@ protected:
     config::GameModel& Saved() { return *_manager->Model; }
 
     // Runs frames of the engine and of the game clock.
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            _engine.Frame();
-            _timer->OnFrame();
-        }
-    }
+    void Step(int frames = 1) { Frames(frames); }
 
     // Wakes every object made so far, as the end of a scene load does: fields are set by then.
     void Wake() {
@@ -118,9 +112,7 @@ protected:
     // Builds the entity module from every place made so far (as the play state does).
     EntityModule& StartModule() {
         Wake();
-        _module = std::make_shared<EntityModule>(*_moduleView);
-        _context->Get<core::Injector>()->Inject(*_module);
-        _module->Initialize();
+        _module = Module<EntityModule>(*_moduleView);
         return *_module;
     }
 
@@ -242,19 +234,15 @@ protected:
         return area;
     }
 
-    engine::Engine _engine;
     // Held while places are being made, so that Awake finds their fields set.
     std::optional<engine::Engine::LifecycleSuspension> _hold;
     engine::Scene& _scene;
     engine::GameObject& _root;
-    engine::MemoryPrefsStore _prefs;
-    std::shared_ptr<config::GameConfig> _config;
-    std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<game::LevelView> _levelView;
     EntityModuleView* _moduleView = nullptr;
-    std::shared_ptr<game::GameManager> _manager;
-    std::shared_ptr<core::Context> _context;
     std::shared_ptr<ui::HudManager> _hudManager;
+    std::shared_ptr<ui::RoomUpgradeHudOpener> _roomUpgradeOpener =
+        std::make_shared<ui::RoomUpgradeHudOpener>();
     ui::RoomUpgradeHudView* _roomUpgradeView = nullptr;
     std::shared_ptr<EntityModule> _module;
     std::vector<std::shared_ptr<RoomController>> _rooms;

@@ -15,24 +15,12 @@ namespace {
 
 constexpr int kQueuePlaces = 5;  // points of the first hotel's reception route
 
-engine::Json Place(const engine::Json& state, const std::string& id) {
-    for (const engine::Json& place : state.at("places")) {
-        if (place.at("id") == id) return place;
-    }
-    throw std::runtime_error("no place " + id + " in " + state.dump());
-}
+using scenarios::GetPlace;
+using scenarios::ZonesOf;
 
 std::map<std::string, int> GuestsByState(const engine::Json& state) {
     std::map<std::string, int> count;
     for (const engine::Json& guest : state.at("guests")) ++count[guest.at("state").get<std::string>()];
-    return count;
-}
-
-int ZonesOf(const engine::Json& state, const std::string& owner, const std::string& type) {
-    int count = 0;
-    for (const engine::Json& zone : state.at("zones")) {
-        if (zone.at("owner") == owner && zone.at("type") == type) ++count;
-    }
     return count;
 }
 
@@ -47,7 +35,7 @@ protected:
     }
 
     int64_t ReceptionCash() {
-        return Place(_game.SendOk("state"), "Hotel1Reception0").at("cash").get<int64_t>();
+        return GetPlace(_game.SendOk("state"), "Hotel1Reception0").at("cash").get<int64_t>();
     }
 
     testsupport::TempDir _data{"hotel-guests"};
@@ -77,26 +65,26 @@ TEST_F(GuestCycle, GuestsFillTheQueueAndAreCheckedInOncePerSecondWhileRoomsAreFr
     // Both rooms are reserved now: no third check-in, and the queue is full again.
     _game.SendOk("advance 2");
     const engine::Json later = _game.SendOk("state");
-    EXPECT_EQ(Place(later, "Hotel1Reception0").at("cash"), 10);
+    EXPECT_EQ(GetPlace(later, "Hotel1Reception0").at("cash"), 10);
     EXPECT_EQ(later.at("guestCount"), kQueuePlaces + 2);
-    EXPECT_EQ(Place(later, "Hotel1Room0").at("available"), false);
-    EXPECT_EQ(Place(later, "Hotel1Room1").at("available"), false);
+    EXPECT_EQ(GetPlace(later, "Hotel1Room0").at("available"), false);
+    EXPECT_EQ(GetPlace(later, "Hotel1Room1").at("available"), false);
 }
 
 TEST_F(GuestCycle, AGuestSleepsForTheStayLeavesTheStayFeeAndWalksOutWhileTheRoomWaitsToBeCleaned) {
     const engine::Json occupied = _game.SendOk("until guests.0.state==UnitInRoomState max 900");
     ASSERT_TRUE(occupied.at("met").get<bool>()) << occupied.dump();
     engine::Json state = _game.SendOk("state");
-    EXPECT_EQ(Place(state, "Hotel1Room0").at("state"), "RoomOccupiedState");
-    EXPECT_EQ(Place(state, "Hotel1Room0").at("cash"), 0);
+    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("state"), "RoomOccupiedState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("cash"), 0);
 
     // The stay is 6 s; then the stay fee (3) lies on the room's own pile and the room is used,
     // with one cleaning zone per piece of furniture.
     _game.SendOk("advance 6.2");
     state = _game.SendOk("state");
-    EXPECT_EQ(Place(state, "Hotel1Room0").at("state"), "RoomUsedState");
-    EXPECT_EQ(Place(state, "Hotel1Room0").at("cash"), 3);
-    EXPECT_EQ(ZonesOf(state, "Hotel1Room0", "Clean"), 3);
+    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("state"), "RoomUsedState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("cash"), 3);
+    EXPECT_EQ(ZonesOf(state, "Hotel1Room0", "Clean").size(), 3u);
     EXPECT_GE(GuestsByState(state)["UnitWalkToRemoveState"], 1) << state.dump();
 
     // Out at the spawn point the guest is taken away: only the queue is left.
@@ -122,9 +110,9 @@ TEST(AreasOfTheFirstHotel, OpenByLevelAndTheirFloorsBecomeWalkable) {
     testsupport::DriverClient game(HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path()));
     scenarios::WaitUntilPlaying(game);
     engine::Json state = game.SendOk("state");
-    EXPECT_EQ(Place(state, "Hotel1Area2").at("state"), "AreaWaitForLevelState");
-    EXPECT_EQ(Place(state, "Hotel1Area2").at("label").at("info"), "LEVEL 2");
-    EXPECT_EQ(Place(state, "Hotel1Area2").at("label").at("price"), "");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area2").at("state"), "AreaWaitForLevelState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area2").at("label").at("info"), "LEVEL 2");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area2").at("label").at("price"), "");
     // The second area's floor is not there yet: a walk into it ends at the wall.
     EXPECT_FALSE(game.SendOk("walk 0 8 max 600").at("arrived").get<bool>());
 
@@ -132,15 +120,15 @@ TEST(AreasOfTheFirstHotel, OpenByLevelAndTheirFloorsBecomeWalkable) {
     game.SendOk("reload");
     scenarios::WaitUntilPlaying(game);
     state = game.SendOk("state");
-    EXPECT_EQ(Place(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
-    EXPECT_EQ(Place(state, "Hotel1Area2").at("label").at("info"), "NEW AREA");
-    EXPECT_EQ(Place(state, "Hotel1Area3").at("state"), "AreaWaitForLevelState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area2").at("label").at("info"), "NEW AREA");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area3").at("state"), "AreaWaitForLevelState");
 
     // Bought, its floor is walkable and the wall it shared with the lobby is gone.
     game.SendOk("prefs set IsPurchasedHotel1Area2 int 1");
     game.SendOk("reload");
     scenarios::WaitUntilPlaying(game);
-    EXPECT_EQ(Place(game.SendOk("state"), "Hotel1Area2").at("state"), "AreaPurchasedState");
+    EXPECT_EQ(GetPlace(game.SendOk("state"), "Hotel1Area2").at("state"), "AreaPurchasedState");
     EXPECT_TRUE(game.SendOk("walk 0 8 max 900").at("arrived").get<bool>());
 }
 

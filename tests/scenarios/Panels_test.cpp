@@ -15,14 +15,6 @@ using testsupport::DriverClient;
 using testsupport::HeadlessDriverArgs;
 using testsupport::TempDir;
 
-// The entry of one view in the state's open panels, or null.
-engine::Json FindPanel(const engine::Json& state, const std::string& view) {
-    for (const engine::Json& panel : state.at("panels")) {
-        if (panel.at("view") == view) return panel;
-    }
-    return nullptr;
-}
-
 TEST(PanelsOnScreen, TheSplashCoversTheLoadThenTheGameplayBarShowsTheSavedGame) {
     TempDir data("hotel-panels");
     DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));

@@ -19,21 +19,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;  // the driver's default frame step is 1/60 s
 
-engine::Json Place(const engine::Json& state, const std::string& id) {
-    for (const engine::Json& place : state.at("places")) {
-        if (place.at("id") == id) return place;
-    }
-    throw std::runtime_error("no place " + id + " in " + state.dump());
-}
-
-std::vector<engine::Json> Zones(const engine::Json& state, const std::string& owner,
-                                const std::string& type) {
-    std::vector<engine::Json> zones;
-    for (const engine::Json& zone : state.at("zones")) {
-        if (zone.at("owner") == owner && zone.at("type") == type) zones.push_back(zone);
-    }
-    return zones;
-}
+using scenarios::FindPanel;
+using scenarios::GetPlace;
+using scenarios::ZonesOf;
 
 double Distance(const engine::Json& a, const engine::Json& b) {
     return std::hypot(a.at(0).get<double>() - b.at(0).get<double>(),
@@ -41,8 +29,7 @@ double Distance(const engine::Json& a, const engine::Json& b) {
 }
 
 std::string WalkTo(const engine::Json& position, int maxFrames = 900) {
-    return "walk " + std::to_string(position.at(0).get<double>()) + " " +
-           std::to_string(position.at(2).get<double>()) + " max " + std::to_string(maxFrames);
+    return scenarios::WalkCommand(position, maxFrames);
 }
 
 class PlayerLoop : public ::testing::Test {
@@ -70,17 +57,17 @@ protected:
 TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToTheWalletAtOnce) {
     Restart({"IsPurchasedHotel1Room1 int 1"});
     engine::Json state = State();
-    const std::vector<engine::Json> desks = Zones(state, "Hotel1Reception0", "ReceptionDesk");
+    const std::vector<engine::Json> desks = ZonesOf(state, "Hotel1Reception0", "ReceptionDesk");
     ASSERT_EQ(desks.size(), 1u) << "a room is reserved for the desk in service: " << state.dump();
     Walk(desks[0].at("position"));
     EXPECT_EQ(State().at("player").at("state"), "PlayerReceptionState");
 
     // Each check-in puts the room's entrance fee (5) on the reception's pile.
     std::vector<int64_t> checkInFrames;
-    int64_t pile = Place(State(), "Hotel1Reception0").at("cash").get<int64_t>();
+    int64_t pile = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();
     for (int frame = 0; frame < 4 * kFramesPerSecond && checkInFrames.size() < 2; ++frame) {
         const engine::Json step = _game.SendOk("step 1");
-        const int64_t now = Place(State(), "Hotel1Reception0").at("cash").get<int64_t>();
+        const int64_t now = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();
         if (now != pile) {
             EXPECT_EQ(now - pile, 5);
             checkInFrames.push_back(step.at("frame").get<int64_t>());
@@ -93,13 +80,13 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     // Both rooms are taken: the desk holds no reservation, so it is no zone, and no third guest comes.
     _game.SendOk("advance 1.5");
     state = State();
-    EXPECT_TRUE(Zones(state, "Hotel1Reception0", "ReceptionDesk").empty()) << state.dump();
+    EXPECT_TRUE(ZonesOf(state, "Hotel1Reception0", "ReceptionDesk").empty()) << state.dump();
     EXPECT_EQ(state.at("player").at("state"), "PlayerIdleState");
-    EXPECT_EQ(Place(state, "Hotel1Reception0").at("cash"), 10);
+    EXPECT_EQ(GetPlace(state, "Hotel1Reception0").at("cash"), 10);
 
     // Onto the pile from two metres away: once inside its radius the wallet has the whole pile
     // within 0.1 s, and the pile is empty.
-    const std::vector<engine::Json> piles = Zones(state, "Hotel1Reception0", "CashPile");
+    const std::vector<engine::Json> piles = ZonesOf(state, "Hotel1Reception0", "CashPile");
     ASSERT_EQ(piles.size(), 1u);
     const engine::Json pilePosition = piles[0].at("position");
     const double radius = piles[0].at("radius").get<double>();
@@ -107,7 +94,7 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
         engine::Json::array({pilePosition.at(0).get<double>(), 0.0, pilePosition.at(2).get<double>() + 2.0});
     Walk(start);
     const int64_t wallet = State().at("cash").get<int64_t>();
-    const int64_t owed = Place(State(), "Hotel1Reception0").at("cash").get<int64_t>();
+    const int64_t owed = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();
     ASSERT_EQ(owed, 10);
 
     int insideSince = -1;
@@ -125,13 +112,11 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     ASSERT_GE(collectedAt, 0) << state.dump();
     EXPECT_LE(collectedAt - insideSince, kFramesPerSecond / 10 + 1);
     EXPECT_EQ(state.at("cash").get<int64_t>(), wallet + owed);
-    EXPECT_EQ(Place(state, "Hotel1Reception0").at("cash"), 0);
+    EXPECT_EQ(GetPlace(state, "Hotel1Reception0").at("cash"), 0);
     // The gameplay bar's counter shows the new wallet.
-    for (const engine::Json& panel : state.at("panels")) {
-        if (panel.at("view") == "GamePlayHudView") {
-            EXPECT_EQ(panel.at("texts").at("_cashText"), core::MathUtil::NiceCash(wallet + owed));
-        }
-    }
+    const engine::Json bar = FindPanel(state, "GamePlayHudView");
+    ASSERT_FALSE(bar.is_null()) << state.dump();
+    EXPECT_EQ(bar.at("texts").at("_cashText"), core::MathUtil::NiceCash(wallet + owed));
 }
 
 TEST_F(PlayerLoop, EachPileOfTheLobbyIsCollectedOnItsOwn) {
@@ -141,15 +126,15 @@ TEST_F(PlayerLoop, EachPileOfTheLobbyIsCollectedOnItsOwn) {
     engine::Json state = State();
     int64_t wallet = state.at("cash").get<int64_t>();
     for (size_t i = 0; i < owners.size(); ++i) {
-        const std::vector<engine::Json> pile = Zones(state, owners[i], "CashPile");
+        const std::vector<engine::Json> pile = ZonesOf(state, owners[i], "CashPile");
         ASSERT_EQ(pile.size(), 1u) << owners[i];
-        const int64_t owed = Place(state, owners[i]).at("cash").get<int64_t>();
+        const int64_t owed = GetPlace(state, owners[i]).at("cash").get<int64_t>();
         Walk(pile[0].at("position"));
         _game.SendOk("advance 0.2");
         state = State();
         EXPECT_EQ(state.at("cash").get<int64_t>(), wallet + owed) << owners[i];
         for (size_t other = 0; other < owners.size(); ++other) {
-            EXPECT_EQ(Place(state, owners[other]).at("cash") == 0, other <= i)
+            EXPECT_EQ(GetPlace(state, owners[other]).at("cash") == 0, other <= i)
                 << "after " << owners[i] << ", " << owners[other] << ": " << state.dump();
         }
         wallet = state.at("cash").get<int64_t>();
@@ -177,8 +162,8 @@ TEST_F(PlayerLoop, NoTwoZonesOfTheOpenHotelOverlap) {
 TEST_F(PlayerLoop, StandingInEachPieceOfAUsedRoomCleansItAndWalkingOutHalfwayKeepsTheRest) {
     Restart({"IsUsedHotel1Room0 int 1"});
     engine::Json state = State();
-    ASSERT_EQ(Place(state, "Hotel1Room0").at("state"), "RoomUsedState");
-    const std::vector<engine::Json> pieces = Zones(state, "Hotel1Room0", "Clean");
+    ASSERT_EQ(GetPlace(state, "Hotel1Room0").at("state"), "RoomUsedState");
+    const std::vector<engine::Json> pieces = ZonesOf(state, "Hotel1Room0", "Clean");
     ASSERT_EQ(pieces.size(), 3u) << state.dump();
     const double cleaningTime = pieces[0].at("duration").get<double>();
     EXPECT_DOUBLE_EQ(cleaningTime, 2.5);
@@ -187,15 +172,15 @@ TEST_F(PlayerLoop, StandingInEachPieceOfAUsedRoomCleansItAndWalkingOutHalfwayKee
     // a zone again with about half its time.
     Walk(pieces[0].at("position"));
     EXPECT_EQ(State().at("player").at("state"), "PlayerCleaningState");
-    EXPECT_EQ(Zones(State(), "Hotel1Room0", "Clean").size(), 2u);
+    EXPECT_EQ(ZonesOf(State(), "Hotel1Room0", "Clean").size(), 2u);
     _game.SendOk("advance " + std::to_string(cleaningTime / 2));
-    Walk(Place(state, "Hotel1Room0").at("position"));
+    Walk(GetPlace(state, "Hotel1Room0").at("position"));
     state = State();
     EXPECT_EQ(state.at("player").at("state"), "PlayerIdleState");
-    const std::vector<engine::Json> left = Zones(state, "Hotel1Room0", "Clean");
+    const std::vector<engine::Json> left = ZonesOf(state, "Hotel1Room0", "Clean");
     ASSERT_EQ(left.size(), 3u) << state.dump();
     EXPECT_NEAR(left.back().at("duration").get<double>(), cleaningTime / 2, 0.1) << state.dump();
-    EXPECT_EQ(Place(state, "Hotel1Room0").at("state"), "RoomUsedState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("state"), "RoomUsedState");
 
     // Back on it, the rest of the time finishes it; the others take the full time each, and the
     // room is available after the last.
@@ -206,8 +191,8 @@ TEST_F(PlayerLoop, StandingInEachPieceOfAUsedRoomCleansItAndWalkingOutHalfwayKee
         ASSERT_TRUE(done.at("met").get<bool>()) << done.dump();
         EXPECT_NEAR(done.at("frames").get<double>() / kFramesPerSecond, expected, 0.1) << "piece " << piece;
         state = State();
-        EXPECT_EQ(Zones(state, "Hotel1Room0", "Clean").size(), pieces.size() - piece - 1);
-        EXPECT_EQ(Place(state, "Hotel1Room0").at("state"),
+        EXPECT_EQ(ZonesOf(state, "Hotel1Room0", "Clean").size(), pieces.size() - piece - 1);
+        EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("state"),
                   piece + 1 < pieces.size() ? "RoomUsedState" : "RoomAvailableState");
     }
 }
@@ -219,24 +204,24 @@ TEST_F(PlayerLoop, BuyingARoomPaysTenAFrameAtMostThenFliesItsRewardToTheProgress
     const int total = fresh.at("maxProgress").get<int>();
     Restart({"HotelProgress1 int " + std::to_string(total - 1), "PricePurchaseHotel1Room1 int 25"});
     engine::Json state = State();
-    ASSERT_EQ(Place(state, "Hotel1Room1").at("state"), "RoomReadyToPurchaseState");
-    ASSERT_EQ(Place(state, "Hotel1Room1").at("price"), 25);
+    ASSERT_EQ(GetPlace(state, "Hotel1Room1").at("state"), "RoomReadyToPurchaseState");
+    ASSERT_EQ(GetPlace(state, "Hotel1Room1").at("price"), 25);
     const int64_t startWallet = state.at("cash").get<int64_t>();
     ASSERT_GE(startWallet, 25);
     const int level = state.at("level").get<int>();
-    const std::vector<engine::Json> buy = Zones(state, "Hotel1Room1", "BuyUpdate");
+    const std::vector<engine::Json> buy = ZonesOf(state, "Hotel1Room1", "BuyUpdate");
     ASSERT_EQ(buy.size(), 1u);
 
     const engine::Json walk = _game.SendOk(WalkTo(buy[0].at("position")));
     ASSERT_TRUE(walk.at("arrived").get<bool>()) << walk.dump();
     std::vector<int64_t> steps;
     int64_t wallet = State().at("cash").get<int64_t>();
-    int64_t price = Place(State(), "Hotel1Room1").at("price").get<int64_t>();
+    int64_t price = GetPlace(State(), "Hotel1Room1").at("price").get<int64_t>();
     for (int frame = 0; frame < 20 && price > 0; ++frame) {
         _game.SendOk("step 1");
         state = State();
         const int64_t nowWallet = state.at("cash").get<int64_t>();
-        const int64_t nowPrice = Place(state, "Hotel1Room1").at("price").get<int64_t>();
+        const int64_t nowPrice = GetPlace(state, "Hotel1Room1").at("price").get<int64_t>();
         EXPECT_EQ(wallet - nowWallet, price - nowPrice) << "what leaves the wallet goes to the price";
         if (nowWallet != wallet) steps.push_back(wallet - nowWallet);
         wallet = nowWallet;
@@ -247,8 +232,8 @@ TEST_F(PlayerLoop, BuyingARoomPaysTenAFrameAtMostThenFliesItsRewardToTheProgress
 
     // Bought: the player is paused and one sprite per reward point (5) flies with the joystick off.
     state = State();
-    EXPECT_EQ(Place(state, "Hotel1Room1").at("state"), "RoomAvailableState");
-    EXPECT_EQ(Place(state, "Hotel1Room1").at("bought"), true);
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("state"), "RoomAvailableState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("bought"), true);
     EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
     EXPECT_EQ(state.at("sprites"), 5);
     EXPECT_EQ(state.at("joystick").at("enabled"), false);
@@ -270,27 +255,24 @@ TEST_F(PlayerLoop, BuyingARoomPaysTenAFrameAtMostThenFliesItsRewardToTheProgress
     EXPECT_EQ(state.at("joystick").at("enabled"), true);
     EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
     EXPECT_EQ(scenarios::Prefs(_game).at("HotelProgress1"), total - 1 + 5);
-    EXPECT_EQ(Place(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Area2").at("state"), "AreaReadyToPurchaseState");
 
     // The level-up panel offers the reward of the area that opened at the completed level; its
     // button pays it.
-    engine::Json levelUp;
-    for (const engine::Json& panel : state.at("panels")) {
-        if (panel.at("view") == "LevelUpHudView") levelUp = panel;
-    }
+    const engine::Json levelUp = FindPanel(state, "LevelUpHudView");
     ASSERT_FALSE(levelUp.is_null()) << state.at("panels").dump();
     EXPECT_EQ(levelUp.at("texts").at("_lvlText"), std::to_string(level + 1));
     EXPECT_EQ(levelUp.at("texts").at("_rewardText"), "<sprite=\"CashIcon\" index=0> 100");
     _game.SendOk("click Claim");
     state = State();
     EXPECT_EQ(state.at("cash"), startWallet - 25 + 100);
-    for (const engine::Json& panel : state.at("panels")) EXPECT_NE(panel.at("view"), "LevelUpHudView");
+    EXPECT_TRUE(FindPanel(state, "LevelUpHudView").is_null()) << state.at("panels").dump();
 }
 
 TEST_F(PlayerLoop, StandingAtALockedAreaShowsTheLevelItNeedsAndPausesThePlayer) {
     engine::Json state = State();
-    ASSERT_EQ(Place(state, "Hotel1Area2").at("state"), "AreaWaitForLevelState");
-    const std::vector<engine::Json> buy = Zones(state, "Hotel1Area2", "BuyUpdate");
+    ASSERT_EQ(GetPlace(state, "Hotel1Area2").at("state"), "AreaWaitForLevelState");
+    const std::vector<engine::Json> buy = ZonesOf(state, "Hotel1Area2", "BuyUpdate");
     ASSERT_EQ(buy.size(), 1u);
     const int64_t wallet = state.at("cash").get<int64_t>();
 
@@ -300,7 +282,7 @@ TEST_F(PlayerLoop, StandingAtALockedAreaShowsTheLevelItNeedsAndPausesThePlayer) 
     state = State();
     EXPECT_EQ(state.at("notifications"), engine::Json::array({"Reach Level 2 To Unlock"}));
     EXPECT_EQ(state.at("cash"), wallet);
-    EXPECT_EQ(Zones(state, "Hotel1Area2", "BuyUpdate").size(), 1u) << "the notice comes again next time";
+    EXPECT_EQ(ZonesOf(state, "Hotel1Area2", "BuyUpdate").size(), 1u) << "the notice comes again next time";
 
     // Paused, it stays one notice; it goes after its time on screen.
     _game.SendOk("advance 1");
@@ -311,21 +293,21 @@ TEST_F(PlayerLoop, StandingAtALockedAreaShowsTheLevelItNeedsAndPausesThePlayer) 
 
 TEST_F(PlayerLoop, APartlyPaidRoomStillOwesTheRestAfterAReload) {
     Restart({"model string " + scenarios::ModelText(15, 1)});
-    const std::vector<engine::Json> buy = Zones(State(), "Hotel1Room1", "BuyUpdate");
+    const std::vector<engine::Json> buy = ZonesOf(State(), "Hotel1Room1", "BuyUpdate");
     ASSERT_EQ(buy.size(), 1u);
     Walk(buy[0].at("position"));
     _game.SendOk("step 5");
     engine::Json state = State();
     ASSERT_EQ(state.at("cash"), 0);
-    ASSERT_EQ(Place(state, "Hotel1Room1").at("price"), 15);
+    ASSERT_EQ(GetPlace(state, "Hotel1Room1").at("price"), 15);
 
     _game.SendOk("reload");
     scenarios::WaitUntilPlaying(_game);
     state = State();
     EXPECT_EQ(state.at("cash"), 0);
-    EXPECT_EQ(Place(state, "Hotel1Room1").at("price"), 15);
-    EXPECT_EQ(Place(state, "Hotel1Room1").at("state"), "RoomReadyToPurchaseState");
-    EXPECT_EQ(Place(state, "Hotel1Room1").at("label").at("price"), "<sprite=\"CashIcon\" index=0> 15");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("price"), 15);
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("state"), "RoomReadyToPurchaseState");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("label").at("price"), "<sprite=\"CashIcon\" index=0> 15");
 }
 
 }  // namespace

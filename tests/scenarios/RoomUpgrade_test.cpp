@@ -10,19 +10,9 @@
 // A room upgrade bought by walking into its zone, and the interior chosen in the panel it opens.
 namespace {
 
-engine::Json Find(const engine::Json& list, const std::string& key, const std::string& value) {
-    for (const engine::Json& item : list) {
-        if (item.value(key, engine::Json()).is_string() && item.at(key) == value) return item;
-    }
-    return nullptr;
-}
-
-engine::Json BuyZoneOf(const engine::Json& state, const std::string& owner) {
-    for (const engine::Json& zone : state.at("zones")) {
-        if (zone.at("owner") == owner && zone.at("type") == "BuyUpdate") return zone;
-    }
-    return nullptr;
-}
+using scenarios::BuyZoneOf;
+using scenarios::FindPanel;
+using scenarios::GetPlace;
 
 class RoomUpgrade : public ::testing::Test {
 protected:
@@ -37,12 +27,12 @@ protected:
 
     // Walks into room 0's upgrade zone and stays until the upgrade is paid.
     engine::Json Upgrade() {
-        const engine::Json zone = BuyZoneOf(_game.SendOk("state"), "Hotel1Room0");
+        const engine::Json state = _game.SendOk("state");
+        const engine::Json zone = BuyZoneOf(state, "Hotel1Room0");
         EXPECT_FALSE(zone.is_null()) << "room 0's upgrade zone is not open";
-        const engine::Json& at = zone.at("position");
-        _game.SendOk("walk " + std::to_string(at.at(0).get<double>()) + " " +
-                     std::to_string(at.at(2).get<double>()));
-        return _game.SendOk("until places.4.lvl==1 max 120");
+        _game.SendOk(scenarios::WalkCommand(zone.at("position")));
+        const size_t room = scenarios::PlaceIndex(state, "Hotel1Room0");
+        return _game.SendOk("until places." + std::to_string(room) + ".lvl==1 max 120");
     }
 
     testsupport::TempDir _data{"hotel-upgrade"};
@@ -50,12 +40,12 @@ protected:
 };
 
 TEST_F(RoomUpgrade, OpensThePanelWithOneSlotPerInteriorAndAChoicePaysTheProgress) {
-    ASSERT_EQ(_game.SendOk("state").at("places").at(4).at("id"), "Hotel1Room0");
+    ASSERT_EQ(GetPlace(_game.SendOk("state"), "Hotel1Room0").at("lvl"), 0);
     ASSERT_TRUE(Upgrade().at("met").get<bool>());
     engine::Json state = _game.SendOk("state");
     EXPECT_EQ(state.at("cash"), 60);
     EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
-    const engine::Json panel = Find(state.at("panels"), "view", "RoomUpgradeHudView");
+    const engine::Json panel = FindPanel(state, "RoomUpgradeHudView");
     ASSERT_FALSE(panel.is_null()) << state.at("panels").dump();
     EXPECT_EQ(panel.at("texts").at("_lvlText"), "Level 2");
     EXPECT_EQ(state.at("joystick").at("enabled"), false);
@@ -66,13 +56,13 @@ TEST_F(RoomUpgrade, OpensThePanelWithOneSlotPerInteriorAndAChoicePaysTheProgress
     const engine::Json landed = _game.SendOk("until sprites==0 && progress==8 max 600");
     EXPECT_TRUE(landed.at("met").get<bool>()) << landed.dump();
     state = _game.SendOk("state");
-    EXPECT_TRUE(Find(state.at("panels"), "view", "RoomUpgradeHudView").is_null());
+    EXPECT_TRUE(FindPanel(state, "RoomUpgradeHudView").is_null());
     EXPECT_EQ(state.at("joystick").at("enabled"), true);
 }
 
 TEST_F(RoomUpgrade, QuittingWithThePanelOpenStillCreditsTheProgress) {
     ASSERT_TRUE(Upgrade().at("met").get<bool>());
-    ASSERT_FALSE(Find(_game.SendOk("state").at("panels"), "view", "RoomUpgradeHudView").is_null());
+    ASSERT_FALSE(FindPanel(_game.SendOk("state"), "RoomUpgradeHudView").is_null());
     ASSERT_EQ(_game.Close(), 0);
 
     testsupport::DriverClient again(HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,69 @@ inline engine::Json Prefs(testsupport::DriverClient& game) {
 // The log lines since the last `log`, each {"level":…,"text":…}.
 inline engine::Json LogLines(testsupport::DriverClient& game) {
     return game.SendOk("log").at("lines");
+}
+
+// The place with this id in a `state` reply, or null when there is none. Places are found by id,
+// never by their position in the list, which changes when content adds a place.
+inline engine::Json FindPlace(const engine::Json& state, const std::string& id) {
+    for (const engine::Json& place : state.at("places")) {
+        if (place.at("id") == id) return place;
+    }
+    return nullptr;
+}
+
+// The place with this id; throws naming the id when there is none.
+inline engine::Json GetPlace(const engine::Json& state, const std::string& id) {
+    engine::Json place = FindPlace(state, id);
+    if (place.is_null()) throw std::runtime_error("no place " + id + " in " + state.dump());
+    return place;
+}
+
+// Where the place with this id stands in the state's list, for driver expressions such as
+// `until places.N.lvl==1`, which address places by position.
+inline size_t PlaceIndex(const engine::Json& state, const std::string& id) {
+    const engine::Json& places = state.at("places");
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places.at(i).at("id") == id) return i;
+    }
+    throw std::runtime_error("no place " + id + " in " + state.dump());
+}
+
+// The open panel of this view type in a `state` reply, or null when it is not open.
+inline engine::Json FindPanel(const engine::Json& state, const std::string& view) {
+    for (const engine::Json& panel : state.at("panels")) {
+        if (panel.at("view") == view) return panel;
+    }
+    return nullptr;
+}
+
+inline bool PanelOpen(const engine::Json& state, const std::string& view) {
+    return !FindPanel(state, view).is_null();
+}
+
+// The zones of one place (owner id) of one type ("BuyUpdate", "CashPile", "Clean", …), in order.
+inline std::vector<engine::Json> ZonesOf(const engine::Json& state, const std::string& owner,
+                                         const std::string& type) {
+    std::vector<engine::Json> zones;
+    for (const engine::Json& zone : state.at("zones")) {
+        if (zone.at("owner") == owner && zone.at("type") == type) zones.push_back(zone);
+    }
+    return zones;
+}
+
+// The zone where the place is bought or upgraded, or null while it offers none.
+inline engine::Json BuyZoneOf(const engine::Json& state, const std::string& owner) {
+    const std::vector<engine::Json> zones = ZonesOf(state, owner, "BuyUpdate");
+    return zones.empty() ? engine::Json(nullptr) : zones.front();
+}
+
+// The driver command that walks the player to a point ([x, y, z]) of the floor, within maxFrames
+// frames when given (else the driver's own limit).
+inline std::string WalkCommand(const engine::Json& position, std::optional<int> maxFrames = std::nullopt) {
+    std::string command = "walk " + std::to_string(position.at(0).get<double>()) + " " +
+                          std::to_string(position.at(2).get<double>());
+    if (maxFrames) command += " max " + std::to_string(*maxFrames);
+    return command;
 }
 
 // The streak as the game reads it: an absent key counts as 1.

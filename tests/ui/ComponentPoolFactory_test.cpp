@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
-#include "level/reception/TestPlatform.h"
+#include "support/TestPlatform.h"
 
 namespace {
 

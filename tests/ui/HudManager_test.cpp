@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/GameView.h"
+#include "support/GameTestBed.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class WiderPanelMediator : public RecordingMediator<WiderPanelView> {
 
 // A boot object with one inactive view per panel type, the game view listing them, and a root
 // context holding the HudManager as start-up builds it.
-class HudManagerTest : public testing::Test {
+class HudManagerTest : public testing::Test, protected testsupport::GameTestBed {
 protected:
     HudManagerTest() : _scene(_engine.CreateScene("Boot", 0)), _boot(_scene.CreateObject("Boot")) {
         _settings = AddView<SettingsView>("Settings");
@@ -91,8 +92,8 @@ protected:
         _panel = AddView<PanelView>("Panel");
         _gameView->_huds = {_settings, _shop, _panel};
 
-        _context->Install(std::make_shared<core::Injector>(_context), _manager, _gameView, _journal,
-                          std::make_shared<Clicks>());
+        _context->Install(_hudManager, _gameView, _journal, std::make_shared<Clicks>());
+        _context->InstallByType<ui::IHudViews>(_gameView);
         _context->ApplyInstall();
     }
     ~HudManagerTest() override { _context->Dispose(); }
@@ -105,12 +106,10 @@ protected:
         return &view;
     }
 
-    engine::Engine _engine;
     engine::Scene& _scene;
     engine::GameObject& _boot;
     std::shared_ptr<game::GameView> _gameView = std::make_shared<game::GameView>();
-    std::shared_ptr<core::Context> _context = std::make_shared<core::Context>();
-    std::shared_ptr<ui::HudManager> _manager = std::make_shared<ui::HudManager>();
+    std::shared_ptr<ui::HudManager> _hudManager = std::make_shared<ui::HudManager>();
     std::shared_ptr<Journal> _journal = std::make_shared<Journal>();
     SettingsView* _settings = nullptr;
     ShopView* _shop = nullptr;
@@ -118,33 +117,33 @@ protected:
 };
 
 TEST_F(HudManagerTest, ShowSingleInjectsAttachesAndActivatesTheViewBeforeShow) {
-    auto settings = _manager->ShowSingle<SettingsMediator>("settings");
+    auto settings = _hudManager->ShowSingle<SettingsMediator>("settings");
     EXPECT_EQ(settings->View(), _settings);
     EXPECT_NE(settings->_clicks, nullptr);
     EXPECT_TRUE(_settings->IsActive());
     EXPECT_EQ(settings->listeners, 1);
-    EXPECT_EQ(_manager->OpenedHud(), settings);
+    EXPECT_EQ(_hudManager->OpenedHud(), settings);
 }
 
 TEST_F(HudManagerTest, OpeningAnotherSinglePanelHidesAndDetachesTheOpenOneFirst) {
-    auto settings = _manager->ShowSingle<SettingsMediator>("settings");
-    auto shop = _manager->ShowSingle<ShopMediator>("shop");
+    auto settings = _hudManager->ShowSingle<SettingsMediator>("settings");
+    auto shop = _hudManager->ShowSingle<ShopMediator>("shop");
 
     EXPECT_EQ(_journal->lines, (std::vector<std::string>{"show settings", "hide settings", "show shop"}));
     EXPECT_FALSE(_settings->IsActive());
     EXPECT_TRUE(_shop->IsActive());
     EXPECT_EQ(settings->View(), nullptr);
     EXPECT_EQ(settings->listeners, 0);
-    EXPECT_EQ(_manager->OpenedHud(), shop);
+    EXPECT_EQ(_hudManager->OpenedHud(), shop);
 }
 
 TEST_F(HudManagerTest, ASinglePanelThatClosedItselfIsHiddenAgainWithoutErrorWhenReplaced) {
-    auto settings = _manager->ShowSingle<SettingsMediator>("settings");
+    auto settings = _hudManager->ShowSingle<SettingsMediator>("settings");
     settings->InternalHide();  // its close button
     EXPECT_FALSE(_settings->IsActive());
-    EXPECT_EQ(_manager->OpenedHud(), settings);
+    EXPECT_EQ(_hudManager->OpenedHud(), settings);
 
-    EXPECT_NO_THROW(_manager->ShowSingle<ShopMediator>("shop"));
+    EXPECT_NO_THROW(_hudManager->ShowSingle<ShopMediator>("shop"));
     EXPECT_EQ(_journal->lines,
               (std::vector<std::string>{"show settings", "hide settings", "hide settings", "show shop"}));
     EXPECT_FALSE(_settings->IsActive());
@@ -153,23 +152,23 @@ TEST_F(HudManagerTest, ASinglePanelThatClosedItselfIsHiddenAgainWithoutErrorWhen
 }
 
 TEST_F(HudManagerTest, HideSingleWithNothingOpenDoesNothing) {
-    EXPECT_NO_THROW(_manager->HideSingle());
-    _manager->ShowSingle<SettingsMediator>("settings");
-    _manager->HideSingle();
-    _manager->HideSingle();
-    EXPECT_EQ(_manager->OpenedHud(), nullptr);
+    EXPECT_NO_THROW(_hudManager->HideSingle());
+    _hudManager->ShowSingle<SettingsMediator>("settings");
+    _hudManager->HideSingle();
+    _hudManager->HideSingle();
+    EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
     EXPECT_EQ(_journal->lines, (std::vector<std::string>{"show settings", "hide settings"}));
 }
 
 TEST_F(HudManagerTest, TwoAdditionalOfOneTypeShareTheViewAndOneHideRemovesBothLastFirst) {
-    auto first = _manager->ShowAdditional<PanelMediator>("first");
-    auto second = _manager->ShowAdditional<PanelMediator>("second");
-    auto shop = _manager->ShowAdditional<ShopMediator>("shop");
+    auto first = _hudManager->ShowAdditional<PanelMediator>("first");
+    auto second = _hudManager->ShowAdditional<PanelMediator>("second");
+    auto shop = _hudManager->ShowAdditional<ShopMediator>("shop");
     EXPECT_EQ(first->View(), _panel);
     EXPECT_EQ(second->View(), _panel);
-    ASSERT_EQ(_manager->AdditionalHuds().size(), 3u);
+    ASSERT_EQ(_hudManager->AdditionalHuds().size(), 3u);
 
-    _manager->HideAdditional<PanelMediator>();
+    _hudManager->HideAdditional<PanelMediator>();
 
     EXPECT_EQ(_journal->lines, (std::vector<std::string>{"show first", "show second", "show shop",
                                                          "hide second", "hide first"}));
@@ -177,30 +176,30 @@ TEST_F(HudManagerTest, TwoAdditionalOfOneTypeShareTheViewAndOneHideRemovesBothLa
     EXPECT_TRUE(_shop->IsActive());
     EXPECT_EQ(first->View(), nullptr);
     EXPECT_EQ(second->View(), nullptr);
-    EXPECT_EQ(_manager->AdditionalHuds(), (std::vector<std::shared_ptr<ui::Mediator<>>>{shop}));
+    EXPECT_EQ(_hudManager->AdditionalHuds(), (std::vector<std::shared_ptr<ui::Mediator<>>>{shop}));
 }
 
 TEST_F(HudManagerTest, HideAdditionalMatchesSubclassesAndIgnoresAbsentTypes) {
-    auto plain = _manager->ShowAdditional<PanelMediator>("plain");
-    auto special = _manager->ShowAdditional<SpecialPanelMediator>("special");
+    auto plain = _hudManager->ShowAdditional<PanelMediator>("plain");
+    auto special = _hudManager->ShowAdditional<SpecialPanelMediator>("special");
 
-    _manager->HideAdditional<ShopMediator>();
-    _manager->HideAdditional<SpecialPanelMediator>();
-    EXPECT_EQ(_manager->AdditionalHuds(), (std::vector<std::shared_ptr<ui::Mediator<>>>{plain}));
+    _hudManager->HideAdditional<ShopMediator>();
+    _hudManager->HideAdditional<SpecialPanelMediator>();
+    EXPECT_EQ(_hudManager->AdditionalHuds(), (std::vector<std::shared_ptr<ui::Mediator<>>>{plain}));
     EXPECT_EQ(_journal->lines, (std::vector<std::string>{"show plain", "show special", "hide special"}));
 
-    _manager->HideAdditional<PanelMediator>();
-    EXPECT_TRUE(_manager->AdditionalHuds().empty());
+    _hudManager->HideAdditional<PanelMediator>();
+    EXPECT_TRUE(_hudManager->AdditionalHuds().empty());
 }
 
 TEST_F(HudManagerTest, AnAdditionalPanelThatClosedItselfStaysListedUntilHiddenByType) {
-    auto panel = _manager->ShowAdditional<PanelMediator>("panel");
+    auto panel = _hudManager->ShowAdditional<PanelMediator>("panel");
     panel->InternalHide();
     EXPECT_FALSE(_panel->IsActive());
-    EXPECT_EQ(_manager->AdditionalHuds().size(), 1u);
+    EXPECT_EQ(_hudManager->AdditionalHuds().size(), 1u);
 
-    EXPECT_NO_THROW(_manager->HideAdditional<PanelMediator>());
-    EXPECT_TRUE(_manager->AdditionalHuds().empty());
+    EXPECT_NO_THROW(_hudManager->HideAdditional<PanelMediator>());
+    EXPECT_TRUE(_hudManager->AdditionalHuds().empty());
     EXPECT_EQ(panel->listeners, 0);
 }
 
@@ -210,32 +209,32 @@ TEST_F(HudManagerTest, TheViewIsTheFirstHudOfExactlyTheViewType) {
     auto* secondPanel = AddView<PanelView>("Panel2");
     _gameView->_huds = {wider, _panel, secondPanel};
 
-    EXPECT_EQ(_manager->ShowAdditional<PanelMediator>()->View(), _panel);
-    EXPECT_EQ(_manager->ShowAdditional<WiderPanelMediator>()->View(), wider);
+    EXPECT_EQ(_hudManager->ShowAdditional<PanelMediator>()->View(), _panel);
+    EXPECT_EQ(_hudManager->ShowAdditional<WiderPanelMediator>()->View(), wider);
     EXPECT_FALSE(secondPanel->IsActive());
 }
 
 TEST_F(HudManagerTest, APanelWithoutAViewIsAnErrorThatLeavesNothingOpen) {
     _gameView->_huds = {_settings};
-    EXPECT_THROW(_manager->ShowSingle<ShopMediator>(), std::out_of_range);
-    EXPECT_THROW(_manager->ShowAdditional<ShopMediator>(), std::out_of_range);
-    EXPECT_EQ(_manager->OpenedHud(), nullptr);
-    EXPECT_TRUE(_manager->AdditionalHuds().empty());
+    EXPECT_THROW(_hudManager->ShowSingle<ShopMediator>(), std::out_of_range);
+    EXPECT_THROW(_hudManager->ShowAdditional<ShopMediator>(), std::out_of_range);
+    EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
+    EXPECT_TRUE(_hudManager->AdditionalHuds().empty());
     EXPECT_TRUE(_journal->lines.empty());
 }
 
 TEST_F(HudManagerTest, DisposeHidesEveryPanelStillRegistered) {
-    _manager->ShowSingle<SettingsMediator>("settings");
-    _manager->ShowAdditional<PanelMediator>("panel");
-    _manager->ShowAdditional<ShopMediator>("shop");
+    _hudManager->ShowSingle<SettingsMediator>("settings");
+    _hudManager->ShowAdditional<PanelMediator>("panel");
+    _hudManager->ShowAdditional<ShopMediator>("shop");
 
-    _manager->Dispose();
+    _hudManager->Dispose();
 
     EXPECT_FALSE(_settings->IsActive());
     EXPECT_FALSE(_panel->IsActive());
     EXPECT_FALSE(_shop->IsActive());
-    EXPECT_EQ(_manager->OpenedHud(), nullptr);
-    EXPECT_TRUE(_manager->AdditionalHuds().empty());
+    EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
+    EXPECT_TRUE(_hudManager->AdditionalHuds().empty());
     EXPECT_EQ(_journal->lines, (std::vector<std::string>{"show settings", "show panel", "show shop",
                                                          "hide settings", "hide shop", "hide panel"}));
 }

@@ -31,9 +31,20 @@ DIRTY = [0.55, 0.50, 0.40, 1]
 CARPETS = [[0.88, 0.84, 0.74, 1], [0.78, 0.86, 0.92, 1], [0.92, 0.80, 0.86, 1]]
 WOOD = [0.62, 0.42, 0.26, 1]
 ZONE = [1.0, 1.0, 1.0, 0.35]
+TILES = [0.78, 0.88, 0.93, 1]
+PORCELAIN = [0.97, 0.97, 0.98, 1]
+CABIN_DOOR = [0.36, 0.56, 0.72, 1]
+EMPTY_SIGN = [0.92, 0.25, 0.22, 1]
+WC_SIGN = [0.20, 0.42, 0.80, 1]
+SHELF = [0.45, 0.52, 0.60, 1]
+PAPER = [0.98, 0.98, 0.96, 1]
+PAPER_CORE = [0.55, 0.42, 0.30, 1]
+BIN = [0.30, 0.52, 0.36, 1]
+UTILITY_FLOOR = [0.70, 0.74, 0.78, 1]
+CAN = [0.85, 0.15, 0.15, 1]
+CAN_TOP = [0.80, 0.82, 0.85, 1]
 
 WALL_HEIGHT = 1.2
-HOTEL = 1  # the hotel being written; its records are under configs/hotel<HOTEL>/
 WALL_THICKNESS = 0.2
 
 
@@ -211,7 +222,7 @@ def wardrobe_look(name, color, dirty=False):
     ])
 
 
-def room(number, centre, door_east, config, sign):
+def room(hotel, number, centre, door_east, config, sign):
     """A 5 × 5 m room whose open side faces the corridor."""
     name = f"Room{number}"
     yaw = 90 if door_east else -90
@@ -251,7 +262,7 @@ def room(number, centre, door_east, config, sign):
     ])
     carpets = [box(f"V{i}", [0, 0.005, 0], [4.8, 0.02, 4.8], CARPETS[i], active=False) for i in range(3)]
     node = obj(name, [centre[0], 0, centre[1]], [0, yaw, 0], components=[
-        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel{HOTEL}/{config}",
+        {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel{hotel}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
          "_meshesHolder": f"@{{self}}/Furniture", "_cameraAngleSign": sign,
          "_outsideWalls": f"@{{self}}/Walls",
@@ -282,7 +293,95 @@ def room(number, centre, door_east, config, sign):
     return node
 
 
-def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, permanent_walls, extra_floors=()):
+CABIN_WIDTH = 1.4   # between the partitions' centres
+CABIN_DEPTH = 1.6   # from the door line to the back
+CABIN_ZONE = 0.6    # the refill zone stands this far in front of the door
+
+
+def cabin(index, x, facing_south):
+    """One cabin at offset x along its toilet's row: partitions, a door that swings out, the bowl and
+    the paper holder (a roll while it has paper, an empty core and a red sign once it has none). Its
+    origin is the refill zone in front of the door; guests sit on the bowl facing the door."""
+    name = f"Cabin{index}"
+    half = CABIN_WIDTH / 2
+    back = -CABIN_ZONE - CABIN_DEPTH
+    door_z = -CABIN_ZONE
+    walls = [
+        wall("WallL", (-half, door_z), (-half, back), height=1.3, color=TILES),
+        wall("WallR", (half, door_z), (half, back), height=1.3, color=TILES),
+        box("Back", [0, 0, back], [CABIN_WIDTH, 1.0, 0.1], TILES),
+    ]
+    bowl = obj("Bowl", children=[
+        box("Seat", [0, 0, back + 0.45], [0.42, 0.42, 0.55], PORCELAIN),
+        box("Tank", [0, 0, back + 0.12], [0.5, 0.75, 0.2], PORCELAIN),
+    ])
+    holder = [half - 0.22, 0.75, back + 0.65]
+    roll = obj("Roll", active=False, children=[
+        box("Paper", [holder[0], holder[1] - 0.1, holder[2]], [0.2, 0.2, 0.2], PAPER)])
+    core = obj("Core", active=False, children=[
+        box("Tube", [holder[0], holder[1] - 0.05, holder[2]], [0.08, 0.1, 0.08], PAPER_CORE),
+        box("Sign", [0, 1.45, door_z + 0.08], [0.5, 0.3, 0.06], EMPTY_SIGN),
+        obj("Ring", [0, 0.01, 0], components=[zone_marker([0.95, 0.3, 0.25, 0.45])]),
+    ])
+    # The door is hinged on the right and opens outwards (a positive yaw swings its panel to +z).
+    door = obj("Door", [half - 0.05, 0, door_z], children=[
+        box("Panel", [-(CABIN_WIDTH - 0.1) / 2, 0.1, 0], [CABIN_WIDTH - 0.16, 1.15, 0.05], CABIN_DOOR)])
+    return obj(name, [x, 0, CABIN_ZONE], components=[
+        {"type": "ItemToiletCabineView", "_type": "DropInventory", "_fillBar": f"@{{self}}/Bar",
+         "_available": f"@{{self}}/Available", "_used": f"@{{self}}/Used",
+         "_targetInventory": "ToiletPaper", "_aimTransform": f"@{{self}}/Holder",
+         "_customerPosition": f"@{{self}}/Seat", "_unitAngle": 180 if facing_south else 0,
+         "_unitAnimationType": "Toilet", "_door": f"@{{self}}/Door"}],
+        children=[
+            fill_bar("Bar", [0, 2.3, 0]),
+            *walls, bowl, door,
+            obj("Holder", holder),
+            obj("Seat", [0, 0, back + 0.62]),
+            construction("Available", [roll]),
+            construction("Used", [core]),
+        ])
+
+
+def toilet(hotel, number, position, cabins, line_points, buy, pile, config, facing_south=False, sign=0):
+    """A row of cabins whose doors open towards +z (or -z when facing south) from `position`, the
+    middle of the row's door line; the line, buy zone and pile are given in the row's own frame."""
+    name = f"Toilet{number}"
+    offsets = [(i - (cabins - 1) / 2) * CABIN_WIDTH for i in range(cabins)]
+    row = [cabin(i, x, facing_south) for i, x in enumerate(offsets)]
+    width = cabins * CABIN_WIDTH
+    outline = obj("Outline", active=False, children=[
+        box("Back", [0, 0, -CABIN_DEPTH], [width + 0.15, 0.15, 0.15], OUTLINE),
+        box("Left", [-width / 2, 0, -CABIN_DEPTH / 2], [0.15, 0.15, CABIN_DEPTH], OUTLINE),
+        box("Right", [width / 2, 0, -CABIN_DEPTH / 2], [0.15, 0.15, CABIN_DEPTH], OUTLINE),
+        box("Front", [0, 0, 0], [width + 0.15, 0.15, 0.15], OUTLINE),
+    ])
+    plate = obj("Plate", active=False, children=[
+        box("Board", [0, 1.75, 0.12], [1.0, 0.4, 0.06], WC_SIGN),
+        box("Figure", [0, 1.8, 0.16], [0.12, 0.26, 0.02], PAPER),
+    ])
+    return obj(name, position, [0, 180, 0] if facing_south else None, components=[
+        {"type": "ToiletView", "_type": "WC", "_config": f"$configs/hotel{hotel}/{config}",
+         "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
+         "_meshesHolder": f"@{{self}}/Furniture", "_cameraAngleSign": sign,
+         "_wallsHiddenStateHolder": f"@{{self}}/HiddenWalls",
+         "_wallsPurchasedStateHolder": f"@{{self}}/PurchasedWalls",
+         "_cashPileView": f"@{{self}}/Pile", "_itemCashPileView": f"@{{self}}/PileZone",
+         "_line": f"@{{self}}/Line",
+         "_items": [f"@{{self}}/Furniture/{c['name']}" for c in row]}],
+        children=[
+            label("Label", [buy[0], 2.6, buy[1]]),
+            item("Buy", [buy[0], 0, buy[1]], "BuyUpdate"),
+            cash_pile("Pile", [pile[0], 0, pile[1]]),
+            item("PileZone", [pile[0], 0, pile[1]], "CashPile", marker=False),
+            obj("Line", components=[{"type": "RouteView"}],
+                children=[obj(f"P{i}", [x, 0, z]) for i, (x, z) in enumerate(line_points)]),
+            obj("HiddenWalls", children=[construction("Outline", [outline])]),
+            obj("PurchasedWalls", children=[construction("Sign", [plate])]),
+            obj("Furniture", children=row),
+        ])
+
+
+def area(hotel, number, config, z_min, z_max, floor_color, buy_position, hiding_walls, permanent_walls, extra_floors=()):
     name = f"Area{number}"
     floors = [obj("Main", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Floor"]}],
                   children=[box("Floor", [0, -0.1, (z_min + z_max) / 2], [18.4, 0.1, z_max - z_min], floor_color,
@@ -304,7 +403,7 @@ def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, 
             {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
             children=[wall("Wall", a, b, height=height, active=False)]))
     return obj(name, components=[
-        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel{HOTEL}/{config}",
+        {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel{hotel}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
          "_floorsHolder": f"@{{self}}/Floors", "_hidingWallsHolder": f"@{{self}}/HidingWalls",
          "_permanentWallsHolder": f"@{{self}}/PermanentWalls"}],
@@ -317,7 +416,7 @@ def area(number, config, z_min, z_max, floor_color, buy_position, hiding_walls, 
         ])
 
 
-def reception():
+def reception(hotel):
     # The desks stand close enough together that their zones keep clear of the first rooms' buy zones.
     desks = [
         obj("Desk0", [-0.9, 0, -0.2], [0, 180, 0], components=[
@@ -330,7 +429,7 @@ def reception():
     line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
     # Behind the origin, where the player starts, so the player stands in the open lobby.
     return obj("Reception", [0, 0, -2.5], components=[
-        {"type": "ReceptionView", "_type": "Reception", "_config": f"$configs/hotel{HOTEL}/reception",
+        {"type": "ReceptionView", "_type": "Reception", "_config": f"$configs/hotel{hotel}/reception",
          "_hudView": "@Level/Reception/Label", "_itemBuyUpdateView": "@Level/Reception/Buy",
          "_meshesHolder": "@Level/Reception/Counter", "_line": "@Level/Reception/Line",
          "_items": ["@Level/Reception/Desk0", "@Level/Reception/Desk1"],
@@ -352,17 +451,78 @@ def reception():
         ])
 
 
+def paper_roll(name, position):
+    """A roll of toilet paper standing on its end, its brown core showing at the top."""
+    return obj(name, position, components=[mesh("Cylinder", [0.36, 0.4, 0.36], PAPER, [0, 0.2, 0])],
+               children=[obj("Core", components=[mesh("Cylinder", [0.12, 0.41, 0.12], PAPER_CORE, [0, 0.2, 0])])])
+
+
+def utility(hotel):
+    """The store room in the south-east corner of area 1: a shelf of toilet paper against the east
+    wall, a bin to discard goods by the south wall, and a door on the corridor side. The area's
+    own walls close it to the east and south."""
+    west, north, east, south = 4.5, -5.0, 9.0, -10.0
+    door = (-8.4, -6.6)  # z of the door's jambs in the west wall
+    shelf = obj("PaperShelf", [7.2, 0, -6.3], components=[
+        {"type": "ItemUtilityView", "_type": "GetInventory", "_inventory": "ToiletPaper",
+         "_aimTransform": "@{self}/Aim"}, zone_marker()],
+        children=[obj("Aim", [1.1, 1.3, 0])])
+    bin_point = obj("Bin", [7.2, 0, -9.0], components=[
+        {"type": "ItemUtilityView", "_type": "DropInventory", "_inventory": "None",
+         "_aimTransform": "@{self}/Aim"}, zone_marker([0.9, 0.6, 0.5, 0.35])],
+        children=[obj("Aim", [1.1, 0.9, 0])])
+    rolls = [paper_roll(f"Roll{row}{column}", [8.3, 0.05 + 0.55 * row, -7.0 + 0.45 * column])
+             for row in range(3) for column in range(4)]
+    furnishing = obj("Furnishing", children=[
+        box("Floor", [(west + east) / 2, 0.0, (north + south) / 2], [east - west, 0.02, north - south],
+            UTILITY_FLOOR),
+        box("Shelf", [8.3, 0, -6.3], [0.8, 0.05, 2.0], SHELF, nav="obstacle"),
+        box("Board1", [8.3, 0.5, -6.3], [0.8, 0.05, 2.0], SHELF),
+        box("Board2", [8.3, 1.05, -6.3], [0.8, 0.05, 2.0], SHELF),
+        box("PostN", [8.3, 0, -5.35], [0.8, 1.7, 0.08], SHELF),
+        box("PostS", [8.3, 0, -7.25], [0.8, 1.7, 0.08], SHELF),
+        *rolls,
+        box("Bin", [8.3, 0, -9.0], [0.8, 0.8, 0.8], BIN, nav="obstacle"),
+        box("BinRim", [8.3, 0.8, -9.0], [0.9, 0.06, 0.9], [0.22, 0.40, 0.28, 1]),
+    ])
+    walls_full = obj("Full", active=False, children=[
+        wall("North", (west, north), (east, north)),
+        wall("WestN", (west, north), (west, door[1])),
+        wall("WestS", (west, door[0]), (west, south)),
+    ])
+    outline = obj("Outline", active=False, children=[
+        box("North", [(west + east) / 2, 0, north], [east - west, 0.15, 0.15], OUTLINE),
+        box("West", [west, 0, (north + south) / 2], [0.15, 0.15, north - south], OUTLINE),
+    ])
+    return obj("Utility", components=[
+        {"type": "UtilityView", "_type": "Utility", "_config": f"$configs/hotel{hotel}/utility", "_sign": 1,
+         "_items": ["@{self}/PaperShelf", "@{self}/Bin"], "_meshesHolder": "@{self}/Furnishing",
+         "_outsideWalls": "@{self}/Walls", "_wallsHiddenStateHolder": "@{self}/HiddenWalls"}],
+        children=[
+            shelf, bin_point, furnishing,
+            obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
+                children=[walls_full]),
+            obj("HiddenWalls", children=[construction("Outline", [outline])]),
+        ])
+
+
+def goods_pool(name, template, count):
+    return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
+                                  "_content": "@Level/Goods", "_poolStorage": "@Level/Parked"}])
+
+
 def pool(name, template, count):
     return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
                                   "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
 
 
-def level(area_count, floors):
-    """A hotel of `area_count` areas (1 to 3) of two rooms each, along one corridor going north."""
+def level(hotel, area_count, floors):
+    """Hotel number `hotel` (its records are under configs/hotel<hotel>/): `area_count` areas (1 to 3)
+    of two rooms each, along one corridor going north."""
     half_x = 9.0
     last_z = [4, 12, 20][area_count - 1]
     areas = [
-        area(1, "area1", -10, 4, floors[0], (0, -8.0),
+        area(hotel, 1, "area1", -10, 4, floors[0], (0, -8.0),
              hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))] if area_count > 1 else [],
              permanent_walls=[("West", (-half_x, -10), (-half_x, 4), WALL_HEIGHT),
                               ("East", (half_x, -10), (half_x, 4), WALL_HEIGHT),
@@ -371,11 +531,11 @@ def level(area_count, floors):
                               ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3),
                               ("EntranceE", (2.0, -16), (2.0, -10), 0.3)],
              extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE)]),
-        area(2, "area2", 4, 12, floors[1], (0, 2.6),
+        area(hotel, 2, "area2", 4, 12, floors[1], (0, 2.6),
              hiding_walls=[("ToArea3", 3, (-half_x, 12), (half_x, 12))] if area_count > 2 else [],
              permanent_walls=[("West", (-half_x, 4), (-half_x, 12), WALL_HEIGHT),
                               ("East", (half_x, 4), (half_x, 12), WALL_HEIGHT)]),
-        area(3, "area3", 12, 20, floors[2], (0, 10.6),
+        area(hotel, 3, "area3", 12, 20, floors[2], (0, 10.6),
              hiding_walls=[],
              permanent_walls=[("West", (-half_x, 12), (-half_x, 20), WALL_HEIGHT),
                               ("East", (half_x, 12), (half_x, 20), WALL_HEIGHT)]),
@@ -385,28 +545,44 @@ def level(area_count, floors):
         obj("North", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
             children=[wall("Wall", (-half_x, last_z), (half_x, last_z), active=False)]))
     rooms = [
-        room(0, (-6.5, -2.0), True, "room0", -1),
-        room(1, (6.5, -2.0), False, "room1", 1),
-        room(2, (-6.5, 8.0), True, "room2", -1),
-        room(3, (6.5, 8.0), False, "room3", 1),
-        room(4, (-6.5, 16.0), True, "room4", -1),
-        room(5, (6.5, 16.0), False, "room5", 1),
+        room(hotel, 0, (-6.5, -2.0), True, "room0", -1),
+        room(hotel, 1, (6.5, -2.0), False, "room1", 1),
+        room(hotel, 2, (-6.5, 8.0), True, "room2", -1),
+        room(hotel, 3, (6.5, 8.0), False, "room3", 1),
+        room(hotel, 4, (-6.5, 16.0), True, "room4", -1),
+        room(hotel, 5, (6.5, 16.0), False, "room5", 1),
     ][:2 * area_count]
+    # Hotel 1's first toilet stands in the south-west corner of area 1, its doors to the north; a
+    # second one closes the corridor of the last area, its doors to the south. The south-east corner
+    # of area 1 is kept for the utility room.
+    toilets = [toilet(hotel, 0, (-6.5, 0, -8.4), 3, [(1.6, 1.9), (0.4, 1.9), (-0.8, 1.9)], (3.5, 1.4),
+                      (4.7, -0.8), "toilet0")]
+    if area_count >= 3:
+        toilets.append(toilet(hotel, 1, (0, 0, 18.4), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
+                              (0, 5.0), "toilet1", facing_south=True))
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
         {"type": "EntityModuleView"},
+        {"type": "ToiletModuleView"},
         {"type": "ReceptionModuleView", "ReceptionView": "@Level/Reception",
          "Customers": ["@Level/Pools/Guest0", "@Level/Pools/Guest1", "@Level/Pools/Guest2"],
-         "Receptionist": "@Level/Pools/Receptionist"}],
+         "Receptionist": "@Level/Pools/Receptionist"},
+        {"type": "UtilityModuleView", "ToiletPaperPool": "@Level/Pools/ToiletPaper",
+         "SadaCanPool": "@Level/Pools/SodaCan"}],
         children=[
             obj("UnitSpawnPoint", [0, 0, -15]),
             *areas,
-            reception(),
+            reception(hotel),
             *rooms,
+            *toilets,
+            utility(hotel),
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
-                                   pool("Receptionist", "templates/Receptionist", 2)]),
+                                   pool("Receptionist", "templates/Receptionist", 2),
+                                   goods_pool("ToiletPaper", "templates/ToiletPaper", 6),
+                                   goods_pool("SodaCan", "templates/SodaCan", 4)]),
             obj("Units"),
+            obj("Goods"),
             obj("Parked"),
         ])
     fix_paths(level, "")
@@ -424,17 +600,44 @@ def figure_template(name, shirt, trousers, hair, female=False, height=1.7):
     return {"type": "Template", "object": template}
 
 
+def goods_template(name, meshes):
+    """A good as the player carries it: centred on its slot, about half a metre tall so that a stack
+    0.6 apart reads as separate goods."""
+    return {"type": "Template", "object": obj(name, components=[{"type": "InventoryView"}, *meshes[:1]],
+                                              children=[obj(f"Part{i}", components=[m])
+                                                        for i, m in enumerate(meshes[1:])])}
+
+
+def _plain(value):
+    """A scalar, or a list of scalars (a vector, a colour)."""
+    if isinstance(value, dict):
+        return False
+    return not isinstance(value, list) or all(not isinstance(item, (dict, list)) for item in value)
+
+
+def dumps(value, indent=0):
+    """JSON with one item a line, but a vector or a colour, and a short record of them (a transform,
+    a mesh), on one line: a hotel scene stays a size one can read."""
+    inline = json.dumps(value, separators=(", ", ": "))
+    items = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
+    if all(_plain(item) for item in items) and (len(inline) <= 100 or isinstance(value, list)):
+        return inline
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        lines = [f"{pad}{json.dumps(key)}: {dumps(item, indent + 1)}" for key, item in value.items()]
+        return "{\n" + ",\n".join(lines) + "\n" + " " * indent + "}"
+    lines = [pad + dumps(item, indent + 1) for item in value]
+    return "[\n" + ",\n".join(lines) + "\n" + " " * indent + "]"
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=1) + "\n")
+    path.write_text(dumps(data) + "\n")
 
 
 def main():
-    global HOTEL
-    HOTEL = 1
-    write(ROOT / "scenes" / "Hotel1.json", level(3, [FLOOR, FLOOR_2, FLOOR_3]))
-    HOTEL = 2
-    write(ROOT / "scenes" / "Hotel2.json", level(2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
+    write(ROOT / "scenes" / "Hotel1.json", level(1, 3, [FLOOR, FLOOR_2, FLOOR_3]))
+    write(ROOT / "scenes" / "Hotel2.json", level(2, 2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
     templates = ROOT / "resources" / "templates"
     write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
                                                       [0.25, 0.15, 0.08, 1]))
@@ -442,6 +645,13 @@ def main():
                                                       [0.85, 0.65, 0.30, 1], female=True, height=1.62))
     write(templates / "Guest2.json", figure_template("Guest2", [0.30, 0.70, 0.65, 1], [0.45, 0.35, 0.25, 1],
                                                       [0.10, 0.10, 0.10, 1], height=1.78))
+    # A roll of paper with its brown core at the top, and a red can with a silver lid and a white band.
+    write(templates / "ToiletPaper.json", goods_template("ToiletPaper", [
+        mesh("Cylinder", [0.42, 0.46, 0.42], PAPER), mesh("Cylinder", [0.14, 0.47, 0.14], PAPER_CORE),
+        mesh("Cylinder", [0.43, 0.02, 0.43], [0.80, 0.86, 0.95, 1], [0, 0.12, 0])]))
+    write(templates / "SodaCan.json", goods_template("SodaCan", [
+        mesh("Cylinder", [0.3, 0.48, 0.3], CAN), mesh("Cylinder", [0.26, 0.03, 0.26], CAN_TOP, [0, 0.25, 0]),
+        mesh("Cylinder", [0.31, 0.1, 0.31], [1, 1, 1, 1])]))
     write(templates / "Receptionist.json", figure_template("Receptionist", [0.15, 0.25, 0.55, 1],
                                                             [0.12, 0.12, 0.18, 1], [0.20, 0.12, 0.05, 1],
                                                             female=True, height=1.66))

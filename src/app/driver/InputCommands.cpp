@@ -25,12 +25,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
-#include "game/GameStartBehaviour.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
+#include "game/flow/GameStartBehaviour.h"
+#include "level/inventory/InventoryController.h"
 #include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
+#include "level/world/GameManager.h"
 
 namespace app {
 namespace {
@@ -62,7 +64,7 @@ game::CameraController* FindCameraRig(const GameRuntime& runtime) {
 }
 
 std::shared_ptr<level::PlayerController> FindPlayer(const GameRuntime& runtime) {
-    const auto manager = FromContext<game::GameManager>(runtime);
+    const auto manager = FromContext<level::GameManager>(runtime);
     return manager ? manager->Player : nullptr;
 }
 
@@ -304,21 +306,31 @@ void AddInputCommands(DriverSession& session, GameRuntime& runtime) {
 }
 
 engine::Json PlayerStateJson(const GameRuntime& runtime) {
-    const auto manager = FromContext<game::GameManager>(runtime);
+    const auto manager = FromContext<level::GameManager>(runtime);
     if (!manager || !manager->Player) return nullptr;
     const level::PlayerController& player = *manager->Player;
     const glm::vec3 position = player.ViewTransform().Position();
+    // What is on the player's back, bottom first, and the saved list of carried goods, which also
+    // holds goods still on their way into a cabin and any beyond the character's capacity.
     engine::Json carrying = engine::Json::array();
+    if (player.Model()) {
+        for (const auto& good : player.Model()->Inventories)
+            carrying.push_back(std::string(config::InventoryTypeName(good->Type())));
+    }
+    engine::Json saved = engine::Json::array();
     if (manager->Model) {
         for (config::InventoryType type : manager->Model->InventoryTypes) {
-            carrying.push_back(std::string(config::InventoryTypeName(type)));
+            saved.push_back(std::string(config::InventoryTypeName(type)));
         }
     }
     std::string state;
     if (const auto current = player.Current()) {
         state = player.View().CurrentState();
     }
-    return {{"position", {position.x, position.y, position.z}}, {"state", state}, {"carrying", carrying}};
+    return {{"position", {position.x, position.y, position.z}},
+            {"state", state},
+            {"carrying", carrying},
+            {"carryingSaved", saved}};
 }
 
 engine::Json JoystickStateJson(const GameRuntime& runtime) {

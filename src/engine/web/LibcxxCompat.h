@@ -1,15 +1,13 @@
 #pragma once
 
-// Included before every source of the web build. Debian's emscripten ships a libc++ that lacks two
-// C++20/C++17 pieces the game uses; this adds them in their standard form, so no game source needs a
-// branch for the web. Drop it once emscripten's libc++ has them.
+// Included before every source of the web build. Debian's emscripten ships a libc++ (13) without
+// std::from_chars for floating point, which the driver uses; this adds it in its standard form, so
+// no source needs a branch for the web. Drop it once emscripten's libc++ has it.
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <ranges>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #if defined(__EMSCRIPTEN__) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
 
@@ -30,26 +28,6 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     value = parsed;
     return {first + (end - text.c_str()), errc()};
 }
-
-// This libc++ keeps its views in std::views itself.
-namespace views {
-
-template <class Function>
-struct HotelTransformClosure {
-    Function function;
-
-    template <ranges::viewable_range Range>
-    friend auto operator|(Range&& range, HotelTransformClosure closure) {
-        return ranges::transform_view(views::all(std::forward<Range>(range)), std::move(closure.function));
-    }
-};
-
-// std::views::transform as a pipe adaptor: range | views::transform(function).
-inline constexpr auto transform = []<class Function>(Function function) {
-    return HotelTransformClosure<Function>{std::move(function)};
-};
-
-}  // namespace views
 
 }  // namespace std
 

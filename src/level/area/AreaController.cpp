@@ -7,12 +7,12 @@
 #include "core/Context.h"
 #include "core/Injector.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "level/area/AreaView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 
@@ -28,7 +28,7 @@ AreaController::AreaController(AreaView& view, const std::shared_ptr<core::Conte
     _stateManager->SetIsSendLogs(false);
     injector->Inject(_stateManager);
 
-    auto manager = _context->Get<game::GameManager>();
+    auto manager = _context->Get<GameManager>();
     const auto gameConfig = _context->Get<config::GameConfig>();
     config::GameModel& gameModel = *manager->Model;
     const std::string id = config::GameModel::GenerateEntityID(gameModel.Hotel, view.Type(), _config->Number);

@@ -6,13 +6,13 @@
 #include "config/GameModel.h"
 #include "core/Timer.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 
@@ -106,7 +106,7 @@ void AreaReadyToPurchaseState::PlayerOnItem(ItemController*) {
     }
     // Switching ends this state; keep what is needed after it.
     AreaController* area = _area;
-    const std::shared_ptr<game::GameManager> manager = _gameManager;
+    const std::shared_ptr<GameManager> manager = _gameManager;
     manager->FireAreaPurchased(area);
     area->SwitchToState(std::make_shared<AreaPurchasedState>());
     manager->FireTryShowInterstitial();

@@ -8,11 +8,9 @@
 namespace core {
 class Timer;
 }
-namespace game {
-class GameManager;
-}
 
 namespace level {
+class GameManager;
 
 class AreaController;
 class HotelWallView;
@@ -25,7 +23,7 @@ public:
 protected:
     AreaController* _area = nullptr;
     std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
 };
 
 // Decides the first real state from the saved flag and the saved hotel level.

@@ -9,7 +9,6 @@
 #include "core/Context.h"
 #include "core/Timer.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "level/cash/CashController.h"
 #include "level/cash/CashPileController.h"
 #include "level/cash/CashPileView.h"
@@ -22,6 +21,9 @@
 #include "level/reception/ReceptionView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/toilet/ToiletController.h"
+#include "level/toilet/ToiletView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 namespace {
@@ -58,7 +60,7 @@ void CashModule::Initialize() {
     _cashPileRadius = _config->CashPileRadius;
     AddPlacePile(*this, _gameManager->Reception.get());
     for (const auto& room : _gameManager->Rooms) AddPlacePile(*this, room.get());
-    // Toilets follow the rooms here as soon as a toilet block has a view with a pile and a pile zone.
+    for (const auto& toilet : _gameManager->Toilets) AddPlacePile(*this, toilet.get());
     _gameManager->FLY_TO_REMOVE_CASH.Add(this, &CashModule::CashFlyToRemove);
     _timer->TICK().Add(this, &CashModule::OnTick);
 }

@@ -15,11 +15,9 @@ namespace core {
 class Context;
 class Timer;
 }  // namespace core
-namespace game {
-class GameManager;
-}
 
 namespace level {
+class GameManager;
 
 class CashController;
 class CashPileController;
@@ -74,7 +72,7 @@ private:
     void OnTick();
     void DisposePack(CashController& pack);
 
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<core::Context> _context;
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<config::GameConfig> _config;

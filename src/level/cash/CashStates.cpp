@@ -6,8 +6,8 @@
 
 #include "core/Timer.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "level/cash/CashController.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 

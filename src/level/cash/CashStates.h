@@ -9,11 +9,9 @@
 namespace core {
 class Timer;
 }
-namespace game {
-class GameManager;
-}
 
 namespace level {
+class GameManager;
 
 class CashController;
 
@@ -92,7 +90,7 @@ public:
 private:
     void OnTick();
 
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<core::Timer> _timer;
     glm::vec3 _startPosition{0.0f};
     float _timeElapsed = 0.0f;  // seconds since the flight began

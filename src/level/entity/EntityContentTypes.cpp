@@ -38,12 +38,6 @@ void ReadPlaceWithWallsView(PlaceWithWallsView& view, FieldReader& reader) {
     ReadPlaceView(view, reader);
 }
 
-void ReadPlaceWithCashPileView(PlaceWithCashPileView& view, FieldReader& reader) {
-    reader.Ref("_cashPileView", view._cashPileView);
-    reader.Ref("_itemCashPileView", view._itemCashPileView);
-    ReadPlaceWithWallsView(view, reader);
-}
-
 void ReadConstructionItemView(ConstructionItemView& view, FieldReader& reader) {
     reader.Refs("_meshes", view._meshes);
 }
@@ -76,6 +70,12 @@ void ReadPlaceView(PlaceView& view, FieldReader& reader) {
     reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
     reader.Ref("_meshesHolder", view._meshesHolder);
     ReadEntityWithHudView(view, reader);
+}
+
+void ReadPlaceWithCashPileView(PlaceWithCashPileView& view, FieldReader& reader) {
+    reader.Ref("_cashPileView", view._cashPileView);
+    reader.Ref("_itemCashPileView", view._itemCashPileView);
+    ReadPlaceWithWallsView(view, reader);
 }
 
 void RegisterEntityContentTypes(engine::ComponentRegistry& components) {

@@ -6,12 +6,12 @@
 
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 

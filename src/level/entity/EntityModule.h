@@ -10,11 +10,11 @@ namespace core {
 class Context;
 }
 namespace game {
-class GameManager;
 class LevelView;
 }  // namespace game
 
 namespace level {
+class GameManager;
 
 class AreaView;
 class RoomView;
@@ -46,7 +46,7 @@ public:
 
 private:
     std::shared_ptr<core::Context> _context;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<game::LevelView> _levelView;
 };
 

@@ -4,13 +4,13 @@
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerStates.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 namespace {
@@ -31,8 +31,8 @@ void PlacePayment::RestoreOwed(const config::GameModel& gameModel, EntityModel& 
     if (!model.IsMaxed()) model.PriceUpdate = gameModel.LoadPlacePriceUpdate(model.ID, model.PriceUpdate);
 }
 
-PaymentStep PlacePayment::PurchaseStep(game::GameManager& manager, EntityModel& model,
-                                       ItemController& buyZone, const glm::vec3& labelPosition) {
+PaymentStep PlacePayment::PurchaseStep(GameManager& manager, EntityModel& model, ItemController& buyZone,
+                                       const glm::vec3& labelPosition) {
     config::GameModel& wallet = *manager.Model;
     if (wallet.Cash <= 0) return PaymentStep::None;
 
@@ -50,7 +50,7 @@ PaymentStep PlacePayment::PurchaseStep(game::GameManager& manager, EntityModel& 
     return PaymentStep::Completed;
 }
 
-PaymentStep PlacePayment::UpgradeStep(game::GameManager& manager, EntityModel& model, ItemController& buyZone,
+PaymentStep PlacePayment::UpgradeStep(GameManager& manager, EntityModel& model, ItemController& buyZone,
                                       const glm::vec3& labelPosition) {
     config::GameModel& wallet = *manager.Model;
     if (wallet.Cash <= 0) return PaymentStep::None;
@@ -73,7 +73,7 @@ PaymentStep PlacePayment::UpgradeStep(game::GameManager& manager, EntityModel& m
     return PaymentStep::Completed;
 }
 
-void PlacePayment::PausePlayer(game::GameManager& manager) {
+void PlacePayment::PausePlayer(GameManager& manager) {
     if (manager.Player == nullptr || manager.Player->Current() == nullptr) return;
     manager.Player->SwitchToState(std::make_shared<PlayerPauseState>());
 }
@@ -88,7 +88,7 @@ void PlacePayment::ShowPlace(const core::Context& context, engine::Transform& pl
     rig->ZoomIn(true);
 }
 
-bool PlacePayment::CheckIsUpdatable(game::GameManager& manager, const EntityModel& model, int progress,
+bool PlacePayment::CheckIsUpdatable(GameManager& manager, const EntityModel& model, int progress,
                                     engine::GameObject& label,
                                     const std::shared_ptr<ItemController>& buyZone) {
     const bool ok =

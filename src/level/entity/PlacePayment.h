@@ -14,11 +14,9 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-namespace game {
-class GameManager;
-}
 
 namespace level {
+class GameManager;
 
 class EntityModel;
 class ItemController;
@@ -41,24 +39,24 @@ public:
 
     // Takes a step of cash towards the purchase. On completion the buy zone's work is done, the
     // place is saved as bought and its model notified; the kind's completion is the caller's.
-    static PaymentStep PurchaseStep(game::GameManager& manager, EntityModel& model, ItemController& buyZone,
+    static PaymentStep PurchaseStep(GameManager& manager, EntityModel& model, ItemController& buyZone,
                                     const glm::vec3& labelPosition);
 
     // Takes a step of cash towards the next level, when there is one and the saved progress
     // reaches its target. On completion the level goes up (saved) and the model reads the next
     // level's values; the kind's upgradable check and completion are the caller's.
-    static PaymentStep UpgradeStep(game::GameManager& manager, EntityModel& model, ItemController& buyZone,
+    static PaymentStep UpgradeStep(GameManager& manager, EntityModel& model, ItemController& buyZone,
                                    const glm::vec3& labelPosition);
 
     // After a purchase or an upgrade the player stands still until the stick is touched again.
     // A player without states (a stand-in) is left alone.
-    static void PausePlayer(game::GameManager& manager);
+    static void PausePlayer(GameManager& manager);
     // Points the camera rig of the game view at a bought place and zooms in, zooming out again by
     // itself. Does nothing where the game has no view or no rig.
     static void ShowPlace(const core::Context& context, engine::Transform& place);
 
     // The label shows, and the buy zone is registered, exactly while an upgrade can be paid.
-    static bool CheckIsUpdatable(game::GameManager& manager, const EntityModel& model, int progress,
+    static bool CheckIsUpdatable(GameManager& manager, const EntityModel& model, int progress,
                                  engine::GameObject& label, const std::shared_ptr<ItemController>& buyZone);
 };
 

@@ -20,6 +20,13 @@ ItemToiletController::ItemToiletController(engine::Transform& transform, float r
     Area = area;
 }
 
+void ItemToiletController::Refill() {
+    ItemModel& work = *Model();
+    work.Duration = 0.0f;
+    work.SetChanged();
+    FireItemFinished();
+}
+
 ItemReceptionController::ItemReceptionController(engine::Transform& transform, float radius, ItemType type,
                                                  ItemView& view)
     : ItemController(transform, radius, type), _view(&view) {

@@ -17,6 +17,10 @@ public:
     ItemToiletCabineView& View() const { return *_view; }
     // The cabin still has paper.
     bool IsAvailable() const { return VisitsCount < VisitsCountMax; }
+    // Paper has landed in the cabin (from the player or a loader): the delivery's work is done
+    // and the cabin's toilet refills it (its visits start again from 0 and it is free again). A
+    // cabin that still has paper takes no refill.
+    void Refill();
 
     std::string ID;
     float StayDuration = 0.0f;  // seconds a guest spends inside

@@ -8,13 +8,13 @@
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerStates.h"
 #include "level/player/PlayerView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 namespace {
@@ -43,7 +43,7 @@ const config::PlayerConfig& ChoosePlayerConfig(const config::GameConfig& config,
 
 std::shared_ptr<PlayerController> CreatePlayer(const std::shared_ptr<core::Context>& context) {
     const auto config = context->Get<config::GameConfig>();
-    const auto gameManager = context->Get<game::GameManager>();
+    const auto gameManager = context->Get<GameManager>();
     const auto gameView = context->Get<game::GameView>();
 
     engine::GameObject* figure = gameView->PlayerView();
@@ -82,7 +82,7 @@ void DisableJoystick(const game::GameView& gameView) {
     if (game::Joystick* joystick = FindJoystick(gameView)) joystick->SetEnabled(false);
 }
 
-void DisposePlayer(game::GameManager& gameManager) {
+void DisposePlayer(GameManager& gameManager) {
     if (gameManager.Player == nullptr) return;
     gameManager.Player->Dispose();
     gameManager.Player.reset();

@@ -6,11 +6,11 @@ namespace core {
 class Context;
 }
 namespace game {
-class GameManager;
 class GameView;
 }  // namespace game
 
 namespace level {
+class GameManager;
 
 class PlayerController;
 
@@ -31,6 +31,6 @@ void DisableCameraRig(const game::GameView& gameView);
 void EnableJoystick(const game::GameView& gameView, bool joystickVisibility);
 void DisableJoystick(const game::GameView& gameView);
 // Leaves the player's state (its exit runs) and forgets the registry's Player.
-void DisposePlayer(game::GameManager& gameManager);
+void DisposePlayer(GameManager& gameManager);
 
 }  // namespace level

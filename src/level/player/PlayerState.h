@@ -12,7 +12,6 @@ class Timer;
 }
 namespace game {
 class CameraController;
-class GameManager;
 class GameView;
 class Joystick;
 }  // namespace game
@@ -21,6 +20,7 @@ class HudManager;
 }
 
 namespace level {
+class GameManager;
 
 class PlayerController;
 class PlayerView;
@@ -45,7 +45,7 @@ protected:
 
     std::shared_ptr<PlayerController> _player;
     std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<game::GameView> _gameView;
     std::shared_ptr<config::GameConfig> _gameConfig;
     std::shared_ptr<ui::HudManager> _hudManager;

@@ -12,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "level/entity/EntityController.h"
@@ -20,6 +19,7 @@
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
+#include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 
 namespace level {

@@ -5,7 +5,6 @@
 #include "core/Context.h"
 #include "core/Injector.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
@@ -14,6 +13,7 @@
 #include "level/reception/LineController.h"
 #include "level/reception/ReceptionModel.h"
 #include "level/reception/ReceptionView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 
@@ -29,7 +29,7 @@ ReceptionController::ReceptionController(ReceptionView& view, const std::shared_
     injector->Inject(_stateManager);
 
     const auto& config = *context->Get<config::GameConfig>();
-    config::GameModel& gameModel = *context->Get<game::GameManager>()->Model;
+    config::GameModel& gameModel = *context->Get<GameManager>()->Model;
     const std::string id = config::GameModel::GenerateEntityID(gameModel.Hotel, view.Type(), 0);
     _model = std::make_shared<ReceptionModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), view.Config());
     PlacePayment::RestoreOwed(gameModel, *_model);

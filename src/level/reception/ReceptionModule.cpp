@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "game/LevelView.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
@@ -20,6 +19,7 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
+#include "level/world/GameManager.h"
 #include "ui/ComponentPoolFactory.h"
 
 namespace level {

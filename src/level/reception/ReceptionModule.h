@@ -12,11 +12,11 @@ class Context;
 class Timer;
 }  // namespace core
 namespace game {
-class GameManager;
 class LevelView;
 }  // namespace game
 
 namespace level {
+class GameManager;
 
 class ItemController;
 class ReceptionController;
@@ -62,7 +62,7 @@ private:
 
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<core::Context> _context;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<game::LevelView> _levelView;
 
     std::shared_ptr<ReceptionController> _reception;

@@ -4,13 +4,13 @@
 
 #include "config/GameModel.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
 #include "level/reception/ReceptionController.h"
 #include "level/reception/ReceptionModel.h"
 #include "level/reception/ReceptionView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 
@@ -59,7 +59,7 @@ void ReceptionIdleState::PlayerOnItem(ItemController* item) {
             return;
         case PaymentStep::Completed: {
             // Everything this state needs after the pause is read first: pausing may switch states.
-            const std::shared_ptr<game::GameManager> manager = _gameManager;
+            const std::shared_ptr<GameManager> manager = _gameManager;
             CheckIsUpdatable(manager->Model->LoadProgress());
             PlacePayment::ShowPlace(*_context, _reception->Transform());
             PlacePayment::PausePlayer(*manager);

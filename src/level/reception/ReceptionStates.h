@@ -4,15 +4,12 @@
 
 #include "core/State.h"
 
-namespace game {
-class GameManager;
-}
-
 namespace core {
 class Context;
 }
 
 namespace level {
+class GameManager;
 
 class ItemController;
 class ReceptionController;
@@ -39,7 +36,7 @@ private:
     void CheckIsUpdatable(int progress);
     void PlayerOnItem(ItemController* item);
 
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
     std::shared_ptr<core::Context> _context;  // the reception's, for the game view's camera rig
 };
 

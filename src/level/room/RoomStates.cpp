@@ -1,14 +1,10 @@
 #include "level/room/RoomStates.h"
 
-#include "ui/HudManager.h"
-#include "ui/panels/RoomUpgradeHudMediator.h"
-
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "level/area/AreaController.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
@@ -18,6 +14,7 @@
 #include "level/player/PlayerController.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 namespace {
@@ -26,7 +23,7 @@ bool IsBought(const std::shared_ptr<AreaController>& area) {
     return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
 }
 
-glm::vec3 PlayerPosition(const game::GameManager& manager, const RoomController& room) {
+glm::vec3 PlayerPosition(const GameManager& manager, const RoomController& room) {
     return manager.Player ? manager.Player->ViewTransform().Position() : room.Transform().Position();
 }
 
@@ -137,7 +134,7 @@ void RoomReadyToPurchaseState::PlayerOnItem(ItemController*) {
     PlacePayment::ShowPlace(*_context, _room->Transform());
     // Switching ends this state; keep what is needed after it.
     RoomController* room = _room;
-    const std::shared_ptr<game::GameManager> manager = _gameManager;
+    const std::shared_ptr<GameManager> manager = _gameManager;
     manager->FireAddGameProgress(PlayerPosition(*manager, *room), model.PurchaseProgressReward);
     room->SwitchToState(std::make_shared<RoomAvailableState>());
     PlacePayment::PausePlayer(*manager);
@@ -194,11 +191,6 @@ void RoomUpdateState::OnLvlChanged(int lvl) {
     view.UpdateWallsPurchasedState(lvl);
 }
 
-void RoomUpdateState::DeclareInjectedFields(core::InjectedFields& fields) {
-    fields.Protected(&RoomUpdateState::_hudManager);
-    RoomState::DeclareInjectedFields(fields);
-}
-
 void RoomUpdateState::CheckIsUpdatable(int progress) {
     PlacePayment::CheckIsUpdatable(*_gameManager, *_room->Model(), progress,
                                    _room->View().HudView().GetGameObject(), _room->ItemBuyUpdate());
@@ -211,9 +203,9 @@ void RoomUpdateState::PlayerOnItem(ItemController*) {
         return;
     }
     // Held here: pausing the player may switch states and leave this one.
-    const std::shared_ptr<game::GameManager> manager = _gameManager;
+    const std::shared_ptr<GameManager> manager = _gameManager;
     CheckIsUpdatable(manager->Model->LoadProgress());
-    _hudManager->ShowAdditional<ui::RoomUpgradeHudMediator>(*_room);
+    manager->FireRoomUpgraded(_room);
     PlacePayment::PausePlayer(*manager);
     manager->FireTryShowInterstitial();
 }

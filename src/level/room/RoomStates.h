@@ -9,15 +9,9 @@ namespace core {
 class Context;
 class Timer;
 }  // namespace core
-namespace game {
-class GameManager;
-}
-
-namespace ui {
-class HudManager;
-}
 
 namespace level {
+class GameManager;
 
 class AreaController;
 class ItemController;
@@ -30,7 +24,7 @@ public:
 protected:
     RoomController* _room = nullptr;
     std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
 };
 
 // Decides the first real state from the saved flags, the area and the saved progress.
@@ -75,15 +69,12 @@ public:
     void Initialize() override;
     void Dispose() override;
     void OnObjectChanged(core::Observable& observable) override;
-    void DeclareInjectedFields(core::InjectedFields& fields) override;
 
 protected:
     virtual void UpdateRoomVisual(int visualIndex);
     void SetInsideVisual(int visualIndex);
     // Every piece of furniture shows its ready look in the variant.
     void ShowFurnitureAvailable(int visualIndex);
-
-    std::shared_ptr<ui::HudManager> _hudManager;
 
 private:
     void OnLvlChanged(int lvl);

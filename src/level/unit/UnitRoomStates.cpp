@@ -2,14 +2,17 @@
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "game/LevelView.h"
+#include "level/item/ItemToiletController.h"
+#include "level/reception/LineController.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomStates.h"
 #include "level/room/RoomView.h"
+#include "level/toilet/ToiletController.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
+#include "level/world/GameManager.h"
 
 namespace level {
 
@@ -67,6 +70,19 @@ void UnitInRoomState::OnTick() {
 }
 
 void UnitInRoomState::LeaveRoom() {
+    if (const std::shared_ptr<ToiletController> toilet = _gameManager->FindToilet(_unit->Area)) {
+        if (const std::shared_ptr<ItemToiletController> cabin = toilet->GetAvailableCabine()) {
+            _unit->SwitchToState(std::make_shared<UnitWalkToCabineState>(toilet, cabin));
+            return;
+        }
+        LineController& line = toilet->Line();
+        if (engine::Transform* place = line.GetAvailablePlace()) {
+            // The toilet calls the guest from there when a cabin is free (or refilled).
+            line.SetCustomer(*place, _unit);
+            _unit->SwitchToState(std::make_shared<UnitWalkState>(place->Position()));
+            return;
+        }
+    }
     _unit->SwitchToState(std::make_shared<UnitWalkToRemoveState>(UnitSpawnPosition(*_levelView)));
 }
 

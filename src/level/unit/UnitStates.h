@@ -4,14 +4,15 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/SubscriptionSet.h"
 #include "level/unit/UnitState.h"
 
 namespace game {
-class GameManager;
 class LevelView;
 }  // namespace game
 
 namespace level {
+class GameManager;
 
 class ItemToiletController;
 class RoomController;
@@ -58,7 +59,7 @@ protected:
 
 private:
     std::shared_ptr<RoomController> _room;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
 };
 
 // Asleep in the room for the room's stay, lying back on the bed.
@@ -72,14 +73,15 @@ public:
 
 private:
     void OnTick();
-    // Where the guest goes once the stay is over.
+    // Where the guest goes once the stay is over: a free cabin of the first bought toilet of the
+    // room's area, else a free place in its line, else out of the hotel.
     void LeaveRoom();
 
     float _stayDuration = 0.0f;  // seconds left, counts down from the room's StayDuration
     std::shared_ptr<RoomController> _room;
     glm::vec3 _initLocalPosition{0.0f};  // the body's own place, put back on leaving
     std::shared_ptr<game::LevelView> _levelView;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<GameManager> _gameManager;
 };
 
 // To a free toilet cabin; its door opens as the guest comes near.
@@ -101,6 +103,7 @@ private:
 
     std::shared_ptr<ToiletController> _toilet;
     std::shared_ptr<ItemToiletController> _cabine;
+    core::SubscriptionSet _doorSubscription;  // until the door is open
 };
 
 // Inside a cabin for the toilet's stay, door closed.
@@ -118,6 +121,7 @@ private:
     std::shared_ptr<ItemToiletController> _cabine;
     float _toiletDuration = 0.0f;  // seconds left inside
     std::shared_ptr<game::LevelView> _levelView;
+    core::SubscriptionSet _subscriptions;
 };
 
 // Out of the hotel: at the exit the guest asks to be removed.

@@ -22,18 +22,20 @@ UnitWalkToCabineState::UnitWalkToCabineState(std::shared_ptr<ToiletController> t
 
 void UnitWalkToCabineState::Initialize() {
     UnitWalkState::Initialize();
-    _timer->TICK().Add(this, &UnitWalkToCabineState::OnDoorTick);
+    // Nobody else is sent to a cabin a guest is on the way to.
+    _toilet->SetCabineFree(*_cabine, false);
+    _doorSubscription.Add(_timer->TICK(), this, &UnitWalkToCabineState::OnDoorTick);
 }
 
 void UnitWalkToCabineState::Dispose() {
     UnitWalkState::Dispose();
-    _timer->TICK().Remove(this, &UnitWalkToCabineState::OnDoorTick);
+    _doorSubscription.ReleaseAll();
 }
 
 void UnitWalkToCabineState::OnDoorTick() {
     if (glm::distance(_unit->View().Position(), _endPosition) > _openDoorDistance) return;
     _cabine->View().OpenDoor();
-    _timer->TICK().Remove(this, &UnitWalkToCabineState::OnDoorTick);
+    _doorSubscription.ReleaseAll();
 }
 
 void UnitWalkToCabineState::OnReachDistance() {
@@ -56,11 +58,11 @@ void UnitInToiletCabineState::Initialize() {
     view.SetAgentEnabled(false);
     view.Service(cabin.UnitAnimationType());
     view.SetEuler({0.0f, cabin.UnitAngle(), 0.0f});
-    _timer->TICK().Add(this, &UnitInToiletCabineState::OnTick);
+    _subscriptions.Add(_timer->TICK(), this, &UnitInToiletCabineState::OnTick);
 }
 
 void UnitInToiletCabineState::Dispose() {
-    _timer->TICK().Remove(this, &UnitInToiletCabineState::OnTick);
+    _subscriptions.ReleaseAll();
 }
 
 void UnitInToiletCabineState::OnTick() {

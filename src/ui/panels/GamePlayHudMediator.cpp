@@ -6,8 +6,8 @@
 #include "engine/Platform.h"
 #include "engine/ui/Button.h"
 #include "game/GameConstants.h"
-#include "game/GameManager.h"
 #include "game/LevelView.h"
+#include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 
 namespace ui {

@@ -9,9 +9,12 @@ namespace config {
 class GameModel;
 }
 namespace game {
-class GameManager;
 class LevelView;
 }  // namespace game
+
+namespace level {
+class GameManager;
+}
 
 namespace ui {
 
@@ -46,7 +49,7 @@ private:
     void UpdateHotelsButton();
 
     std::shared_ptr<game::LevelView> _levelView;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<HudManager> _hudManager;
     GamePlayHudView* _subscribedView = nullptr;  // whose buttons Show subscribed to
 };

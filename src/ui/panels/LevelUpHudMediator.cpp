@@ -2,7 +2,7 @@
 
 #include "config/GameModel.h"
 #include "engine/ui/Button.h"
-#include "game/GameManager.h"
+#include "level/world/GameManager.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include "ui/Mediator.h"
 #include "ui/panels/LevelUpHudView.h"
 
-namespace game {
+namespace level {
 class GameManager;
 }
 
@@ -26,7 +26,7 @@ protected:
     void Hide() override;
 
 private:
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<level::GameManager> _gameManager;
     int _reward;                            // cash
     engine::Button* _subscribed = nullptr;  // the close button whose listener is ours
 };

@@ -11,13 +11,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "game/LevelView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
+#include "level/world/GameManager.h"
 #include "ui/panels/RoomSlotView.h"
 
 namespace ui {

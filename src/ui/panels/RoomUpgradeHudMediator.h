@@ -8,13 +8,13 @@
 
 namespace game {
 class CameraController;
-class GameManager;
 class GameView;
 class LevelView;
 }  // namespace game
 namespace level {
+class GameManager;
 class RoomController;
-}
+}  // namespace level
 
 namespace ui {
 
@@ -50,7 +50,7 @@ private:
     game::CameraController* Camera() const;
 
     level::RoomController* _room;
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<game::GameView> _gameView;
     std::shared_ptr<game::LevelView> _levelView;
     std::vector<RoomSlotView*> _slots;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
+#include "level/world/GameManager.h"
 #include "ui/ComponentPoolFactory.h"
 #include "ui/sprites/ScreenPoint.h"
 #include "ui/sprites/UINotificationView.h"

@@ -10,9 +10,12 @@
 #include "ui/sprites/UINotificationModuleView.h"
 
 namespace game {
-class GameManager;
 class GameView;
 }  // namespace game
+
+namespace level {
+class GameManager;
+}
 
 namespace ui {
 
@@ -41,7 +44,7 @@ public:
     const std::vector<UINotificationView*>& Notifications() const { return _notifications; }
 
 private:
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<game::GameView> _gameView;
     std::vector<UINotificationView*> _notifications;
 };

@@ -5,11 +5,11 @@
 #include "config/AreaConfig.h"
 #include "config/GameModel.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
+#include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 #include "ui/sprites/ScreenPoint.h"
 

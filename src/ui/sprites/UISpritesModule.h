@@ -8,10 +8,13 @@
 #include "ui/sprites/UISpritesModuleView.h"
 
 namespace game {
-class GameManager;
 class GameView;
 class LevelView;
 }  // namespace game
+
+namespace level {
+class GameManager;
+}
 
 namespace ui {
 
@@ -40,7 +43,7 @@ private:
     void SetJoystickEnabled(bool enabled);
     void ShowLevelUp(int reward);
 
-    std::shared_ptr<game::GameManager> _gameManager;
+    std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<game::GameView> _gameView;
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<HudManager> _hudManager;

@@ -95,7 +95,7 @@ TEST_F(CashModuleTest, StandingOnPilesPutsEveryPileInReachIntoTheWalletInOneChec
     EXPECT_EQ(far.model->Cash, 9);
 
     // Written through: a model loaded afresh from the store sees the wallet and the empty piles.
-    auto reloaded = config::GameModel::Load(_bed._platform.Prefs(), *_bed._config);
+    auto reloaded = config::GameModel::Load(_bed._prefs, *_bed._config);
     EXPECT_EQ(reloaded->Cash, wallet + 7 + 5'000'000'000);
     EXPECT_EQ(reloaded->LoadPlaceCash("Room0"), 0);
     EXPECT_EQ(reloaded->LoadPlaceCash("Room1"), 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/cash/CashTestBed.h"
+#include "support/TestPlatform.h"
 
 namespace {
 

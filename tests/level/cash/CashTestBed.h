@@ -7,19 +7,16 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
-#include "core/Context.h"
-#include "core/Injector.h"
-#include "core/Timer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/GameManager.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashPileView.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
-#include "level/reception/TestPlatform.h"
+#include "level/world/GameManager.h"
+#include "support/GameTestBed.h"
 
 namespace testsupport {
 
@@ -33,7 +30,7 @@ public:
 
 // The cash module on a pool of packs, with the root services it is injected from, a world
 // registry and optionally a player; headless, virtual clock.
-class CashTestBed {
+class CashTestBed : public GameTestBed {
 public:
     struct Place {
         level::CashPileView* view;
@@ -41,20 +38,16 @@ public:
         std::shared_ptr<PileModel> model;
     };
 
-    explicit CashTestBed(int poolCount = 4) : _scene(_platform.Engine().CreateScene("Hotel")) {
-        _platform.WriteResource("templates/CashPack", R"({"type": "Template", "object": {"name": "CashPack",
+    explicit CashTestBed(int poolCount = 4)
+        : GameTestBed([](config::GameConfig& config) { config.CashPileRadius = 1.0f; }),
+          _scene(_engine.CreateScene("Hotel")) {
+        UseContent("hotel-level-test");
+        WriteResource("templates/CashPack", R"({"type": "Template", "object": {"name": "CashPack",
             "components": [{"type": "CashView"}, {"type": "MeshRenderer", "size": [0.4, 0.25, 0.65]}]}})");
-        _config = std::make_shared<config::GameConfig>();
-        _config->CashPileRadius = 1.0f;
-        _timer = std::make_shared<core::Timer>(_platform.Engine().GetClock());
-        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
-        _context = std::make_shared<core::Context>();
-        _injector = std::make_shared<core::Injector>(_context);
-        _context->Install(_injector, _timer, _config, _manager);
 
         engine::GameObject& game = _scene.CreateObject("Game");
         engine::GameObject& content = game.CreateChild("Cash");
-        engine::Engine::LifecycleSuspension suspension(_platform.Engine());
+        engine::Engine::LifecycleSuspension suspension(_engine);
         _view = &game.AddComponent<level::CashModuleView>();
         _view->_template = "templates/CashPack";
         _view->_count = poolCount;
@@ -71,10 +64,8 @@ public:
 
     // Creates the pool, then the module, as the play state does.
     level::CashModule& Start() {
-        _platform.Engine().ResumeLifecycle(_view->GetGameObject());
-        _module = std::make_shared<level::CashModule>(*_view);
-        _injector->Inject(*_module);
-        _module->Initialize();
+        _engine.ResumeLifecycle(_view->GetGameObject());
+        _module = Module<level::CashModule>(*_view);
         return *_module;
     }
 
@@ -91,26 +82,7 @@ public:
         return Place{&view, zone, model};
     }
 
-    // One frame of the engine and of the game clock.
-    void Frame() {
-        _platform.Engine().Frame();
-        _timer->OnFrame();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    void Advance(double seconds) {
-        const double end = _timer->Time() + seconds;
-        while (_timer->Time() < end) Frame();
-    }
-
-    TestPlatform _platform;
     engine::Scene& _scene;
-    std::shared_ptr<config::GameConfig> _config;
-    std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _manager;
-    std::shared_ptr<core::Context> _context;
-    std::shared_ptr<core::Injector> _injector;
     level::CashModuleView* _view = nullptr;
     std::shared_ptr<level::CashModule> _module;
 };

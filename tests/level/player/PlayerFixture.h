@@ -7,9 +7,6 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
-#include "core/Context.h"
-#include "core/Injector.h"
-#include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/scene/GameObject.h"
@@ -17,34 +14,27 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/CameraController.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerSetup.h"
 #include "level/player/PlayerView.h"
-#include "level/reception/TestPlatform.h"
+#include "level/world/GameManager.h"
+#include "support/GameTestBed.h"
 #include "ui/HudManager.h"
 
 namespace playertest {
 
 // A played hotel reduced to what the player needs: the clock, the registry, a game view with a
 // joystick and a camera rig, and the player standing at the origin facing +Z.
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public ::testing::Test, protected testsupport::GameTestBed {
 protected:
     static constexpr float kWalkSpeed = 4.0f;
     static constexpr float kRotateSpeed = 10.0f;
 
-    PlayerFixture() : _scene(_platform.Engine().CreateScene("Boot")) {
-        _config = std::make_shared<config::GameConfig>();
-        _config->AttributesMap[config::AttributeType::Capacity] = {"CAPACITY",
-                                                                   config::AttributeType::Capacity, "", 3};
-        _config->AttributesMap[config::AttributeType::WalkSpeed] = {"SPEED", config::AttributeType::WalkSpeed,
-                                                                    "", kWalkSpeed};
-        _config->AttributesMap[config::AttributeType::RotateSpeed] = {
-            "AGILITY", config::AttributeType::RotateSpeed, "", kRotateSpeed};
-        _config->PlayersMap[0] = config::PlayerConfig{};
+    PlayerFixture() : GameTestBed(Attributes), _scene(_engine.CreateScene("Boot")) {
+        UseContent("hotel-level-test");
 
         engine::GameObject& game = _scene.CreateObject("Game");
         game.AddComponent<game::GameView>();
@@ -68,17 +58,24 @@ protected:
         _gameView->_cameraController = &rig;
         _gameView->_playerView = &figure;
 
-        _timer = std::make_shared<core::Timer>(_platform.Engine().GetClock());
-        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
-        _context = std::make_shared<core::Context>();
-        _context->Install(std::make_shared<core::Injector>(_context), std::make_shared<ui::HudManager>(),
-                          _gameView, _timer, _config, _manager);
+        _context->Install(std::make_shared<ui::HudManager>(), _gameView);
         Frame();  // components start
     }
 
     // As play ends: the registry lets go of the player, whose context refers back to the root.
     ~PlayerFixture() override {
         if (_manager->Player) level::DisposePlayer(*_manager);
+    }
+
+    // The player's attributes and its one look.
+    static void Attributes(config::GameConfig& config) {
+        config.AttributesMap[config::AttributeType::Capacity] = {"CAPACITY", config::AttributeType::Capacity,
+                                                                 "", 3};
+        config.AttributesMap[config::AttributeType::WalkSpeed] = {"SPEED", config::AttributeType::WalkSpeed,
+                                                                  "", kWalkSpeed};
+        config.AttributesMap[config::AttributeType::RotateSpeed] = {
+            "AGILITY", config::AttributeType::RotateSpeed, "", kRotateSpeed};
+        config.PlayersMap[0] = config::PlayerConfig{};
     }
 
     // Creates the player the way play starts, without the idle state.
@@ -89,15 +86,7 @@ protected:
         _manager->Player = _player;
     }
 
-    // One frame of the engine, then the game clock's tick, as the boot component forwards it.
-    void Frame() {
-        _platform.Engine().Frame();
-        if (_timer) _timer->OnFrame();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    float FrameTime() const { return _platform.Engine().GetTime().DeltaTime(); }
+    float FrameTime() const { return _engine.GetTime().DeltaTime(); }
 
     static engine::PointerEventData Pointer(int id, glm::vec2 position, glm::vec2 delta) {
         engine::PointerEventData event;
@@ -121,17 +110,12 @@ protected:
 
     std::string StateName() const { return _view->CurrentState(); }
 
-    testsupport::TestPlatform _platform;
     engine::Scene& _scene;
-    std::shared_ptr<config::GameConfig> _config;
     std::shared_ptr<game::GameView> _gameView;
     game::Joystick* _joystick = nullptr;
     game::CameraController* _rig = nullptr;
     engine::NavigationAgent* _agent = nullptr;
     level::PlayerView* _view = nullptr;
-    std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<game::GameManager> _manager;
-    std::shared_ptr<core::Context> _context;
     std::shared_ptr<level::PlayerController> _player;
 };
 

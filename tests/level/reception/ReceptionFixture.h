@@ -16,7 +16,7 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
-#include "support/PlatformServices.h"
+#include "support/GameTestBed.h"
 #include "ui/ComponentPoolFactory.h"
 
 namespace level::testing {
@@ -29,6 +29,7 @@ protected:
     static constexpr glm::vec3 kSpawn{0.0f, 0.0f, 10.0f};
 
     ReceptionFixture() {
+        UseContent("hotel-reception-test");
         WriteFigure("figures/Guest");
         WriteFigure("figures/Receptionist");
 
@@ -48,21 +49,11 @@ protected:
 
     // A figure template: a UnitView with its navigation agent and an animated body.
     void WriteFigure(const std::string& resourcePath) {
-        _services.WriteResource(resourcePath, R"({"type": "Template", "object": {"name": "Figure",
+        WriteResource(resourcePath, R"({"type": "Template", "object": {"name": "Figure",
             "components": [{"type": "NavigationAgent"},
                            {"type": "UnitView", "_navigationAgent": "@Figure", "_animator": "@Figure/Body",
                             "_localTransform": "@Figure/Body"}],
             "children": [{"name": "Body", "components": [{"type": "Animator"}]}]}})");
-    }
-
-    ui::ComponentPoolFactory& Pool(const std::string& name, const std::string& path, int count) {
-        engine::GameObject& object = _root.CreateChild(name);
-        auto& pool = object.AddComponent<ui::ComponentPoolFactory>();
-        pool._template = path;
-        pool._count = count;
-        pool._content = &object.GetTransform();
-        pool._poolStorage = &object.CreateChild("Storage").GetTransform();
-        return pool;
     }
 
     // The reception with `desks` desks and a queue of `places` places, and its module view with
@@ -94,8 +85,9 @@ protected:
         auto& module = _root.AddComponent<ReceptionModuleView>();
         module.ReceptionView = &view;
         for (int i = 0; i < looks; ++i)
-            module.Customers.push_back(&Pool("Guests" + std::to_string(i), "figures/Guest", 2));
-        module.Receptionist = &Pool("Receptionists", "figures/Receptionist", 1);
+            module.Customers.push_back(
+                &testsupport::AddPool(_root, "Guests" + std::to_string(i), "figures/Guest", 2));
+        module.Receptionist = &testsupport::AddPool(_root, "Receptionists", "figures/Receptionist", 1);
         _receptionView = &module;
         return module;
     }
@@ -103,9 +95,7 @@ protected:
     // Starts the reception module, as the play state does before the other modules.
     ReceptionModule& StartReception() {
         Wake();
-        _reception = std::make_shared<ReceptionModule>(*_receptionView);
-        _context->Get<core::Injector>()->Inject(*_reception);
-        _reception->Initialize();
+        _reception = Module<ReceptionModule>(*_receptionView);
         return *_reception;
     }
 
@@ -161,7 +151,6 @@ protected:
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    testsupport::PlatformServices _services{_engine, _prefs, "hotel-reception-test"};
     std::shared_ptr<config::ReceptionConfig> _receptionConfig;
     ReceptionModuleView* _receptionView = nullptr;
     std::shared_ptr<ReceptionModule> _reception;

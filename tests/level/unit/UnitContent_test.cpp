@@ -4,8 +4,8 @@
 #include "engine/nav/NavigationAgent.h"
 #include "engine/scene/Scene.h"
 #include "level/reception/RouteView.h"
-#include "level/reception/TestPlatform.h"
 #include "level/unit/UnitView.h"
+#include "support/TestPlatform.h"
 #include "ui/ComponentPoolFactory.h"
 
 namespace {

@@ -136,14 +136,16 @@ TEST_F(Guests, UseAToiletCabinOpeningItsDoorOnTheWayAndClosingItBehindThem) {
     auto cabin = std::make_shared<ItemToiletController>(
         cabinObject.GetTransform(), 0.5f, ItemType::DropInventory, cabinView, "Hotel1WC0DropInventory0", 1);
     cabin->StayDuration = 0.5f;
-    auto toilet = std::make_shared<ToiletController>(cabinObject.GetTransform(),
-                                                     std::make_shared<ToiletModel>("Hotel1WC0", 0));
+    auto toilet = std::make_shared<ToiletController>(
+        cabinObject.GetTransform(), std::make_shared<ToiletModel>("Hotel1WC0", 0),
+        std::vector<std::shared_ptr<ItemToiletController>>{cabin});
     int left = 0;
     cabin->UNIT_LEFT_TOILET_CABINE.Add([&](ItemController*) { ++left; });
     const auto doorYaw = [&] { return cabinView._door->LocalEulerAngles().y; };
 
     const auto guest = Guest({-2, 0, 1});
     guest->SwitchToState(std::make_shared<UnitWalkToCabineState>(toilet, cabin));
+    EXPECT_FALSE(toilet->IsCabineFree(*cabin)) << "taken as the guest sets out";
     auto walk = std::dynamic_pointer_cast<UnitWalkState>(guest->CurrentState());
     EXPECT_EQ(walk->EndPosition(), glm::vec3(6, 0, 1)) << "cabins are walked to at floor height";
     Step(50);  // 5 m of the 8 m walked

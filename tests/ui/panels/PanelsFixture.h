@@ -14,7 +14,6 @@
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "level/LevelFixture.h"
-#include "support/PlatformServices.h"
 #include "ui/HudManager.h"
 #include "ui/panels/GamePlayHudView.h"
 #include "ui/panels/LevelUpHudView.h"
@@ -30,6 +29,7 @@ namespace ui::testing {
 class PanelsFixture : public level::testing::LevelFixture {
 protected:
     PanelsFixture() {
+        UseContent("hotel-panels-test");
         WriteTemplates();
 
         _game = &_scene.CreateObject("Game");
@@ -49,28 +49,20 @@ protected:
 
         _hudManager = std::make_shared<HudManager>();
         _context->Install(_hudManager, _game->GetSharedComponent<game::GameView>(),
-                          core::Unowned(&_services.Platform()));
+                          core::Unowned(&Content().Platform()));
+        _context->InstallByType<IHudViews>(_game->GetSharedComponent<game::GameView>());
     }
 
-    ~PanelsFixture() override {
-        _hudManager->Dispose();
-        _engine.SetPlatform(nullptr);
-    }
+    ~PanelsFixture() override { _hudManager->Dispose(); }
 
     // Wakes the hotel and the boot object, and injects the panel manager.
     void Start() {
         Wake();
         _engine.ResumeLifecycle(*_game);
-        _context->Get<core::Injector>()->Inject(*_hudManager);
+        Inject(*_hudManager);
     }
 
     static void Tap(engine::Button* button) { ASSERT_TRUE(button != nullptr && button->Click()); }
-
-    void WriteResource(const std::string& resourcePath, const std::string& text) {
-        _services.WriteResource(resourcePath, text);
-    }
-
-    testsupport::PlatformServices _services{_engine, _prefs, "hotel-panels-test"};
 
     engine::GameObject* _game = nullptr;
     engine::GameObject* _player = nullptr;
@@ -88,7 +80,7 @@ private:
     // A panel from its template, inactive, listed in the game view's huds.
     template <class TView>
     TView& Panel(engine::GameObject& parent, const std::string& name) {
-        engine::GameObject& object = _services.Loader().Instantiate("panels/" + name, parent);
+        engine::GameObject& object = Content().Loader().Instantiate("panels/" + name, parent);
         object.SetActive(false);
         auto* view = object.GetComponent<TView>();
         _gameView->_huds.push_back(view);

@@ -103,8 +103,8 @@ TEST_F(SplashHud, ShowsTheSavedHotelVersionAndDeviceThenHidesItselfWhenItsTimeIs
     EXPECT_TRUE(_splash->IsActive());
     EXPECT_EQ(_splash->_icon->Sprite, "Hotel2Icon");
     EXPECT_EQ(_splash->_appVersionText->GetText(),
-              "v" + std::string(_services.Platform().device.AppVersion()));
-    EXPECT_EQ(_splash->_deviceIDText->GetText(), _services.Platform().device.UniqueIdentifier());
+              "v" + std::string(Content().Platform().device.AppVersion()));
+    EXPECT_EQ(_splash->_deviceIDText->GetText(), Content().Platform().device.UniqueIdentifier());
     EXPECT_FLOAT_EQ(Fill(), 0.0f);
 
     Step(15);

@@ -5,18 +5,16 @@
 #include "config/AreaConfig.h"
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
-#include "core/Context.h"
-#include "core/Injector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameManager.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
-#include "level/reception/TestPlatform.h"
+#include "level/world/GameManager.h"
+#include "support/GameTestBed.h"
 #include "ui/ComponentPoolFactory.h"
 #include "ui/HudManager.h"
 #include "ui/panels/LevelUpHudView.h"
@@ -25,27 +23,24 @@ namespace testsupport {
 
 // The boot object as far as the screen-effect modules see it: the game view with a joystick, a
 // hotel's level view, the world registry and the panel manager, in one root context.
-class SpritesTestBed {
+class SpritesTestBed : public GameTestBed {
 public:
-    SpritesTestBed() : _scene(_platform.Engine().CreateScene("Boot")) {
-        _platform.WriteResource("templates/ProgressSprite",
-                                R"({"type": "Template", "object": {"name": "ProgressSprite",
+    SpritesTestBed() : _scene(_engine.CreateScene("Boot")) {
+        UseContent("hotel-level-test");
+        WriteResource("templates/ProgressSprite",
+                      R"({"type": "Template", "object": {"name": "ProgressSprite",
             "components": [{"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "ProgressIcon"},
                            {"type": "SpriteView", "_rectTransform": "@ProgressSprite"}]}})");
-        _platform.WriteResource("templates/Notification",
-                                R"({"type": "Template", "object": {"name": "Notification",
+        WriteResource("templates/Notification",
+                      R"({"type": "Template", "object": {"name": "Notification",
             "components": [{"type": "RectTransform", "sizeDelta": [600, 120]},
                            {"type": "UINotificationView", "_text": "@Notification/Text", "_lvlText": "@Notification/Lvl",
                             "_rectTransform": "@Notification"}],
             "children": [{"name": "Text", "components": [{"type": "Text"}]},
                          {"name": "Lvl", "components": [{"type": "Text"}]}]}})");
-        _config = std::make_shared<config::GameConfig>();
-        _manager = std::make_shared<game::GameManager>(*_config, _platform.Prefs());
-        _context = std::make_shared<core::Context>();
-        _injector = std::make_shared<core::Injector>(_context);
         _hudManager = std::make_shared<ui::HudManager>();
 
-        engine::Engine::LifecycleSuspension suspension(_platform.Engine());
+        engine::Engine::LifecycleSuspension suspension(_engine);
         _game = &_scene.CreateObject("Game");
         engine::GameObject& stick = _game->CreateChild("Joystick");
         _joystick = &stick.AddComponent<game::Joystick>();
@@ -61,25 +56,19 @@ public:
         _gameView->_huds.push_back(_levelUpView);
 
         _levelView = &_scene.CreateObject("Hotel").AddComponent<game::LevelView>();
-        _context->Install(_injector, _config, _manager, _hudManager);
-        _context->Install(_game->GetSharedComponent<game::GameView>(),
+        _context->Install(_hudManager, _game->GetSharedComponent<game::GameView>(),
                           _levelView->GetGameObject().GetSharedComponent<game::LevelView>());
-        _injector->Inject(*_hudManager);
+        _context->InstallByType<ui::IHudViews>(_game->GetSharedComponent<game::GameView>());
+        Inject(*_hudManager);
     }
 
     // A pool on the game object; created when the bed starts.
     ui::ComponentPoolFactory& Pool(const std::string& name, const std::string& templatePath, int count) {
-        engine::Engine::LifecycleSuspension suspension(_platform.Engine());
-        engine::GameObject& holder = _game->CreateChild(name);
-        auto& pool = holder.AddComponent<ui::ComponentPoolFactory>();
-        pool._template = templatePath;
-        pool._count = count;
-        pool._content = &holder.GetTransform();
-        pool._poolStorage = &holder.CreateChild("Storage").GetTransform();
-        return pool;
+        engine::Engine::LifecycleSuspension suspension(_engine);
+        return AddPool(*_game, name, templatePath, count);
     }
 
-    void Create() { _platform.Engine().ResumeLifecycle(*_game); }
+    void Create() { _engine.ResumeLifecycle(*_game); }
 
     // An area whose reward the level-up pays when level targetLvl is completed.
     void AddArea(int targetLvl, int reward) {
@@ -90,26 +79,7 @@ public:
         _manager->AreasMap[targetLvl] = std::make_shared<level::AreaController>(config);
     }
 
-    template <class TModule, class TView>
-    std::shared_ptr<TModule> Module(TView& view) {
-        auto module = std::make_shared<TModule>(view);
-        _injector->Inject(*module);
-        module->Initialize();
-        return module;
-    }
-
-    void Frame() { _platform.Engine().Frame(); }
-    void Advance(double seconds) {
-        const double end = _platform.Engine().GetTime().TotalTime() + seconds;
-        while (_platform.Engine().GetTime().TotalTime() < end) Frame();
-    }
-
-    TestPlatform _platform;
     engine::Scene& _scene;
-    std::shared_ptr<config::GameConfig> _config;
-    std::shared_ptr<game::GameManager> _manager;
-    std::shared_ptr<core::Context> _context;
-    std::shared_ptr<core::Injector> _injector;
     std::shared_ptr<ui::HudManager> _hudManager;
     engine::GameObject* _game = nullptr;
     game::GameView* _gameView = nullptr;

@@ -23,7 +23,7 @@ class LockedPlaceNotices : public ::testing::Test {
 protected:
     LockedPlaceNotices() {
         _pool = &_bed.Pool("Notifications", "templates/Notification", 1);
-        engine::Engine::LifecycleSuspension suspension(_bed._platform.Engine());
+        engine::Engine::LifecycleSuspension suspension(_bed._engine);
         _view = &_bed._game->AddComponent<UINotificationModuleView>();
         _view->UINotification = _pool;
         engine::GameObject& eye = _bed._scene.CreateObject("Camera");
@@ -35,7 +35,7 @@ protected:
 
     void Start() {
         _bed.Create();
-        _bed._platform.Engine().ResumeLifecycle(_camera->GetGameObject());
+        _bed._engine.ResumeLifecycle(_camera->GetGameObject());
         _module = _bed.Module<UINotificationModule>(*_view);
     }
 

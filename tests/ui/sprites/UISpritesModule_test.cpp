@@ -18,7 +18,7 @@ class ProgressSprites : public ::testing::Test {
 protected:
     ProgressSprites() {
         _pool = &_bed.Pool("ProgressSprites", "templates/ProgressSprite", 3);
-        engine::Engine::LifecycleSuspension suspension(_bed._platform.Engine());
+        engine::Engine::LifecycleSuspension suspension(_bed._engine);
         _view = &_bed._game->AddComponent<UISpritesModuleView>();
         _view->_progressSprite = _bed._progressIcon;
         _view->_progressSpritePool = _pool;
@@ -81,7 +81,7 @@ TEST_F(ProgressSprites, EachLandingSpriteAddsOnePointAndTheJoystickReturnsAfterT
         EXPECT_EQ(parked.Child(i).GetTransform().LocalScale(), glm::vec3(1.0f));
     }
     // Saved point by point: a model loaded afresh sees them.
-    EXPECT_EQ(config::GameModel::Load(_bed._platform.Prefs(), *_bed._config)->LoadProgress(), progress + 5);
+    EXPECT_EQ(config::GameModel::Load(_bed._prefs, *_bed._config)->LoadProgress(), progress + 5);
 }
 
 TEST_F(ProgressSprites, AGrantOfNothingShowsNothingAndLeavesTheJoystickOn) {

@@ -1,0 +1,96 @@
+#include "game/flow/GamePlayState.h"
+
+#include <stdexcept>
+
+#include "config/GameConfig.h"
+#include "config/GameModel.h"
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "core/TypeName.h"
+#include "engine/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameView.h"
+#include "game/LevelView.h"
+#include "game/Module.h"
+#include "level/cash/CashModule.h"
+#include "level/cash/CashModuleView.h"
+#include "level/entity/EntityModule.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerSetup.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/utility/UtilityModule.h"
+#include "level/world/GameManager.h"
+#include "ui/HudManager.h"
+#include "ui/panels/GamePlayHudMediator.h"
+#include "ui/panels/PurchaseHudMediator.h"
+#include "ui/panels/RoomUpgradeHudOpener.h"
+#include "ui/sprites/UINotificationModule.h"
+#include "ui/sprites/UISpritesModule.h"
+
+namespace game {
+
+void GamePlayState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&GamePlayState::_injector);
+    fields.Private(&GamePlayState::_context);
+    fields.Private(&GamePlayState::_gameView);
+    fields.Private(&GamePlayState::_config);
+    fields.Private(&GamePlayState::_levelView);
+    fields.Private(&GamePlayState::_platform);
+    fields.Private(&GamePlayState::_hudManager);
+    GameState::DeclareInjectedFields(fields);
+}
+
+template <class TModule, class TView>
+void GamePlayState::AddModule(engine::GameObject& root) {
+    TView* view = root.GetComponent<TView>();
+    if (view == nullptr) {
+        throw std::logic_error("object \"" + root.Path() + "\" has no " + core::TypeName(typeid(TView)));
+    }
+    AddModule(std::make_shared<TModule>(*view));
+}
+
+void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
+    _levelModules.push_back(module);
+    _injector->Inject(*module);
+    module->Initialize();
+}
+
+void GamePlayState::Initialize() {
+    _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
+    _context->Install(_gameManager);
+    std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
+
+    engine::GameObject& levelRoot = _levelView->GetGameObject();
+    AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
+    AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
+    AddModule<level::ToiletModule, level::ToiletModuleView>(levelRoot);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(levelRoot);
+    engine::GameObject& gameRoot = _gameView->GetGameObject();
+    AddModule<level::CashModule, level::CashModuleView>(gameRoot);
+    AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
+    AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
+    AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
+
+    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
+    _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
+    level::EnableJoystick(*_gameView, _gameManager->Model->JoystickVisibility);
+    level::StartPlayer(*player);
+}
+
+void GamePlayState::Dispose() {
+    if (_gameView) level::DisableCameraRig(*_gameView);
+    for (const auto& module : _levelModules) module->Dispose();
+    _levelModules.clear();
+    if (_hudManager) {
+        _hudManager->HideAdditional<ui::GamePlayHudMediator>();
+        _hudManager->HideAdditional<ui::PurchaseHudMediator>();
+    }
+    if (_gameView) level::DisableJoystick(*_gameView);
+    if (_gameManager) {
+        level::DisposePlayer(*_gameManager);
+        _context->Uninstall(_gameManager);
+    }
+}
+
+}  // namespace game

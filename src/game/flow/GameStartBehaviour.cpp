@@ -1,0 +1,78 @@
+#include "game/flow/GameStartBehaviour.h"
+
+#include "config/LoginManager.h"
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameView.h"
+#include "game/ResourcesManager.h"
+#include "game/flow/GameInitializeState.h"
+#include "game/flow/GameState.h"
+#include "ui/HudManager.h"
+
+namespace game {
+
+void GameStartBehaviour::OnStart() {
+    StartUp();
+}
+
+void GameStartBehaviour::Update() {
+    if (_timer) _timer->OnFrame();
+}
+
+void GameStartBehaviour::LateUpdate() {
+    if (_timer) _timer->OnLateFrame();
+}
+
+void GameStartBehaviour::FixedUpdate() {
+    if (_timer) _timer->OnFixedStep();
+}
+
+void GameStartBehaviour::OnReleaseResources() {
+    Shutdown();
+}
+
+void GameStartBehaviour::Reload() {
+    Shutdown();
+    StartUp();
+}
+
+void GameStartBehaviour::StartUp() {
+    engine::Engine& engine = GetEngine();
+    engine::Platform& platform = engine.GetPlatform();
+
+    _timer = std::make_shared<core::Timer>(engine.GetClock());
+    engine.GetTime().SetTargetFrameRate(60);
+    engine.GetTime().SetVSyncCount(0);
+    engine.GetTime().SetRunInBackground(true);
+
+    auto context = std::make_shared<core::Context>();
+    _gameStateManager = std::make_shared<GameStateManager>();
+    context->Install(std::make_shared<core::Injector>(context), _gameStateManager,
+                     std::make_shared<ui::HudManager>(), std::make_shared<ResourcesManager>(platform.content),
+                     std::make_shared<config::LoginManager>(platform.prefs, platform.calendar));
+    for (const auto& component : GetGameObject().Components()) context->Install(component);
+    if (auto gameView = GetGameObject().GetSharedComponent<GameView>())
+        context->InstallByType<ui::IHudViews>(gameView);
+    context->Install(_timer);
+    // The platform belongs to the executable; the context only lends it out.
+    context->Install(core::Unowned(&platform));
+    context->ApplyInstall();
+
+    _context = context;
+    _gameStateManager->SwitchToState<GameInitializeState>();
+}
+
+void GameStartBehaviour::Shutdown() {
+    if (!_context) return;
+    _gameStateManager->Dispose();
+    _context->Dispose();
+    _context.reset();
+    _gameStateManager.reset();
+    _timer.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "level/world/GameManager.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "config/GameModel.h"
+#include "core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/LevelView.h"
+#include "level/area/AreaController.h"
+#include "level/entity/EntityController.h"
+#include "level/item/ItemController.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerView.h"
+#include "level/room/RoomController.h"
+#include "level/toilet/ToiletController.h"
+
+namespace level {
+
+GameManager::GameManager(const config::GameConfig& config, engine::PrefsStore& prefs)
+    : Model(config::GameModel::Load(prefs, config)) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {
+    if (std::find(_items.begin(), _items.end(), item) != _items.end()) return;
+    _items.push_back(item);
+    ITEM_ADDED.Raise(item.get());
+}
+
+void GameManager::RemoveItem(const std::shared_ptr<ItemController>& item) {
+    auto it = std::find(_items.begin(), _items.end(), item);
+    if (it != _items.end()) _items.erase(it);
+}
+
+std::shared_ptr<RoomController> GameManager::FindAvailableRoom() const {
+    for (const auto& room : Rooms) {
+        if (room->IsAvailable) return room;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ItemController> GameManager::FindUsedItem(int targetArea, ItemType targetItem) const {
+    for (const auto& item : _items) {
+        if (item->Type() == targetItem && AreaMatch(targetArea, item->Area)) return item;
+    }
+    return nullptr;
+}
+
+glm::vec3 GameManager::PlayerPosition() const {
+    return Player->ViewTransform().Position();
+}
+
+std::optional<glm::vec3> GameManager::FindPlayerPosition() const {
+    if (Player == nullptr) return std::nullopt;
+    return PlayerPosition();
+}
+
+std::optional<glm::vec3> GameManager::PlayerAimPosition() const {
+    if (Player == nullptr) return std::nullopt;
+    engine::Transform& transform = Player->ViewTransform();
+    // A stand-in player (tests) has a position but no figure to aim at.
+    if (const auto* view = transform.GetGameObject().GetComponent<PlayerView>()) return view->AimPosition();
+    return transform.Position();
+}
+
+std::shared_ptr<ItemController> GameManager::FindClosestUsedItem() const {
+    const glm::vec3 player = PlayerPosition();
+    for (const auto& item : _items) {
+        if (glm::distance(item->Transform().Position(), player) < item->Radius()) return item;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<EntityController> GameManager::FindClosestEntity(float radius) const {
+    const glm::vec3 player = PlayerPosition();
+    for (const auto& entity : Entities) {
+        if (glm::distance(entity->Transform().Position(), player) < radius) return entity;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ToiletController> GameManager::FindToilet(int area) const {
+    for (const auto& toilet : Toilets) {
+        if (toilet->Model()->IsPurchased() && toilet->Model()->Area == area) return toilet;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AreaController> GameManager::FindArea(int number) const {
+    for (const auto& [lvl, area] : AreasMap) {
+        if (area->Config().Number == number) return area;
+    }
+    core::Log::Error("Error. Area " + std::to_string(number) + " not found");
+    return nullptr;
+}
+
+std::shared_ptr<AreaController> GameManager::AddProgressPoint(const game::LevelView& levelView) {
+    const int progress = Model->LoadProgress() + 1;
+    Model->SaveProgress(progress);
+    FireProgressChanged(progress);
+    std::shared_ptr<AreaController> rewardArea = CheckLevel(levelView, progress);
+    Model->Save();
+    Model->SetChanged();
+    return rewardArea;
+}
+
+std::shared_ptr<AreaController> GameManager::CheckLevel(const game::LevelView& levelView, int progress,
+                                                        bool raiseEvent) {
+    const int lvl = Model->LoadLvl();
+    if (progress < levelView.MaxProgress(lvl) || levelView.MaxLevels() < lvl + 1) return nullptr;
+    Model->SaveLvl(lvl + 1);
+    if (!raiseEvent) return nullptr;
+    FireLevelChanged(lvl + 1);
+    auto area = AreasMap.find(lvl);
+    return area == AreasMap.end() ? nullptr : area->second;
+}
+
+}  // namespace level

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Event.h"
+#include "level/item/ItemType.h"
+
+namespace config {
+class GameConfig;
+class GameModel;
+}  // namespace config
+namespace engine {
+class PrefsStore;
+}
+namespace level {
+class AreaController;
+class ElevatorController;
+class EntityController;
+class ItemController;
+class ItemToiletController;
+class PlayerController;
+class ReceptionController;
+class RoomController;
+class ToiletController;
+class UnitController;
+class UtilityController;
+}  // namespace level
+namespace game {
+class LevelView;
+}
+
+namespace level {
+
+// The hub of one played hotel: the live saved model, every controller of the hotel, the
+// interaction zones that want attention, the game-wide events and the queries states use
+// to pick their next target. One per visit of a hotel.
+class GameManager {
+public:
+    GameManager(const config::GameConfig& config, engine::PrefsStore& prefs);
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    std::shared_ptr<config::GameModel> Model;
+    std::shared_ptr<PlayerController> Player;
+    std::shared_ptr<ReceptionController> Reception;
+    std::vector<std::shared_ptr<RoomController>> Rooms;
+    std::vector<std::shared_ptr<ToiletController>> Toilets;
+    std::map<int, std::shared_ptr<AreaController>> AreasMap;  // by the area's TargetLvl
+    std::shared_ptr<ElevatorController> Elevator;
+    std::vector<std::shared_ptr<EntityController>> Entities;  // the places with a camera angle
+    std::shared_ptr<UtilityController> Utility;
+    std::map<UnitController*, std::shared_ptr<RoomController>> CustomerRoomMap;
+
+    // Events: add appends, remove drops the last match, raise calls the handlers present then.
+    engine::Event<glm::vec3, int> ADD_GAME_PROGRESS;  // world start position, progress delta
+    engine::Event<int> PROGRESS_CHANGED;
+    engine::Event<int> LEVEL_CHANGED;
+    engine::Event<AreaController*> AREA_PURCHASED;
+    engine::Event<glm::vec3> FLY_TO_REMOVE_CASH;
+    engine::Event<ItemController*> ITEM_ADDED;
+    engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
+    engine::Event<> ELEVATOR_PURCHASED;
+    engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
+    engine::Event<bool> ON_PLAYERS_HUD_OPEN;
+    engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
+    engine::Event<RoomController*> ROOM_UPGRADED;  // paid for; the panel side opens the interior choice
+
+    void FireAddGameProgress(const glm::vec3& position, int delta) {
+        ADD_GAME_PROGRESS.Raise(position, delta);
+    }
+    void FireProgressChanged(int progress) { PROGRESS_CHANGED.Raise(progress); }
+    void FireLevelChanged(int lvl) { LEVEL_CHANGED.Raise(lvl); }
+    void FireAreaPurchased(AreaController* area) { AREA_PURCHASED.Raise(area); }
+    void FireFlyToRemoveCash(const glm::vec3& position) { FLY_TO_REMOVE_CASH.Raise(position); }
+    void FireNotificationNeedLvl(const glm::vec3& position, int lvl) {
+        ON_NOTIFICATION_NEED_LVL.Raise(position, lvl);
+    }
+    void FireElevatorPurchased() { ELEVATOR_PURCHASED.Raise(); }
+    void FirePlayerTryDropInventory(ItemToiletController* cabin) {
+        ON_PLAYER_TRY_DROP_INVENTORY.Raise(cabin);
+    }
+    void FirePlayersHudOpen(bool opened) { ON_PLAYERS_HUD_OPEN.Raise(opened); }
+    void FireTryShowInterstitial() { ON_TRY_SHOW_INTERSTITIAL.Raise(); }
+    void FireRoomUpgraded(RoomController* room) { ROOM_UPGRADED.Raise(room); }
+
+    // The zone registry.
+    void AddItem(const std::shared_ptr<ItemController>& item);
+    void RemoveItem(const std::shared_ptr<ItemController>& item);
+    const std::vector<std::shared_ptr<ItemController>>& Items() const { return _items; }
+
+    std::shared_ptr<RoomController> FindAvailableRoom() const;
+    std::shared_ptr<ItemController> FindUsedItem(int targetArea, ItemType targetItem) const;
+    static bool AreaMatch(int targetArea, int itemArea) { return targetArea == -1 || targetArea == itemArea; }
+    // The first registered zone whose centre is closer to the player than its radius.
+    std::shared_ptr<ItemController> FindClosestUsedItem() const;
+    std::shared_ptr<EntityController> FindClosestEntity(float radius) const;
+    std::shared_ptr<ToiletController> FindToilet(int area) const;
+    // Logs "Error. Area <number> not found" when no area has that number.
+    std::shared_ptr<AreaController> FindArea(int number) const;
+
+    // One progress point lands: stores progress + 1, raises PROGRESS_CHANGED, applies the level
+    // check, saves the model record and marks it changed. Returns the area whose reward the
+    // level-up screen offers when a level was gained.
+    std::shared_ptr<AreaController> AddProgressPoint(const game::LevelView& levelView);
+    // The level rule on its own: at level L with progress p ≥ MaxProgress(L) and a level L + 1 in
+    // the table, stores and announces L + 1 and returns the area whose TargetLvl is L.
+    std::shared_ptr<AreaController> CheckLevel(const game::LevelView& levelView, int progress,
+                                               bool raiseEvent = true);
+
+    // Where the player stands, and the point collected cash flies to; none while there is no player.
+    std::optional<glm::vec3> FindPlayerPosition() const;
+    std::optional<glm::vec3> PlayerAimPosition() const;
+
+    void Dispose() {}
+
+private:
+    glm::vec3 PlayerPosition() const;
+
+    std::vector<std::shared_ptr<ItemController>> _items;
+};
+
+}  // namespace level
