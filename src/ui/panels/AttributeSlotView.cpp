@@ -1,6 +1,7 @@
 #include "ui/panels/AttributeSlotView.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include <glm/vec4.hpp>
 
@@ -13,9 +14,13 @@ namespace {
 
 // The shortest text that reads back as the same float: 3, 2.5, 0.1.
 std::string ShortestDecimal(float value) {
+    // Not std::to_chars: the web build's standard library has no floating-point form of it.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 
 std::string Format(std::string_view pattern, const std::string& first, const std::string& second = {}) {
