@@ -33,6 +33,7 @@ namespace app {
 GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
     _prefs = engine::OpenPrefsStore(_options.dataDirectory);
     _device = std::make_unique<engine::Device>(_options.dataDirectory);
+    if (_options.developmentBuild) _device->SetDevelopmentBuild(true);
     _calendar = std::make_unique<engine::SettableCalendarClock>();
     if (_options.now) _calendar->Set(*_options.now);
     _engine = std::make_unique<engine::Engine>(engine::EngineOptions{
@@ -50,19 +51,28 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
     _engine->SetPlatform(_platform.get());
 
     engine::Scene& bootScene = _scenes->LoadSceneNow(0);
-    for (engine::GameObject* root : bootScene.RootObjects()) {
-        if (auto* boot = root->GetComponent<game::GameStartBehaviour>()) {
-            _boot = boot;
-            break;
-        }
-    }
+    _boot = FindBoot(bootScene);
+    _scenes->SCENE_LOADED.Add(this, &GameRuntime::OnSceneLoaded);
     if (_boot == nullptr) {
         throw engine::ContentError(_scenes->BuildList().front(), "/objects",
                                    "no root object has a GameStartBehaviour, so the game cannot start");
     }
 }
 
+game::GameStartBehaviour* GameRuntime::FindBoot(engine::Scene& bootScene) {
+    for (engine::GameObject* root : bootScene.RootObjects()) {
+        if (auto* boot = root->GetComponent<game::GameStartBehaviour>()) return boot;
+    }
+    return nullptr;
+}
+
+void GameRuntime::OnSceneLoaded(engine::Scene& scene) {
+    if (scene.BuildIndex() != 0) return;
+    if (game::GameStartBehaviour* boot = FindBoot(scene)) _boot = boot;
+}
+
 GameRuntime::~GameRuntime() {
+    _scenes->SCENE_LOADED.Remove(this, &GameRuntime::OnSceneLoaded);
     // Tell the game it is ending, leave play while the hotel scene still stands, then take the
     // scenes down.
     _engine->APPLICATION_QUIT.Raise();
@@ -128,6 +138,7 @@ engine::Json GameRuntime::State() const {
                           : engine::Json::array();
     state["player"] = PlayerStateJson(*this);
     state["joystick"] = JoystickStateJson(*this);
+    state["view"] = ViewStateJson(const_cast<GameRuntime&>(*this));
     state["ads"] = AdsStateJson();
     return state;
 }

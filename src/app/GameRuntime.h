@@ -15,6 +15,7 @@ class AssetStore;
 class ComponentRegistry;
 class ContentLoader;
 class Device;
+class Scene;
 class Engine;
 class PrefsStore;
 class SceneManager;
@@ -36,6 +37,7 @@ struct RuntimeOptions {
     std::optional<engine::CalendarTime> now;  // a fixed calendar instead of the device's
     // The local test ad network's behaviour; off unless asked for, so tools and tests see no adverts.
     engine::TestAdMode adsMode = engine::TestAdMode::Off;
+    bool developmentBuild = false;  // a development build whatever the build options say
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -61,6 +63,11 @@ public:
 
 private:
     engine::Json AdsStateJson() const;
+    // The boot scene's start-up component; null when the scene has none.
+    static game::GameStartBehaviour* FindBoot(engine::Scene& bootScene);
+    // The game loaded the boot scene again (a restart from the developer panel): follow its new
+    // start-up component.
+    void OnSceneLoaded(engine::Scene& scene);
 
     RuntimeOptions _options;
     std::unique_ptr<engine::PrefsStore> _prefs;

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string size;
     bool render = false;
+    bool development = false;
     cli.add_flag("--headless", headless, "Run without a window, on the virtual clock");
     cli.add_flag("--driver", driver, "Read driver commands on stdin and answer on stdout (with --headless)");
     cli.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
             int width = 0, height = 0;
             return ParseSize(text, width, height) ? std::string() : "not a size such as 540x960";
         });
+    cli.add_flag("--dev", development, "Run as a development build: the developer panel, debug cool-downs");
     cli.add_flag("--render", render,
                  "With --headless --driver: draw every frame offscreen, for `screenshot FILE`");
     cli.add_option("--now", now, "The calendar's date and time, e.g. 2026-03-01T08:00:00")
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
         options.virtualClock = !windowed;
         options.frameStep = frameStep;
         options.seed = seed;
+        options.developmentBuild = development;
         if (!now.empty()) options.now = engine::ParseLocalIso(now);
         options.adsMode = !adsMode.empty() ? *engine::ParseTestAdMode(adsMode)
                           : headless       ? engine::TestAdMode::Off

@@ -9,6 +9,7 @@
 #include "config/AttributeConfig.h"
 #include "config/ConfigAsset.h"
 #include "config/HotelConfig.h"
+#include "config/OrderedMap.h"
 #include "config/PlayerConfig.h"
 #include "config/ShopProductConfig.h"
 
@@ -39,11 +40,12 @@ public:
     int AllScenariosDurationHrs = 0;    // hours, at least 1
     int NoScenarioDurationMinutes = 0;  // minutes, at least 1
 
-    // Built by Init, each in array order, a later entry replacing an earlier one with the same key.
-    std::map<int, HotelConfig> HotelConfigMap;                      // by SceneIndex
-    std::map<AttributeType, AttributeConfig> AttributesMap;         // by Type
-    std::map<int, PlayerConfig> PlayersMap;                         // by Index
-    std::map<std::string, ShopProductIAPConfig> ShopProductIAPMap;  // by ID
+    // Built by Init, each in array order, a later entry replacing an earlier one with the same key
+    // (in the earlier one's place). Walking a map lists its entries in that order.
+    OrderedMap<int, HotelConfig> HotelConfigMap;                      // by SceneIndex
+    OrderedMap<AttributeType, AttributeConfig> AttributesMap;         // by Type
+    OrderedMap<int, PlayerConfig> PlayersMap;                         // by Index
+    OrderedMap<std::string, ShopProductIAPConfig> ShopProductIAPMap;  // by ID
 
     const std::vector<PlayerConfig>& PlayerConfigs() const { return _playerConfigs; }
     const std::vector<AttributeConfig>& AttributeConfigs() const { return _attributeConfigs; }

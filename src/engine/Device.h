@@ -25,7 +25,9 @@ public:
     // A random UUID (version 4, lower-case text), the same on every start with the same data directory.
     const std::string& UniqueIdentifier() const { return _uniqueIdentifier; }
     std::string_view AppVersion() const { return kAppVersion; }
-    bool IsDevelopmentBuild() const { return kIsDevelopmentBuild; }
+    // On in a build made with the development option, or when the executable is asked for one.
+    bool IsDevelopmentBuild() const { return _developmentBuild; }
+    void SetDevelopmentBuild(bool developmentBuild) { _developmentBuild = developmentBuild; }
     std::string_view PlatformName() const { return kPlatformName; }
 
     // The first line of the firmware's product name, or "Linux PC" when it is missing, empty or a
@@ -38,6 +40,7 @@ public:
 private:
     std::string _modelName;
     std::string _uniqueIdentifier;
+    bool _developmentBuild = kIsDevelopmentBuild;
 };
 
 }  // namespace engine

@@ -81,6 +81,10 @@ void Renderer::RenderTargets(engine::Engine& engine) {
         }
         _world->Draw(ViewOf(*camera));
     }
+    // A target no camera draws into any more (its camera was destroyed) gives its memory back.
+    for (auto it = _targets.begin(); it != _targets.end();) {
+        it = cleared.contains(it->first) ? std::next(it) : _targets.erase(it);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

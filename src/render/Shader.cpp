@@ -1,14 +1,31 @@
 #include "render/Shader.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace render {
 
 namespace {
 
+// The shaders are written for OpenGL 3.3 core; WebGL 2 takes the same code as OpenGL ES 3.0, which
+// wants its own version line and a default float precision.
+std::string ForThisPlatform(const char* source) {
+#ifdef __EMSCRIPTEN__
+    constexpr const char* kDesktopVersion = "#version 330 core";
+    if (std::strncmp(source, kDesktopVersion, std::strlen(kDesktopVersion)) == 0) {
+        const char* stage = source + std::strlen(kDesktopVersion);
+        return std::string("#version 300 es\nprecision highp float;\nprecision highp int;") + stage;
+    }
+#endif
+    return source;
+}
+
 GLuint Compile(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = ForThisPlatform(source);
+    const char* code = text.c_str();
+    glShaderSource(shader, 1, &code, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

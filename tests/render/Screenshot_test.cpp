@@ -186,6 +186,9 @@ protected:
             std::ifstream in(boot);
             in >> scene;
         }
+        // The boot scene's own world light goes out: the fixture's lights alone light the world.
+        for (engine::Json& object : scene["objects"])
+            if (object.value("name", "") == "WorldLight") object["active"] = false;
         for (const std::string& object : objects) scene["objects"].push_back(engine::Json::parse(object));
         std::ofstream(boot) << scene.dump(2);
     }

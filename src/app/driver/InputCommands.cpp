@@ -1,5 +1,6 @@
 #include "app/driver/InputCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -19,12 +20,15 @@
 #include "engine/Engine.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/CameraController.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
@@ -194,34 +198,26 @@ public:
         return reply;
     }
 
+    // Taps a button or an on/off switch.
     engine::Json Click(const DriverArgs& args) {
         if (args.Empty()) throw DriverError("usage: click NAME");
         const std::string name(args.RestFrom(0));
-        std::vector<engine::Button*> matches;
+        std::vector<engine::GameObject*> matches;
         for (engine::Scene* scene : _runtime.Engine().Scenes()) {
             for (engine::GameObject* root : scene->RootObjects()) {
                 for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-                    engine::GameObject& object = button->GetGameObject();
                     if (!button->IsActiveAndEnabled() || !button->Interactable) continue;
-                    if (object.Name() == name || object.Path() == name) matches.push_back(button);
+                    if (Names(button->GetGameObject(), name)) matches.push_back(&button->GetGameObject());
+                }
+                for (engine::Toggle* toggle : root->GetComponentsInChildren<engine::Toggle>()) {
+                    if (!toggle->IsActiveAndEnabled() || !toggle->Interactable) continue;
+                    if (Names(toggle->GetGameObject(), name)) matches.push_back(&toggle->GetGameObject());
                 }
             }
         }
-        if (matches.empty()) throw DriverError("no active, interactable button named " + name);
-        if (matches.size() > 1) {
-            std::string paths;
-            for (const engine::Button* button : matches) paths += " " + button->GetGameObject().Path();
-            throw DriverError("several buttons are named " + name + ", give a path:" + paths);
-        }
-        engine::GameObject& object = matches.front()->GetGameObject();
-        engine::EventSystem& input = _runtime.Engine().GetEventSystem();
-        input.UpdateLayout();
-        const glm::vec2 centre = ScreenCentre(object);
-        engine::GameObject* hit = input.Raycast(centre);
-        if (!IsSelfOrBelow(hit, object)) {
-            throw DriverError("button " + object.Path() + " is covered by " +
-                              (hit ? hit->Path() : "nothing it can be hit through"));
-        }
+        engine::GameObject& object = OnlyMatch(matches, "button or switch", name);
+        _runtime.Engine().GetEventSystem().UpdateLayout();
+        const glm::vec2 centre = HitPoint(object, ScreenCentre(object));
         // The tap may close the panel and destroy the button: its path is taken first.
         const std::string path = object.Path();
         if (_down) Up();
@@ -231,7 +227,89 @@ public:
         return {{"button", path}};
     }
 
+    // Moves a slider to a value as a finger would: presses its handle, drags it there and lets go.
+    engine::Json MoveSlider(const DriverArgs& args) {
+        args.RequireCount(2, 2, "slider NAME VALUE");
+        const std::string& name = args[0];
+        const float value = static_cast<float>(ParseNumber(args[1], "the value"));
+        std::vector<engine::GameObject*> matches;
+        std::vector<engine::Slider*> sliders;
+        for (engine::Scene* scene : _runtime.Engine().Scenes()) {
+            for (engine::GameObject* root : scene->RootObjects()) {
+                for (engine::Slider* slider : root->GetComponentsInChildren<engine::Slider>()) {
+                    if (!slider->IsActiveAndEnabled() || !slider->Interactable) continue;
+                    if (!Names(slider->GetGameObject(), name)) continue;
+                    matches.push_back(&slider->GetGameObject());
+                    sliders.push_back(slider);
+                }
+            }
+        }
+        engine::GameObject& object = OnlyMatch(matches, "slider", name);
+        engine::Slider& slider = *sliders.front();
+        if (value < slider.MinValue() || value > slider.MaxValue()) {
+            throw DriverError("slider " + object.Path() + " goes from " + FormatNumber(slider.MinValue()) +
+                              " to " + FormatNumber(slider.MaxValue()) + ", not " + args[1]);
+        }
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (rect == nullptr) throw DriverError("slider " + object.Path() + " has no rectangle to drag along");
+        _runtime.Engine().GetEventSystem().UpdateLayout();
+        const engine::Rect area = rect->ScreenRect();
+        const float y = area.Center().y;
+        const auto along = [&](float normalized) { return area.Min.x + normalized * area.Size.x; };
+        // The finger lands on the handle, inside the slider, and may leave it while dragging.
+        const float range = slider.MaxValue() - slider.MinValue();
+        const float from = range > 0.0f ? (slider.Value() - slider.MinValue()) / range : 0.0f;
+        const float to = range > 0.0f ? (value - slider.MinValue()) / range : 0.0f;
+        const float inset = std::min(1.0f, area.Size.x * 0.5f);
+        const glm::vec2 press = HitPoint(
+            object, {std::clamp(along(from), area.Min.x + inset, area.Min.x + area.Size.x - inset), y});
+        if (_down) Up();
+        Down(press);
+        Move({along(to), y});
+        Up();
+        RunFrames(1);
+        return {{"slider", object.Path()}, {"value", slider.Value()}};
+    }
+
 private:
+    // Its name, its path, or the end of its path (PlayersHud/Card/Close).
+    static bool Names(const engine::GameObject& object, const std::string& name) {
+        if (object.Name() == name) return true;
+        const std::string path = object.Path();
+        return path == name || (path.size() > name.size() && path.ends_with(name) &&
+                                path[path.size() - name.size() - 1] == '/');
+    }
+
+    static engine::GameObject& OnlyMatch(const std::vector<engine::GameObject*>& matches,
+                                         const std::string& kind, const std::string& name) {
+        if (matches.empty()) throw DriverError("no active, interactable " + kind + " named " + name);
+        if (matches.size() > 1) {
+            std::string paths;
+            for (const engine::GameObject* object : matches) paths += " " + object->Path();
+            throw DriverError("several of them are named " + name + ", give a path:" + paths);
+        }
+        return *matches.front();
+    }
+
+    // The point itself, once it is sure a finger there reaches the object and not what covers it.
+    glm::vec2 HitPoint(engine::GameObject& object, const glm::vec2& point) {
+        engine::EventSystem& input = _runtime.Engine().GetEventSystem();
+        input.UpdateLayout();
+        engine::GameObject* hit = input.Raycast(point);
+        if (!IsSelfOrBelow(hit, object)) {
+            throw DriverError(object.Path() + " is covered by " +
+                              (hit ? hit->Path() : "nothing it can be hit through"));
+        }
+        return point;
+    }
+
+    static std::string FormatNumber(float value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.') text.pop_back();
+        return text;
+    }
+
     game::Joystick& Joystick() const {
         game::Joystick* joystick = FindJoystick(_runtime);
         if (joystick == nullptr) throw DriverError("the game has no joystick");
@@ -302,6 +380,7 @@ void AddInputCommands(DriverSession& session, GameRuntime& runtime) {
     session.AddCommand("stick", [input](const DriverArgs& args) { return input->Stick(args); });
     session.AddCommand("walk", [input](const DriverArgs& args) { return input->Walk(args); });
     session.AddCommand("click", [input](const DriverArgs& args) { return input->Click(args); });
+    session.AddCommand("slider", [input](const DriverArgs& args) { return input->MoveSlider(args); });
     // ads [MODE]: the test ad network's behaviour from now on (what loads next uses it).
     session.AddCommand("ads", [&runtime](const DriverArgs& args) {
         args.RequireCount(0, 1, "ads [ok|no-fill|fail-show|slow|off]");
@@ -345,16 +424,47 @@ engine::Json PlayerStateJson(const GameRuntime& runtime) {
     if (const auto current = player.Current()) {
         state = player.View().CurrentState();
     }
-    return {{"position", {position.x, position.y, position.z}},
-            {"state", state},
-            {"carrying", carrying},
-            {"carryingSaved", saved}};
+    engine::Json reply = {{"position", {position.x, position.y, position.z}},
+                          {"state", state},
+                          {"carrying", carrying},
+                          {"carryingSaved", saved}};
+    // The character being shown (a preview while the characters panel is open) and what it brings.
+    if (const auto& model = player.Model()) {
+        reply["character"] = model->Index;
+        reply["capacity"] = model->Capacity();
+        reply["walkSpeed"] = model->WalkSpeed();
+        reply["rotateSpeed"] = model->RotateSpeed();
+    }
+    return reply;
 }
 
 engine::Json JoystickStateJson(const GameRuntime& runtime) {
     const game::Joystick* joystick = FindJoystick(runtime);
     if (joystick == nullptr) return nullptr;
     return {{"enabled", joystick->IsActiveAndEnabled()}, {"touched", joystick->IsTouched()}};
+}
+
+engine::Json ViewStateJson(GameRuntime& runtime) {
+    engine::Json view = engine::Json::object();
+    if (const game::CameraController* rig = FindCameraRig(runtime)) {
+        const glm::vec3 position = rig->GetTransform().Position();
+        view["camera"] = {{"position", {position.x, position.y, position.z}},
+                          {"target", rig->Target() != nullptr ? rig->Target()->GetGameObject().Path() : ""}};
+    }
+    if (const auto gameView = FromContext<game::GameView>(runtime)) {
+        view["worldLight"] = gameView->Light() != nullptr && gameView->Light()->ActiveInHierarchy();
+        view["panelLight"] = gameView->UILight() != nullptr && gameView->UILight()->ActiveInHierarchy();
+    }
+    int previews = 0;
+    for (engine::Scene* scene : runtime.Engine().Scenes()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            for (engine::Camera* camera : root->GetComponentsInChildren<engine::Camera>(true)) {
+                if (!camera->RenderTarget.empty() && !camera->GetGameObject().IsDestroyPending()) ++previews;
+            }
+        }
+    }
+    view["previewCameras"] = previews;
+    return view;
 }
 
 }  // namespace app

@@ -21,5 +21,8 @@ void AddInputCommands(DriverSession& session, GameRuntime& runtime);
 engine::Json PlayerStateJson(const GameRuntime& runtime);
 // The `joystick` part of the state: {"enabled":true,"touched":false}, or null without a joystick.
 engine::Json JoystickStateJson(const GameRuntime& runtime);
+// The camera rig (where it is, whom it follows), the world and panel lights, and how many cameras
+// draw into a panel's picture.
+engine::Json ViewStateJson(GameRuntime& runtime);
 
 }  // namespace app

@@ -85,6 +85,7 @@ void SceneManager::OnFrameStarted() {
                 if (Scene* scene = GetLoadedScene(request.buildIndex)) _engine.UnloadSceneNow(*scene);
                 break;
             case Operation::LoadSingle:
+                SCENES_UNLOADING.Raise();
                 for (Scene* scene : _engine.Scenes()) _engine.UnloadSceneNow(*scene);
                 SCENE_LOADED.Raise(LoadSceneNow(request.buildIndex));
                 break;

@@ -39,6 +39,8 @@ public:
     void UnloadSceneAsync(int buildIndex);
 
     Event<Scene&> SCENE_LOADED;
+    // Raised before a single load takes every scene down, while they all still stand.
+    Event<> SCENES_UNLOADING;
 
 private:
     enum class Operation { LoadAdditive, LoadSingle, Unload };

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/OpenPrefsStore.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsValues.h"
 
@@ -73,8 +74,5 @@ private:
     bool _clearPending = false;                 // DeleteAll since the last commit: empty the table first
     int _failedSaves = 0;                       // failed Saves since the last successful one
 };
-
-// The game's store in its data directory: <dataDirectory>/prefs.sqlite.
-std::unique_ptr<PrefsStore> OpenPrefsStore(const std::filesystem::path& dataDirectory);
 
 }  // namespace engine

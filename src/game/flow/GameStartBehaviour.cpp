@@ -6,6 +6,7 @@
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameView.h"
 #include "game/ResourcesManager.h"
@@ -63,11 +64,14 @@ void GameStartBehaviour::StartUp() {
     context->ApplyInstall();
 
     _context = context;
+    // A restart at the boot scene takes every scene down: the game leaves play while they stand.
+    platform.scenes.SCENES_UNLOADING.Add(this, &GameStartBehaviour::Shutdown);
     _gameStateManager->SwitchToState<GameInitializeState>();
 }
 
 void GameStartBehaviour::Shutdown() {
     if (!_context) return;
+    GetEngine().GetPlatform().scenes.SCENES_UNLOADING.Remove(this, &GameStartBehaviour::Shutdown);
     _gameStateManager->Dispose();
     _context->Dispose();
     _context.reset();

@@ -227,7 +227,9 @@ void PlayerPauseState::OnTick() {
 void PlayerSelectionState::Initialize() {
     _positionCached = View().Position();
     View().SetAgentEnabled(false);
-    View().SetPosition(_position);
+    // The stage is off the walkable floor: the figure is put there directly, not onto the
+    // nearest walkable point.
+    View().GetTransform().SetPosition(_position);
     View().SetEuler({0.0f, kStageYaw, 0.0f});
     View().Idle(_player->Model()->Sex, 0);
 }

@@ -9,6 +9,8 @@
 #include "game/LevelView.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
+#include "ui/panels/PlayersHudMediator.h"
+#include "ui/panels/SettingsHudMediator.h"
 #include "ui/panels/ShopHudMediator.h"
 
 namespace ui {
@@ -46,11 +48,15 @@ void GamePlayHudMediator::Show() {
     _subscriptions.Add(_gameManager->ELEVATOR_PURCHASED, this, &GamePlayHudMediator::OnElevatorPurchased);
 }
 
-// The hotels, characters and settings panels open from these buttons once the game has them;
-// until then a tap only plays the button's press animation.
+// The hotels panel opens from its button once the game has it; until then a tap only plays the
+// button's press animation.
 void GamePlayHudMediator::OnHotelsButtonClick() {}
-void GamePlayHudMediator::OnPlayersButtonClick() {}
-void GamePlayHudMediator::OnSettingsButtonClick() {}
+void GamePlayHudMediator::OnPlayersButtonClick() {
+    _hudManager->ShowAdditional<PlayersHudMediator>();
+}
+void GamePlayHudMediator::OnSettingsButtonClick() {
+    _hudManager->ShowSingle<SettingsHudMediator>();
+}
 void GamePlayHudMediator::OnShopButtonClick() {
     _hudManager->ShowSingle<ShopHudMediator>();
 }

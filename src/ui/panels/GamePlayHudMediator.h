@@ -18,6 +18,8 @@ class GameManager;
 
 namespace ui {
 
+class HudManager;
+
 // Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
 // progress total current and shows the hotels button once there is another hotel to go to.
 class HudManager;
@@ -49,7 +51,7 @@ private:
 
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<level::GameManager> _gameManager;
-    std::shared_ptr<HudManager> _hudManager;
+    std::shared_ptr<HudManager> _hudManager;  // opens the characters, settings and shop panels
 };
 
 }  // namespace ui

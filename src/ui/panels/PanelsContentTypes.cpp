@@ -3,13 +3,22 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/ScrollView.h"
+#include "ui/panels/AttributeSlotView.h"
+#include "ui/panels/DeveloperHudView.h"
 #include "ui/panels/GamePlayHudView.h"
 #include "ui/panels/LevelUpHudView.h"
+#include "ui/panels/PlayerSlotView.h"
+#include "ui/panels/PlayersHudView.h"
 #include "ui/panels/PurchaseHudView.h"
 #include "ui/panels/RoomSlotView.h"
 #include "ui/panels/RoomUpgradeHudView.h"
+#include "ui/panels/SettingsHudView.h"
 #include "ui/panels/ShopHudView.h"
 #include "ui/panels/ShopProductView.h"
 #include "ui/panels/SplashScreenHudView.h"
@@ -23,6 +32,61 @@ void RequireRef(engine::FieldReader& reader, std::string_view name, T*& target) 
     if (!reader.Has(name)) reader.Fail(name, "required field is missing");
     reader.Ref(name, target);
     if (target == nullptr) reader.Fail(name, "must refer to an object");
+}
+
+}  // namespace
+
+namespace {
+
+// The characters panel with its slot templates, the settings and the developer panels.
+void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
+    components.Register<PlayersHudView>("PlayersHudView",
+                                        [](PlayersHudView& view, engine::FieldReader& reader) {
+                                            RequireRef(reader, "_closeButton", view._closeButton);
+                                            RequireRef(reader, "_rawImage", view._rawImage);
+                                            RequireRef(reader, "_playersScroll", view._playersScroll);
+                                            reader.Ref("_attributesScroll", view._attributesScroll);
+                                            RequireRef(reader, "_selectButton", view._selectButton);
+                                            RequireRef(reader, "_messageHolder", view._messageHolder);
+                                            RequireRef(reader, "_messageText", view._messageText);
+                                        });
+    components.Register<PlayerSlotView>("PlayerSlotView",
+                                        [](PlayerSlotView& view, engine::FieldReader& reader) {
+                                            RequireRef(reader, "_labelText", view._labelText);
+                                            RequireRef(reader, "_selectedText", view._selectedText);
+                                            reader.Ref("_icon", view._icon);
+                                            RequireRef(reader, "_button", view._button);
+                                            RequireRef(reader, "_attributesScroll", view._attributesScroll);
+                                        });
+    components.Register<AttributeSlotView>("AttributeSlotView",
+                                           [](AttributeSlotView& view, engine::FieldReader& reader) {
+                                               reader.Ref("_icon", view._icon);
+                                               RequireRef(reader, "_labelText", view._labelText);
+                                               RequireRef(reader, "_valueText", view._valueText);
+                                           });
+    components.Register<SettingsHudView>(
+        "SettingsHudView", [](SettingsHudView& view, engine::FieldReader& reader) {
+            RequireRef(reader, "_closeButton", view._closeButton);
+            RequireRef(reader, "_developerButton", view._developerButton);
+            RequireRef(reader, "_restorePurchasesButton", view._restorePurchasesButton);
+            RequireRef(reader, "_joystickVisibilityToggle", view._joystickVisibilityToggle);
+        });
+    components.Register<DeveloperHudView>(
+        "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {
+            RequireRef(reader, "_closeButton", view._closeButton);
+            RequireRef(reader, "_addCashButton", view._addCashButton);
+            RequireRef(reader, "_loadGameplayButton", view._loadGameplayButton);
+            RequireRef(reader, "_resetButton", view._resetButton);
+            reader.Ref("_rewAdsButton", view._rewAdsButton);
+            RequireRef(reader, "_progressText", view._progressText);
+            reader.Ref("_progressMinText", view._progressMinText);
+            reader.Ref("_progressMaxText", view._progressMaxText);
+            RequireRef(reader, "_progressSlider", view._progressSlider);
+            RequireRef(reader, "_lvlText", view._lvlText);
+            reader.Ref("_lvlMinText", view._lvlMinText);
+            reader.Ref("_lvlMaxText", view._lvlMaxText);
+            RequireRef(reader, "_lvlSlider", view._lvlSlider);
+        });
 }
 
 }  // namespace
@@ -70,6 +134,7 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
                                             RequireRef(reader, "_lvlText", view._lvlText);
                                             RequireRef(reader, "_rewardText", view._rewardText);
                                         });
+    RegisterCharacterAndSettingsPanels(components);
     components.Register<ShopProductView>("ShopProductView",
                                          [](ShopProductView& view, engine::FieldReader& reader) {
                                              if (!reader.Has("_config"))

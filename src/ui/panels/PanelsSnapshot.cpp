@@ -7,6 +7,7 @@
 
 #include "core/TypeName.h"
 #include "ui/HudManager.h"
+#include "ui/panels/CharacterPanelsSnapshot.h"
 #include "ui/panels/HudTexts.h"
 #include "ui/panels/ShopHudView.h"
 
@@ -40,10 +41,11 @@ engine::Json PanelsSnapshot(const HudManager& hudManager) {
             for (const auto& [field, label] : named->NamedTexts())
                 texts[std::string(field)] = label->GetText();
         }
-        engine::Json entry = {{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}};
+        engine::Json panel = {{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}};
+        AddCharacterPanelsDetails(view, panel);
         if (const auto* shop = dynamic_cast<const ShopHudView*>(&view))
-            entry["products"] = shop->ProductsSnapshot();
-        panels.push_back(std::move(entry));
+            panel["products"] = shop->ProductsSnapshot();
+        panels.push_back(std::move(panel));
     }
     return panels;
 }

@@ -9,8 +9,10 @@
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/prefs/FakePrefsSlot.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/ScratchDirectory.h"
+#include "engine/prefs/SlotPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
 namespace engine {
@@ -44,6 +46,21 @@ private:
     std::unique_ptr<PrefsStore> _store;
 };
 
+// The web build's store over a slot that outlives it, as the browser's storage outlives a visit.
+class SlotBackend {
+public:
+    SlotBackend() { Reopen(); }
+    PrefsStore& Store() { return *_store; }
+    void Reopen() {
+        _store.reset();
+        _store = std::make_unique<SlotPrefsStore>(std::make_unique<prefs_testing::FakePrefsSlot>(_storage));
+    }
+
+private:
+    std::shared_ptr<prefs_testing::SlotStorage> _storage = std::make_shared<prefs_testing::SlotStorage>();
+    std::unique_ptr<PrefsStore> _store;
+};
+
 template <typename Backend>
 class PrefsStoreBehaviour : public ::testing::Test {
 protected:
@@ -56,12 +73,13 @@ protected:
     Backend _backend;
 };
 
-using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend, SlotBackend>;
 class BackendNames {
 public:
     template <typename T>
     static std::string GetName(int) {
-        return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite";
+        if (std::is_same_v<T, MemoryBackend>) return "Memory";
+        return std::is_same_v<T, SqliteBackend> ? "Sqlite" : "Slot";
     }
 };
 TYPED_TEST_SUITE(PrefsStoreBehaviour, Backends, BackendNames);

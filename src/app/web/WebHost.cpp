@@ -1,0 +1,69 @@
+#include "app/web/WebHost.h"
+
+#include "app/GameRuntime.h"
+#include "app/driver/InputCommands.h"
+#include "app/web/LocateCommand.h"
+#include "engine/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+#include "render/web/WebCanvas.h"
+
+namespace app {
+
+WebHost::WebHost(GameRuntime& runtime) : _runtime(runtime), _driverHost(runtime), _driver(_driverHost) {
+    AddInputCommands(_driver, runtime);
+    AddLocateCommand(_driver, runtime);
+    _canvas = std::make_unique<render::WebCanvas>();
+    _renderer = std::make_unique<render::Renderer>();
+}
+
+WebHost::~WebHost() {
+    // GL objects go while their context is still current.
+    _renderer.reset();
+    _canvas.reset();
+}
+
+void WebHost::FeedInput() {
+    engine::EventSystem& events = _runtime.Engine().GetEventSystem();
+    for (const render::PointerEvent& event : _canvas->TakePointerEvents()) {
+        switch (event.kind) {
+            case render::PointerEvent::Kind::Down:
+                events.PointerDown(event.pointerId, event.position);
+                break;
+            case render::PointerEvent::Kind::Move:
+                events.PointerMove(event.pointerId, event.position);
+                break;
+            case render::PointerEvent::Kind::Up:
+                events.PointerUp(event.pointerId, event.position);
+                break;
+        }
+    }
+    for (engine::Key key : engine::kKeyValues) events.SetKeyDown(key, _canvas->IsKeyDown(key));
+}
+
+void WebHost::Frame() {
+    const int width = _canvas->FramebufferWidth();
+    const int height = _canvas->FramebufferHeight();
+    engine::Engine& engine = _runtime.Engine();
+    if (width > 0 && height > 0) {
+        engine.GetScreen().Width = width;
+        engine.GetScreen().Height = height;
+        engine.GetScreen().Dpi = 160.0f * _canvas->PixelRatio();
+    }
+    FeedInput();
+    _runtime.Frame();
+    if (width <= 0 || height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _renderer->Render(engine, width, height);
+}
+
+std::string WebHost::Drive(const std::string& line) {
+    return _driver.Execute(line);
+}
+
+void WebHost::SetVisible(bool visible) {
+    if (!visible) _canvas->ReleaseAll();
+}
+
+}  // namespace app

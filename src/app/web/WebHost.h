@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/HeadlessHost.h"
+#include "app/driver/DriverSession.h"
+
+namespace render {
+class Renderer;
+class WebCanvas;
+}  // namespace render
+
+namespace app {
+
+class GameRuntime;
+
+// Runs the game in the page: each animation frame the browser gives it, the canvas's input goes
+// to the game, the game runs one frame on the real clock and draws it. The driver protocol is
+// reachable from the page through Drive, answering the same JSON lines as the desktop driver.
+class WebHost {
+public:
+    // Throws std::runtime_error when the page gives no WebGL 2 context.
+    explicit WebHost(GameRuntime& runtime);
+    ~WebHost();
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    void Frame();
+    // One driver command line → one reply line.
+    std::string Drive(const std::string& line);
+    // The page went out of sight or came back: presses in flight end when it goes.
+    void SetVisible(bool visible);
+
+private:
+    void FeedInput();
+
+    GameRuntime& _runtime;
+    HeadlessHost _driverHost;
+    DriverSession _driver;
+    std::unique_ptr<render::WebCanvas> _canvas;
+    std::unique_ptr<render::Renderer> _renderer;
+};
+
+}  // namespace app

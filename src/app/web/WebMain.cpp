@@ -1,0 +1,108 @@
+// The web build's entry point: the game in the page's canvas, one frame per animation frame.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameRuntime.h"
+#include "app/web/WebHost.h"
+#include "engine/Json.h"
+#include "engine/content/ContentError.h"
+
+namespace {
+
+std::unique_ptr<app::GameRuntime> runtime;
+std::unique_ptr<app::WebHost> host;
+bool playing = false;
+double lastFrameMilliseconds = 0.0;  // the game's own work in the last frame, drawing included
+
+// clang-format off
+EM_JS(void, hotel_page_event, (const char* name, const char* detail), {
+    if (Module.hotelEvent) Module.hotelEvent(UTF8ToString(name), UTF8ToString(detail));
+});
+// clang-format on
+
+void Stop(const std::string& problem) {
+    emscripten_cancel_main_loop();
+    hotel_page_event("fatal", problem.c_str());
+}
+
+bool PlayDrawn(const engine::Json& state) {
+    if (!state.value("playing", false)) return false;
+    const auto panels = state.find("panels");
+    if (panels == state.end() || !panels->is_array()) return true;
+    for (const engine::Json& panel : *panels) {
+        if (panel.value("view", "") == "SplashScreenHudView") return false;
+    }
+    return true;
+}
+
+void Frame() {
+    try {
+        const double start = emscripten_get_now();
+        host->Frame();
+        lastFrameMilliseconds = emscripten_get_now() - start;
+        // Until play begins, each frame asks whether it has: the page drops its own splash then and
+        // notes the time of the first frame of play, drawn without the game's splash.
+        if (!playing && PlayDrawn(runtime->State())) {
+            playing = true;
+            hotel_page_event("playing", "");
+        }
+    } catch (const engine::ContentError& error) {
+        Stop(std::string("broken content: ") + error.what());
+    } catch (const std::exception& error) {
+        Stop(error.what());
+    }
+}
+
+// A hidden tab draws nothing and the game waits; coming back, the engine counts the first frame
+// at most a third of a second, so nothing jumps ahead.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    const bool visible = !event->hidden;
+    if (host) host->SetVisible(visible);
+    if (visible) {
+        emscripten_resume_main_loop();
+    } else {
+        emscripten_pause_main_loop();
+    }
+    return EM_FALSE;
+}
+
+}  // namespace
+
+// The page's driver: hotel.driver("state") in hotel.js calls this with one command line and gets
+// the reply line; the text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_driver(const char* line) {
+    static std::string reply;
+    if (!host) return R"({"ok":false,"error":"the game has not started"})";
+    reply = host->Drive(line);
+    return reply.c_str();
+}
+
+// How long the last frame's game and drawing calls took, for the page's frame-time figures (the
+// browser's compositing and the GPU's work come on top).
+extern "C" EMSCRIPTEN_KEEPALIVE double hotel_frame_milliseconds() {
+    return lastFrameMilliseconds;
+}
+
+int main() {
+    try {
+        app::RuntimeOptions options;
+        options.contentDirectory = "/content";
+        options.dataDirectory = "/data";  // unused: the save lives in the browser's storage
+        options.virtualClock = false;
+        runtime = std::make_unique<app::GameRuntime>(options);
+        host = std::make_unique<app::WebHost>(*runtime);
+    } catch (const engine::ContentError& error) {
+        hotel_page_event("fatal", (std::string("broken content: ") + error.what()).c_str());
+        return 3;
+    } catch (const std::exception& error) {
+        hotel_page_event("fatal", error.what());
+        return 1;
+    }
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibility);
+    hotel_page_event("started", "");
+    emscripten_set_main_loop(&Frame, 0, false);
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "engine/prefs/SlotPrefsStore.h"
+
+#include <climits>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+SlotPrefsStore::SlotPrefsStore(std::unique_ptr<PrefsSlot> slot, PlayerMessage tellPlayer)
+    : _slot(std::move(slot)), _tellPlayer(std::move(tellPlayer)) {
+    std::string problem;
+    _persistent = _slot->Open(problem);
+    if (!_persistent) {
+        LogSink::Instance().Error("Prefs store: the storage cannot be written (" + problem +
+                                  "); the game plays on without saving");
+        TellPlayerOnce("This browser does not let the game save (" + problem +
+                       "). You can play, but progress is lost when the page closes.");
+    }
+    // A storage that takes no writes (full) may still hold the save: the game goes on from it, and
+    // the save itself stays as it is.
+    const std::optional<std::string> text = _slot->Read();
+    if (!text) return;
+    std::string unreadable;
+    if (!Decode(*text, _values, unreadable)) {
+        _values.Clear();
+        if (_persistent) _slot->KeepAside(*text);
+        LogSink::Instance().Error("Prefs store: the saved game cannot be read (" + unreadable + "); " +
+                                  (_persistent ? "it is kept aside and " : "") + "a new game starts");
+    }
+}
+
+int SlotPrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    return _values.GetInt(key, defaultValue);
+}
+
+std::string SlotPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return _values.GetString(key, defaultValue);
+}
+
+void SlotPrefsStore::SetInt(std::string_view key, int value) {
+    if (_values.Set(key, value)) _dirty = true;
+}
+
+void SlotPrefsStore::SetString(std::string_view key, std::string_view value) {
+    if (_values.Set(key, std::string(value))) _dirty = true;
+}
+
+void SlotPrefsStore::DeleteKey(std::string_view key) {
+    if (_values.Erase(key)) _dirty = true;
+}
+
+void SlotPrefsStore::DeleteAll() {
+    if (!_values.All().empty()) _dirty = true;
+    _values.Clear();
+}
+
+bool SlotPrefsStore::Save() {
+    if (!_dirty) return true;
+    if (!_persistent) return false;  // told once when the store opened
+    std::string problem;
+    std::string text;
+    try {
+        text = Encode(_values.All());
+    } catch (const Json::exception& error) {
+        problem = std::string("a value is not UTF-8 text: ") + error.what();
+    }
+    if (problem.empty() && _slot->Write(text, problem)) {
+        _dirty = false;
+        _failing = false;
+        return true;
+    }
+    // Every write is followed by a Save, so a lasting fault is reported once, not on every write.
+    if (!_failing) {
+        LogSink::Instance().Error("Prefs store: could not save (" + problem +
+                                  "); the changes stay pending and the next save tries again");
+        TellPlayerOnce("The game could not save (" + problem + "). It keeps trying.");
+    }
+    _failing = true;
+    return false;
+}
+
+void SlotPrefsStore::TellPlayerOnce(std::string_view message) {
+    if (_told || !_tellPlayer) return;
+    _told = true;
+    _tellPlayer(message);
+}
+
+std::string SlotPrefsStore::Encode(const PrefsValues::Map& values) {
+    Json object = Json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            object[key] = *number;
+        } else {
+            object[key] = std::get<std::string>(value);
+        }
+    }
+    // ASCII only, so the text crosses into the browser's storage unchanged.
+    return object.dump(-1, ' ', true);
+}
+
+bool SlotPrefsStore::Decode(std::string_view text, PrefsValues& values, std::string& problem) {
+    Json object;
+    try {
+        object = ParseJson(text);
+    } catch (const std::invalid_argument& error) {
+        problem = error.what();
+        return false;
+    }
+    if (!object.is_object()) {
+        problem = "not a JSON object";
+        return false;
+    }
+    PrefsValues read;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            read.Set(key, value.get<std::string>());
+        } else if (value.is_number_unsigned()
+                       ? value.get<unsigned long long>() <= INT_MAX
+                       : value.is_number_integer() && value.get<long long>() >= INT_MIN &&
+                             value.get<long long>() <= INT_MAX) {
+            read.Set(key, static_cast<int>(value.get<long long>()));
+        } else {
+            problem = "\"" + key + "\" holds neither an int nor text";
+            return false;
+        }
+    }
+    values = std::move(read);
+    return true;
+}
+
+}  // namespace engine

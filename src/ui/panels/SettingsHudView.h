@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/BaseHud.h"
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
+
+namespace ui {
+
+// The settings panel: the joystick visibility switch, the close button, the restore-purchases
+// button (kept hidden: the game sells nothing to restore yet) and, in development builds, the way
+// to the developer panel.
+class SettingsHudView : public BaseHud {
+public:
+    engine::Button* CloseButton() const { return _closeButton; }
+    engine::Button* DeveloperButton() const { return _developerButton; }
+    engine::Button* RestorePurchasesButton() const { return _restorePurchasesButton; }
+    engine::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+
+    // Set from content.
+    engine::Button* _closeButton = nullptr;
+    engine::Button* _developerButton = nullptr;
+    engine::Button* _restorePurchasesButton = nullptr;
+    engine::Toggle* _joystickVisibilityToggle = nullptr;
+
+protected:
+    void OnHudEnabled() override {}
+    void OnHudDisabled() override {}
+};
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "engine/prefs/SlotPrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/prefs/FakePrefsSlot.h"
+
+namespace engine {
+namespace {
+
+using prefs_testing::FakePrefsSlot;
+using prefs_testing::SlotStorage;
+using Entries = std::vector<std::pair<std::string, PrefsStore::Value>>;
+
+class SlotPrefsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { LogSink::Instance().Clear(); }
+    void TearDown() override { LogSink::Instance().Clear(); }
+
+    std::unique_ptr<SlotPrefsStore> Open() {
+        return std::make_unique<SlotPrefsStore>(
+            std::make_unique<FakePrefsSlot>(storage),
+            [this](std::string_view message) { told.emplace_back(message); });
+    }
+    size_t ErrorLines() const {
+        size_t count = 0;
+        for (const LogLine& line : LogSink::Instance().Lines()) count += line.level == LogLevel::Error;
+        return count;
+    }
+
+    std::shared_ptr<SlotStorage> storage = std::make_shared<SlotStorage>();
+    std::vector<std::string> told;
+};
+
+TEST_F(SlotPrefsStoreTest, AStorageThatRefusesWritesLeavesAGameInMemoryAndTellsThePlayerOnce) {
+    storage->text = R"({"HotelLvl1":1,"model":"{}"})";
+    storage->refuseOpen = "QuotaExceededError";
+    auto store = Open();
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("model"), "{}") << "the game goes on from the save it can read";
+    store->SetInt("HotelLvl1", 2);
+    EXPECT_FALSE(store->Save());
+    store->SetInt("HotelLvl1", 3);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetInt("HotelLvl1"), 3) << "the game plays on in memory";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("QuotaExceededError"), std::string::npos) << told[0];
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_EQ(storage->text, R"({"HotelLvl1":1,"model":"{}"})") << "the save itself is left alone";
+    EXPECT_EQ(storage->writes, 0);
+}
+
+TEST_F(SlotPrefsStoreTest, AFullStorageKeepsTheChangesPendingUntilASaveGoesThrough) {
+    auto store = Open();
+    store->SetInt("cash", 10);
+    ASSERT_TRUE(store->Save());
+
+    storage->refuseWrite = "QuotaExceededError";
+    for (int cash = 11; cash <= 13; ++cash) {
+        store->SetInt("cash", cash);
+        EXPECT_FALSE(store->Save());
+    }
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(told.size(), 1u) << "a lasting fault is told once, not on every save";
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_EQ(SlotPrefsStore(std::make_unique<FakePrefsSlot>(storage)).GetInt("cash"), 10)
+        << "the storage still holds the last save that went through";
+
+    storage->refuseWrite.clear();
+    EXPECT_TRUE(store->Save()) << "the next save writes what was pending";
+    EXPECT_EQ(SlotPrefsStore(std::make_unique<FakePrefsSlot>(storage)).GetInt("cash"), 13);
+}
+
+TEST_F(SlotPrefsStoreTest, UnreadableTextIsKeptAsideAndANewGameStarts) {
+    for (const char* text : {"not json", "[1,2]", R"({"a":1.5})", R"({"a":true})", R"({"a":4294967296})",
+                             R"({"a":18446744073709551615})", R"({"a":{"b":1}})"}) {
+        SCOPED_TRACE(text);
+        storage->text = text;
+        storage->keptAside.clear();
+        LogSink::Instance().Clear();
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(store->Entries().empty());
+        EXPECT_EQ(storage->keptAside, std::vector<std::string>{text}) << "never lost";
+        EXPECT_EQ(ErrorLines(), 1u);
+    }
+}
+
+TEST_F(SlotPrefsStoreTest, SavingWithNothingChangedWritesNothing) {
+    auto store = Open();
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("a", 1);
+    store->DeleteKey("absent");
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(storage->writes, 1);
+    EXPECT_EQ(SlotPrefsStore::Encode({{"a", 1}, {"b", std::string("é\"")}}), R"({"a":1,"b":"\u00e9\""})")
+        << "ASCII text, types kept";
+}
+
+}  // namespace
+}  // namespace engine

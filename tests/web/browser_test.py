@@ -1,0 +1,473 @@
+#!/usr/bin/python3
+"""The web build played in headless Chromium as a phone: a 390x844 portrait screen at pixel ratio
+3 with touch. It loads past the splash, a finger dragged on the canvas walks the player, buying
+something survives a reload, a tap presses a panel button, and a screenshot shows the floor and the
+gameplay bar. Prints the figures (load time, frame times) as one JSON line.
+
+browser_test.py SITE_DIR OUTPUT_DIR serves the site itself (with scripts/serve-web's handler) on a
+free local port, so it can stop serving to show the game starts offline. Exits 77 (skipped) when the
+browser cannot start or has no WebGL 2 for reasons outside the game, 1 when the game fails."""
+import functools
+import http.server
+import importlib.machinery
+import importlib.util
+import json
+import math
+import os
+import statistics
+import sys
+import tempfile
+import threading
+import time
+import zlib
+from pathlib import Path
+
+SKIP = 77
+WIDTH, HEIGHT, RATIO = 390, 844, 3
+
+
+def skip(reason):
+    print(f"browser test skipped: {reason}", flush=True)
+    sys.exit(SKIP)
+
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import WebDriverException
+    from selenium.webdriver.chrome.service import Service
+except ImportError as error:
+    skip(f"python3-selenium is missing ({error})")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def start_browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--enable-unsafe-swiftshader", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium refuses to run as root inside its sandbox
+    options.add_experimental_option("mobileEmulation", {
+        "deviceMetrics": {"width": WIDTH, "height": HEIGHT, "pixelRatio": float(RATIO), "touch": True},
+        "userAgent": "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) "
+                     "Chrome/120.0 Mobile Safari/537.36",
+    })
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    try:
+        return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    except WebDriverException as error:
+        skip(f"Chromium does not start here: {error.msg}")
+    except OSError as error:
+        skip(f"chromedriver does not start here: {error}")
+
+
+class Game:
+    def __init__(self, browser):
+        self.browser = browser
+
+    def drive(self, line):
+        reply = json.loads(self.browser.execute_script("return hotel.driver(arguments[0])", line))
+        check(reply.get("ok"), f"driver '{line}' failed: {reply}")
+        return reply
+
+    def state(self):
+        return self.drive("state")
+
+    def wait_playing(self, timeout=60):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            status = self.browser.execute_script(
+                "return window.hotel ? {playing: hotel.playing, error: hotel.error || null,"
+                " timing: hotel.timing} : null")
+            if status and status["error"]:
+                raise Failure(f"the game stopped: {status['error']}")
+            if status and status["playing"]:
+                return status["timing"]
+            time.sleep(0.05)
+        raise Failure(f"no frame of play within {timeout} s; console:\n{console(self.browser)}")
+
+    def touch(self, kind, points):
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y, "id": 1} for x, y in points]})
+
+    def canvas_rect(self):
+        return self.browser.execute_script(
+            "var r = document.getElementById('canvas').getBoundingClientRect();"
+            "var c = document.getElementById('canvas');"
+            "return {left: r.left, top: r.top, width: r.width, height: r.height,"
+            " pixelWidth: c.width, pixelHeight: c.height, ratio: window.devicePixelRatio};")
+
+    def to_css(self, x, y):
+        """A framebuffer point (pixels, origin bottom left) → CSS pixels in the viewport."""
+        rect = self.canvas_rect()
+        scale = rect["width"] / rect["pixelWidth"]
+        return rect["left"] + x * scale, rect["top"] + (rect["pixelHeight"] - y) * scale
+
+    def tap_button(self, name):
+        """Taps a button with a finger; returns whether it was held pressed under the finger."""
+        place = self.drive(f"locate {name}")
+        check(place["reachable"], f"{name} is covered: {place}")
+        x, y = self.to_css(place["x"] + place["width"] / 2, place["y"] + place["height"] / 2)
+        self.touch("touchStart", [(x, y)])
+        time.sleep(0.15)
+        pressed = self.drive(f"locate {name}")["pressed"]
+        self.touch("touchEnd", [])
+        time.sleep(0.3)
+        return pressed
+
+
+def console(browser):
+    try:
+        return "\n".join(f"{line['level']}: {line['message']}" for line in browser.get_log("browser"))
+    except WebDriverException:
+        return "(no console)"
+
+
+def place_of(state, place_id):
+    for place in state["places"]:
+        if place["id"] == place_id:
+            return place
+    raise Failure(f"no place {place_id} in the state")
+
+
+def panel_views(state):
+    return [panel["view"] for panel in state.get("panels", [])]
+
+
+def distance(a, b):
+    return math.dist(a, b)
+
+
+def drag_walks_the_player(game):
+    before = game.state()["player"]["position"]
+    rect = game.canvas_rect()
+    x = rect["left"] + rect["width"] / 2
+    y = rect["top"] + rect["height"] * 0.7
+    game.touch("touchStart", [(x, y)])
+    for step in range(1, 31):  # a finger sliding up 120 px and holding there for about 1.5 s
+        game.touch("touchMove", [(x, y - min(step, 10) * 12)])
+        time.sleep(0.05)
+    game.touch("touchEnd", [])
+    time.sleep(0.2)
+    after = game.state()["player"]["position"]
+    moved = distance(before, after)
+    check(moved > 0.3, f"a touch drag did not walk the player: {before} → {after}")
+    return moved
+
+
+def buy_something(game):
+    """Walks onto the price zone of the cheapest place on sale and stays until it is bought."""
+    state = game.state()
+    # One point short of the level's total, so the purchase completes the level and its panel opens.
+    game.drive(f"prefs set HotelProgress{state['hotel']} int {state['maxProgress'] - 1}")
+    game.drive("reload")
+    deadline = time.time() + 30
+    while not game.state()["playing"] and time.time() < deadline:
+        time.sleep(0.1)
+    state = game.state()
+    cash = state["cash"]
+    offers = [place for place in state["places"]
+              if not place["bought"] and not place["locked"] and 0 < place["price"] <= cash]
+    check(offers, f"nothing to buy with {cash}: {[(p['id'], p['price']) for p in state['places']]}")
+    offer = min(offers, key=lambda place: place["price"])
+    zones = [zone for zone in state.get("zones", [])
+             if zone.get("owner") == offer["id"] and zone.get("type") == "BuyUpdate"]
+    target = zones[0]["position"] if zones else offer["position"]
+    walk = game.drive(f"walk {target[0]} {target[2]} max 20000")
+    check(walk.get("arrived"), f"could not walk to {offer['id']}: {walk}")
+    deadline = time.time() + 20
+    while time.time() < deadline and not place_of(game.state(), offer["id"])["bought"]:
+        game.drive("step 10")
+    state = game.state()
+    check(place_of(state, offer["id"])["bought"], f"{offer['id']} was not bought: {place_of(state, offer['id'])}")
+    return offer["id"], state["cash"]
+
+
+def claim_the_level_reward(game, cash):
+    """The purchase completed the level: a tap on the level-up panel's button pays its reward."""
+    deadline = time.time() + 30
+    while time.time() < deadline and "LevelUpHudView" not in panel_views(game.state()):
+        time.sleep(0.2)
+    state = game.state()
+    check("LevelUpHudView" in panel_views(state), f"no level-up panel: {panel_views(state)}")
+    cash = state["cash"]
+    game.tap_button("Claim")
+    state = game.state()
+    check(state["cash"] > cash, f"tapping Claim paid nothing: cash {cash} → {state['cash']}")
+    check("LevelUpHudView" not in panel_views(state), "the level-up panel stayed open after Claim")
+    return state["cash"]
+
+
+def pixel_rows(png):
+    """Decodes an 8-bit RGB(A) PNG as written by Chromium into rows of (r, g, b) tuples."""
+    check(png[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is not a PNG")
+    position, chunks, header = 8, [], None
+    while position < len(png):
+        length = int.from_bytes(png[position:position + 4], "big")
+        kind = png[position + 4:position + 8]
+        data = png[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = data
+        elif kind == b"IDAT":
+            chunks.append(data)
+        position += 12 + length
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    depth, colour = header[8], header[9]
+    check(depth == 8 and colour in (2, 6), f"unexpected PNG format {depth}/{colour}")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for row in range(height):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, channels, rows
+
+
+def screenshot_shows_the_game(game, output):
+    png = game.browser.get_screenshot_as_png()
+    (output / "web-phone.png").write_bytes(png)
+    width, height, channels, rows = pixel_rows(png)
+    check((width, height) == (WIDTH * RATIO, HEIGHT * RATIO),
+          f"the screenshot is {width}x{height}, not the phone's {WIDTH * RATIO}x{HEIGHT * RATIO}")
+    rect = game.canvas_rect()
+    check(rect["left"] >= 0 and rect["top"] >= 0 and rect["width"] <= WIDTH and rect["height"] <= HEIGHT
+          and rect["pixelWidth"] == WIDTH * RATIO and rect["pixelHeight"] == HEIGHT * RATIO,
+          f"the canvas does not fill the phone's screen at its pixel ratio: {rect}")
+
+    def colours(top, bottom):
+        seen = {}
+        for row in rows[int(top * height):int(bottom * height):6]:
+            for x in range(0, width * channels, 6 * channels):
+                colour = (row[x] // 16, row[x + 1] // 16, row[x + 2] // 16)
+                seen[colour] = seen.get(colour, 0) + 1
+        return seen
+
+    # The floor: one colour (its tiles) covers much of the middle of the picture.
+    middle = colours(0.35, 0.75)
+    floor_share = max(middle.values()) / sum(middle.values())
+    check(floor_share > 0.15 and len(middle) > 4, f"no floor in the middle of the screen ({floor_share:.2f})")
+    state = game.state()
+    check("GamePlayHudView" in panel_views(state), f"no gameplay bar: {panel_views(state)}")
+    # The bar at the top: text and icons, many colours, inside the picture.
+    top = colours(0.0, 0.12)
+    check(len(top) > 8, f"the top of the screen shows no gameplay bar ({len(top)} colours)")
+    return floor_share
+
+
+def frame_figures(browser, frames=180):
+    samples = browser.execute_async_script("""
+        var done = arguments[arguments.length - 1], intervals = [], work = [], last = null;
+        function frame(now) {
+          if (last !== null) { intervals.push(now - last); work.push(hotel.frameMilliseconds()); }
+          last = now;
+          if (intervals.length < %d) requestAnimationFrame(frame); else done([intervals, work]);
+        }
+        requestAnimationFrame(frame);""" % frames)
+    return statistics.median(samples[0]), statistics.median(samples[1])
+
+
+class Server:
+    """The site on a free port of 127.0.0.1, served the way scripts/serve-web serves it."""
+
+    def __init__(self, site):
+        script = Path(__file__).resolve().parents[2] / "scripts" / "serve-web"
+        loader = importlib.machinery.SourceFileLoader("serve_web", str(script))
+        spec = importlib.util.spec_from_loader("serve_web", loader)
+        module = importlib.util.module_from_spec(spec)
+        loader.exec_module(module)
+        handler = functools.partial(module.Handler, directory=str(site))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def a_hidden_tab_pauses_the_game(game):
+    """A hidden tab runs no frames; back in sight, the game goes on without jumping ahead."""
+    browser = game.browser
+    hide = """
+        var hidden = arguments[0];
+        if (hidden) {
+          Object.defineProperty(document, "hidden", {configurable: true, get: function () { return true; }});
+          Object.defineProperty(document, "visibilityState", {configurable: true, get: function () { return "hidden"; }});
+        } else {
+          delete document.hidden;
+          delete document.visibilityState;
+        }
+        document.dispatchEvent(new Event("visibilitychange"));"""
+    browser.execute_script(hide, True)
+    time.sleep(0.2)
+    before = game.state()
+    time.sleep(2.0)
+    during = game.state()
+    browser.execute_script(hide, False)
+    time.sleep(0.5)
+    after = game.state()
+    check(during["frame"] == before["frame"], f"a hidden tab ran {during['frame'] - before['frame']} frames")
+    check(after["frame"] > during["frame"], "the game did not go on when the tab came back")
+    check(after["time"] - during["time"] < 1.5,
+          f"the clock jumped {after['time'] - during['time']:.2f} s over the 2 s the tab was hidden")
+
+
+def landscape_is_letter_boxed(game):
+    """Turned to landscape, the game stays portrait in the middle of the screen."""
+    browser = game.browser
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": HEIGHT, "height": WIDTH, "deviceScaleFactor": RATIO, "mobile": True,
+        "screenOrientation": {"type": "landscapePrimary", "angle": 90}})
+    time.sleep(0.5)
+    rect = game.canvas_rect()
+    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": WIDTH, "height": HEIGHT, "deviceScaleFactor": RATIO, "mobile": True,
+        "screenOrientation": {"type": "portraitPrimary", "angle": 0}})
+    time.sleep(0.5)
+    check(rect["height"] == WIDTH and rect["width"] < rect["height"],
+          f"landscape does not show a portrait game: {rect}")
+    check(abs(rect["left"] + rect["width"] / 2 - HEIGHT / 2) <= 1, f"the portrait game is not centred: {rect}")
+    check(rect["pixelHeight"] == WIDTH * RATIO, f"landscape draws below the pixel ratio: {rect}")
+    state = game.state()
+    check(state["playing"], "turning the phone stopped the game")
+
+
+def refused_storage_is_told_and_the_game_plays_on(game, url):
+    """A browser that refuses to store anything: one notice on screen, the game plays in memory."""
+    browser = game.browser
+    script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        Storage.prototype.setItem = function () {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };"""})
+    try:
+        browser.get(url)
+        game.wait_playing()
+        notice = browser.execute_script(
+            "var n = document.getElementById('notice'); return [n.style.display, n.textContent]")
+        check(notice[0] == "block" and "QuotaExceededError" in notice[1],
+              f"no notice of the refused storage on screen: {notice}")
+        frame = game.state()["frame"]
+        time.sleep(0.5)
+        check(game.state()["frame"] > frame, "the game stopped when the storage was refused")
+    finally:
+        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": script["identifier"]})
+
+
+def starts_offline(game, server, url):
+    """Installable: the manifest names a portrait app with icons, and with the server gone the
+    service worker's copy starts the game."""
+    browser = game.browser
+    manifest = browser.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(function () {
+          return fetch("manifest.webmanifest").then(function (r) { return r.json(); });
+        }).then(function (m) {
+          return Promise.all(m.icons.map(function (icon) {
+            return fetch(icon.src).then(function (r) { return r.ok && r.headers.get("content-type"); });
+          })).then(function (types) { done({manifest: m, iconTypes: types,
+                                            controlled: !!navigator.serviceWorker.controller}); });
+        }).catch(function (error) { done({error: String(error)}); });""")
+    check("error" not in manifest, f"no service worker or manifest: {manifest}")
+    check(manifest["manifest"].get("orientation") == "portrait", f"the manifest is not portrait: {manifest}")
+    check(manifest["iconTypes"] and all(kind == "image/png" for kind in manifest["iconTypes"]),
+          f"the manifest's icons do not load: {manifest}")
+    server.stop()
+    browser.get(url)
+    game.wait_playing()
+    check(game.state()["playing"], "the game does not start offline")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: browser_test.py SITE_DIR OUTPUT_DIR")
+    site, output = Path(sys.argv[1]), Path(sys.argv[2])
+    output.mkdir(parents=True, exist_ok=True)
+    server = Server(site)
+    url = server.url
+    figures = {}
+    with tempfile.TemporaryDirectory(prefix="hotel-chromium-") as profile:
+        browser = start_browser(profile)
+        browser.set_script_timeout(60)
+        game = Game(browser)
+        try:
+            browser.get("about:blank")
+            if not browser.execute_script("return !!document.createElement('canvas').getContext('webgl2')"):
+                skip("this Chromium has no WebGL 2 (no SwiftShader?)")
+
+            browser.get(url)
+            timing = game.wait_playing()
+            figures["navigation_to_start_ms"] = round(timing["started"])
+            figures["navigation_to_play_ms"] = round(timing["playing"])
+            figures["walked_m"] = round(drag_walks_the_player(game), 2)
+
+            bought, cash = buy_something(game)
+            figures["bought"] = bought
+            cash = claim_the_level_reward(game, cash)
+            browser.refresh()
+            game.wait_playing()
+            state = game.state()
+            check(place_of(state, bought)["bought"], f"{bought} is not bought after a reload")
+            check(state["cash"] == cash, f"the cash was {cash} before the reload and is {state['cash']} after")
+
+            check(game.tap_button("ShopButton"), "a finger on the shop button does not press it")
+
+            figures["floor_share"] = round(screenshot_shows_the_game(game, output), 2)
+            interval, work = frame_figures(browser)
+            figures["median_frame_interval_ms"] = round(interval, 1)
+            figures["median_frame_work_ms"] = round(work, 1)
+
+            # The same figures at the desktop render benchmark's picture size, 540x960.
+            browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 540, "height": 960, "deviceScaleFactor": 1, "mobile": True})
+            time.sleep(0.5)
+            interval, work = frame_figures(browser)
+            figures["median_frame_interval_540x960_ms"] = round(interval, 1)
+            figures["median_frame_work_540x960_ms"] = round(work, 1)
+
+            landscape_is_letter_boxed(game)
+            a_hidden_tab_pauses_the_game(game)
+            refused_storage_is_told_and_the_game_plays_on(game, url)
+            starts_offline(game, server, url)
+        except Failure as failure:
+            print(f"FAILED: {failure}\n--- console ---\n{console(browser)}", flush=True)
+            try:
+                (output / "web-failure.png").write_bytes(browser.get_screenshot_as_png())
+            except WebDriverException:
+                pass
+            browser.quit()
+            sys.exit(1)
+        browser.quit()
+    (output / "web-figures.json").write_text(json.dumps(figures) + "\n")
+    print("web figures: " + json.dumps(figures), flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,100 @@
+// The page around the game: sizes the canvas, shows the splash and notices, and offers the driver
+// protocol to tests and tools as hotel.driver("state").
+"use strict";
+(function () {
+  var canvas = document.getElementById("canvas");
+  var splash = document.getElementById("splash");
+  var statusLine = document.getElementById("status");
+  var progress = document.getElementById("progress");
+  var fatal = document.getElementById("fatal");
+  var notice = document.getElementById("notice");
+  var kPortrait = 9 / 16;  // the narrowest shape the game is laid out for, used to letter-box landscape
+
+  // Fills the screen in portrait; a landscape screen gets a portrait game in the middle, letter-boxed.
+  function fit() {
+    var width = window.innerWidth, height = window.innerHeight;
+    if (width > height) width = Math.round(height * kPortrait);
+    var ratio = window.devicePixelRatio || 1;
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+    canvas.style.left = Math.round((window.innerWidth - width) / 2) + "px";
+    canvas.style.top = "0px";
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
+  }
+  window.addEventListener("resize", fit);
+  window.addEventListener("orientationchange", fit);
+  fit();
+
+  // No pinch zoom, double-tap zoom or long-press menu over the game.
+  ["gesturestart", "gesturechange", "dblclick", "contextmenu"].forEach(function (name) {
+    document.addEventListener(name, function (event) { event.preventDefault(); }, { passive: false });
+  });
+  document.addEventListener("touchmove", function (event) { event.preventDefault(); }, { passive: false });
+
+  var noticeTimer = 0;
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.style.display = "block";
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function () { notice.style.display = "none"; }, 8000);
+  }
+
+  var resolveReady;
+  var hotel = window.hotel = {
+    playing: false,
+    timing: {},
+    // One driver command line, e.g. "state"; the answer is the same JSON line as the desktop driver's.
+    driver: function (line) {
+      if (!hotel.started) return JSON.stringify({ ok: false, error: "the game has not started" });
+      return Module.ccall("hotel_driver", "string", ["string"], [String(line)]);
+    },
+    // Milliseconds the game's last frame took to run and draw.
+    frameMilliseconds: function () { return hotel.started ? Module._hotel_frame_milliseconds() : 0; },
+    // Resolves when the first frame of play is drawn.
+    ready: new Promise(function (resolve) { resolveReady = resolve; }),
+  };
+
+  var totalDependencies = 0;
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) { if (text) statusLine.textContent = text.replace(/\(.*\)/, ""); },
+    monitorRunDependencies: function (left) {
+      totalDependencies = Math.max(totalDependencies, left);
+      var done = totalDependencies ? (totalDependencies - left) / totalDependencies : 1;
+      progress.style.width = Math.round(100 * done) + "%";
+    },
+    hotelNotice: showNotice,
+    hotelEvent: function (name, detail) {
+      if (name === "started") {
+        hotel.started = true;
+        hotel.timing.started = performance.now();
+      } else if (name === "playing") {
+        hotel.playing = true;
+        hotel.timing.playing = performance.now();
+        splash.style.display = "none";
+        resolveReady();
+      } else if (name === "fatal") {
+        fatal.textContent = "The game stopped: " + detail;
+        fatal.style.display = "flex";
+        splash.style.display = "none";
+        hotel.error = detail;
+      }
+    },
+  };
+  window.addEventListener("error", function (event) {
+    if (!hotel.playing && !hotel.error) statusLine.textContent = "Could not start: " + event.message;
+  });
+
+  // Ask the browser not to evict the save under storage pressure.
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", function () {
+      navigator.serviceWorker.register("service-worker.js").catch(function (error) {
+        console.warn("no offline copy: " + error);
+      });
+    });
+  }
+})();
