@@ -71,6 +71,7 @@ void WindowHost::Frame() {
     if (width <= 0 || height <= 0) return;  // minimised
 
     if (_target) {
+        _target->WaitForFrame();  // one offscreen frame in flight at most
         _target->Bind();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -79,6 +80,7 @@ void WindowHost::Frame() {
     _drawnWidth = width;
     _drawnHeight = height;
     _drawn = true;
+    if (_target) _target->EndFrame();
     if (!_target) {
         const int vsync = engine.GetTime().VSyncCount();
         _window->SetSwapInterval(vsync > 0 ? vsync : 0);

@@ -106,8 +106,26 @@ void Engine::Invoke(Component& component, void (Component::*hook)(), const char*
 
 void Engine::Register(Component& component) {
     component._creationOrder = _nextCreationOrder++;
-    component._registryIndex = _components.size();
-    _components.push_back(&component);
+}
+
+void Engine::AddLive(Component& component) {
+    ++_liveChanges;
+    if (_live.empty() || _live.back()->_creationOrder < component._creationOrder) {
+        _live.push_back(&component);
+        return;
+    }
+    auto at =
+        std::lower_bound(_live.begin(), _live.end(), component._creationOrder,
+                         [](const Component* held, uint64_t order) { return held->_creationOrder < order; });
+    _live.insert(at, &component);
+}
+
+void Engine::RemoveLive(Component& component) {
+    ++_liveChanges;
+    auto at =
+        std::lower_bound(_live.begin(), _live.end(), component._creationOrder,
+                         [](const Component* held, uint64_t order) { return held->_creationOrder < order; });
+    if (at != _live.end() && *at == &component) _live.erase(at);
 }
 
 void Engine::AwakeAndEnable(Component& component) {
@@ -119,12 +137,14 @@ void Engine::AwakeAndEnable(Component& component) {
     if (component._destroyed || !component._enabled || component._enableCalled) return;
     if (component._gameObject == nullptr || !component._gameObject->ActiveInHierarchy()) return;
     component._enableCalled = true;
+    AddLive(component);
     Invoke(component, &Component::OnEnable, "OnEnable");
 }
 
 void Engine::Disable(Component& component) {
     if (!component._enableCalled) return;
     component._enableCalled = false;
+    RemoveLive(component);
     Invoke(component, &Component::OnDisable, "OnDisable");
 }
 
@@ -187,7 +207,6 @@ void Engine::DestroyNow(Component& component) {
         Invoke(component, &Component::OnDestroy, "OnDestroy");
     }
     component._destroyed = true;
-    _components[component._registryIndex] = nullptr;
     auto& pending = _pendingComponentDestroys;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
     if (GameObject* owner = component._gameObject) {
@@ -215,7 +234,6 @@ void Engine::DestroyNow(GameObject& object) {
             Invoke(*component, &Component::OnDestroy, "OnDestroy");
         }
         component->_destroyed = true;
-        _components[component->_registryIndex] = nullptr;
     }
     for (GameObject* member : objects) {
         member->_destroyed = true;
@@ -243,13 +261,6 @@ void Engine::FlushDestroys() {
     }
 }
 
-void Engine::CompactComponents() {
-    auto end = std::remove(_components.begin(), _components.end(), nullptr);
-    if (end == _components.end()) return;
-    _components.erase(end, _components.end());
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
-}
-
 void Engine::CallStart(Component& component) {
     if (component._started || !component.IsActiveAndEnabled()) return;
     component._started = true;
@@ -269,10 +280,27 @@ void Engine::CallFixedUpdate(Component& component) {
 }
 
 void Engine::RunPass(void (Engine::*call)(Component&)) {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component == nullptr) continue;
+    // Components made during the pass wait for the next one. A callback may enable, disable or
+    // destroy others: the walk then goes on after the last component visited, in creation order.
+    const uint64_t madeBefore = _nextCreationOrder;
+    uint64_t seenChanges = _liveChanges;
+    uint64_t lastVisited = 0;
+    bool visitedAny = false;
+    for (size_t i = 0;; ++i) {
+        if (seenChanges != _liveChanges) {
+            seenChanges = _liveChanges;
+            i = !visitedAny ? 0
+                            : static_cast<size_t>(std::upper_bound(_live.begin(), _live.end(), lastVisited,
+                                                                   [](uint64_t order, const Component* held) {
+                                                                       return order < held->_creationOrder;
+                                                                   }) -
+                                                  _live.begin());
+        }
+        if (i >= _live.size()) break;
+        Component* component = _live[i];
+        if (component->_creationOrder >= madeBefore) break;
+        lastVisited = component->_creationOrder;
+        visitedAny = true;
         try {
             (this->*call)(*component);
         } catch (const ContentError&) {
@@ -322,7 +350,6 @@ void Engine::Frame() {
     Guarded("after update", [&] { AFTER_UPDATE.Raise(); });
     RunPass(&Engine::CallLateUpdate);
     FlushDestroys();
-    CompactComponents();
     Guarded("render", [&] { RENDER.Raise(); });
 }
 

@@ -118,7 +118,8 @@ private:
     void CallLateUpdate(Component& component);
     void CallFixedUpdate(Component& component);
     void FlushDestroys();
-    void CompactComponents();
+    void AddLive(Component& component);
+    void RemoveLive(Component& component);
 
     EngineOptions _options;
     Platform* _platform = nullptr;
@@ -135,7 +136,10 @@ private:
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;
-    std::vector<Component*> _components;  // creation order; null once destroyed until compacted
+    // The components whose OnEnable ran and OnDisable has not yet (active and enabled), in creation
+    // order: the frame's passes visit these only, however many hidden components a scene holds.
+    std::vector<Component*> _live;
+    uint64_t _liveChanges = 0;  // counts insertions into and removals from _live
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<GameObject*> _pendingObjectDestroys;
     std::vector<Component*> _pendingComponentDestroys;

@@ -49,7 +49,6 @@ private:
 
     GameObject* _gameObject = nullptr;
     uint64_t _creationOrder = 0;
-    size_t _registryIndex = 0;  // position in the engine's creation-order list
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
