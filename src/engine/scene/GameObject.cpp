@@ -65,6 +65,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent != nullptr) _scene = parent->_scene;
     Container().push_back(std::move(self));
     RefreshActiveInHierarchy();
+    _transform.Invalidate();
 
     if (worldPositionStays) {
         _transform.SetPosition(position);
