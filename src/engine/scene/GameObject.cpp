@@ -30,6 +30,7 @@ void GameObject::SetActive(bool active) {
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
+    ++_engine->_hierarchyVersion;
     _children.push_back(std::make_unique<GameObject>(*_engine, *_scene, std::move(name)));
     GameObject& child = *_children.back();
     child._parent = this;

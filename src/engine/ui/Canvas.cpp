@@ -178,7 +178,36 @@ void Canvas::PlaceRoot() {
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     PlaceRoot();
-    if (GetGameObject().ActiveInHierarchy()) Layout(GetGameObject(), Rect{});
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    if (Mode == RenderMode::WorldSpace && LayoutIsCurrent()) return;
+    Layout(GetGameObject(), Rect{});
+    if (Mode == RenderMode::WorldSpace) RememberLayout();
+}
+
+bool Canvas::LayoutIsCurrent() const {
+    if (_laidOutVersion != GetEngine().HierarchyVersion()) return false;
+    for (const LaidOut& entry : _laidOut) {
+        if (entry.object->ActiveSelf() != entry.activeSelf) return false;
+        if (entry.rect != nullptr && !(entry.rect->Inputs() == entry.inputs)) return false;
+    }
+    return true;
+}
+
+void Canvas::RememberLayout() {
+    _laidOut.clear();
+    bool controlled = false;
+    std::vector<GameObject*> pending{&GetGameObject()};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (!LayoutControllers(*object).empty()) controlled = true;
+        auto* rect = object->GetComponent<RectTransform>();
+        _laidOut.push_back(
+            {object, rect, object->ActiveSelf(), rect ? rect->Inputs() : RectTransform::LayoutInputs{}});
+        for (size_t i = object->ChildCount(); i-- > 0;) pending.push_back(&object->Child(i));
+    }
+    // Layout controllers may size things by what they find: they get their pass every time.
+    _laidOutVersion = controlled ? UINT64_MAX : GetEngine().HierarchyVersion();
 }
 
 std::vector<UiElement> Canvas::DrawList() {
