@@ -5,6 +5,7 @@
 // is bought.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -199,11 +200,18 @@ BENCHMARK(BM_HotelNavMeshBuild)
 // The frames around the purchase of one place (its price is down to 1, the wallet full): the player
 // steps onto its buy zone and stays until it is bought and the mesh has followed. Reports the
 // slowest of those frames, the one that bought it.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void MeasurePurchase(benchmark::State& state, const std::string& id) {
     const int factor = static_cast<int>(state.range(0));
     const fs::path data = MakeDataDirectory();
     WriteSave(data, factor, {id});
     double slowest = 0.0;
+    double slowestCpu = 0.0;  // of this thread: what a busy machine's other work does not inflate
     double navigation = 0.0;
     {
         app::GameRuntime runtime(Options(data, factor));
@@ -234,11 +242,13 @@ void MeasurePurchase(benchmark::State& state, const std::string& id) {
             int after = -1;
             for (int frame = 0; frame < 1200 && after < 5; ++frame) {
                 const auto start = std::chrono::steady_clock::now();
+                const double cpuStart = ThreadMilliseconds();
                 runtime.Frame();
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                         .count();
                 slowest = std::max(slowest, ms);
+                slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - cpuStart);
                 if (after >= 0) ++after;
                 if (after < 0 && bought()) after = 0;
             }
@@ -247,6 +257,7 @@ void MeasurePurchase(benchmark::State& state, const std::string& id) {
         }
     }
     state.counters["purchase_frame_ms"] = slowest;
+    state.counters["purchase_frame_cpu_ms"] = slowestCpu;
     state.counters["last_nav_build_ms"] = navigation;
     fs::remove_all(data);
     engine::LogSink::Instance().TakeLines();

@@ -185,7 +185,13 @@ void Canvas::UpdateLayout() {
 }
 
 bool Canvas::LayoutIsCurrent() const {
-    if (_laidOutVersion != GetEngine().HierarchyVersion()) return false;
+    if (_controlled) return false;
+    // The object tree changed somewhere: whether below this canvas is told by walking it, which
+    // is far cheaper than laying it out.
+    if (_laidOutVersion != GetEngine().HierarchyVersion()) {
+        if (!SameTree()) return false;
+        _laidOutVersion = GetEngine().HierarchyVersion();
+    }
     for (const LaidOut& entry : _laidOut) {
         if (entry.object->ActiveSelf() != entry.activeSelf) return false;
         if (entry.rect != nullptr && !(entry.rect->Inputs() == entry.inputs)) return false;
@@ -193,8 +199,29 @@ bool Canvas::LayoutIsCurrent() const {
     return true;
 }
 
+bool Canvas::SameTree() const {
+    size_t at = 0;
+    size_t component = 0;
+    std::vector<GameObject*> pending{&GetGameObject()};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (at >= _laidOut.size()) return false;
+        const LaidOut& entry = _laidOut[at++];
+        const auto& components = object->Components();
+        if (entry.object != object || entry.childCount != object->ChildCount() ||
+            entry.componentCount != components.size())
+            return false;
+        for (const auto& held : components)
+            if (_laidOutComponents[component++] != held.get()) return false;
+        for (size_t i = object->ChildCount(); i-- > 0;) pending.push_back(&object->Child(i));
+    }
+    return at == _laidOut.size();
+}
+
 void Canvas::RememberLayout() {
     _laidOut.clear();
+    _laidOutComponents.clear();
     bool controlled = false;
     std::vector<GameObject*> pending{&GetGameObject()};
     while (!pending.empty()) {
@@ -202,12 +229,15 @@ void Canvas::RememberLayout() {
         pending.pop_back();
         if (!LayoutControllers(*object).empty()) controlled = true;
         auto* rect = object->GetComponent<RectTransform>();
-        _laidOut.push_back(
-            {object, rect, object->ActiveSelf(), rect ? rect->Inputs() : RectTransform::LayoutInputs{}});
+        const auto& components = object->Components();
+        _laidOut.push_back({object, rect, object->ActiveSelf(), object->ChildCount(), components.size(),
+                            rect ? rect->Inputs() : RectTransform::LayoutInputs{}});
+        for (const auto& held : components) _laidOutComponents.push_back(held.get());
         for (size_t i = object->ChildCount(); i-- > 0;) pending.push_back(&object->Child(i));
     }
     // Layout controllers may size things by what they find: they get their pass every time.
-    _laidOutVersion = controlled ? UINT64_MAX : GetEngine().HierarchyVersion();
+    _controlled = controlled;
+    _laidOutVersion = GetEngine().HierarchyVersion();
 }
 
 std::vector<UiElement> Canvas::DrawList() {

@@ -95,12 +95,16 @@ private:
         GameObject* object;
         RectTransform* rect;  // or nullptr
         bool activeSelf;
+        size_t childCount, componentCount;  // its components follow the previous ones' in _laidOutComponents
         RectTransform::LayoutInputs inputs;
     };
     bool LayoutIsCurrent() const;
     void RememberLayout();
+    bool SameTree() const;
     std::vector<LaidOut> _laidOut;
-    uint64_t _laidOutVersion = UINT64_MAX;  // the engine's hierarchy version of _laidOut
+    std::vector<const Component*> _laidOutComponents;
+    bool _controlled = true;                        // layout controllers below: always laid out
+    mutable uint64_t _laidOutVersion = UINT64_MAX;  // the engine's hierarchy version _laidOut matches
 };
 
 }  // namespace engine
