@@ -1,19 +1,24 @@
-// Simulation cost of the first hotel, headless: every room and area bought, two receptionists
-// checking guests in, guests cycling through the rooms. Between measured frames the benchmark
-// cleans the used rooms (no cleaner exists yet), so guests keep coming. Also the navmesh build of
-// the real hotel scene.
+// Simulation cost of the first hotel, headless, as it is and scaled 4 and 16 times (ScaledHotel.h):
+// every room and area bought, the receptionists checking guests in, guests cycling through the
+// rooms. Between measured frames the benchmark cleans the used rooms (no cleaner exists yet), so
+// guests keep coming. Also the navmesh build of the hotel, and the frame on which an area or a room
+// is bought.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ScaledHotel.h"
 #include "app/GameRuntime.h"
+#include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -42,28 +47,48 @@ fs::path MakeDataDirectory() {
     return mkdtemp(pattern);
 }
 
-app::RuntimeOptions Options(const fs::path& data) {
+// The content folder with the first hotel `factor` times its size, written once per run.
+fs::path ContentDirectory(int factor) {
+    if (factor == 1) return HOTEL_CONTENT_DIR;
+    static std::map<int, fs::path> written;
+    auto& directory = written[factor];
+    if (directory.empty()) {
+        directory = MakeDataDirectory() / "content";
+        bench::WriteScaledContent(HOTEL_CONTENT_DIR, directory, factor);
+    }
+    return directory;
+}
+
+app::RuntimeOptions Options(const fs::path& data, int factor = 1) {
     app::RuntimeOptions options;
-    options.contentDirectory = HOTEL_CONTENT_DIR;
+    options.contentDirectory = ContentDirectory(factor);
     options.dataDirectory = data;
     options.seed = 1;
     return options;
 }
 
-// Hotel 1 at its top level with every place bought and the reception at its last level.
-void WriteFullyBoughtSave(const fs::path& data) {
+// Hotel 1 at its top level with every place bought but `unbought` and the reception at its last
+// level.
+void WriteSave(const fs::path& data, int factor = 1, const std::vector<std::string>& unbought = {}) {
     std::vector<std::string> ids;
     {
-        app::GameRuntime runtime(Options(data));
+        app::GameRuntime runtime(Options(data, factor));
         for (int frame = 0; frame < 120 && !runtime.State().contains("places"); ++frame) runtime.Frame();
         const engine::Json state = runtime.State();
         for (const engine::Json& place : state.at("places")) ids.push_back(place.at("id"));
     }
     auto store = engine::OpenPrefsStore(data);
-    for (const std::string& id : ids) store->SetInt("IsPurchased" + id, 1);
+    for (const std::string& id : ids)
+        if (std::find(unbought.begin(), unbought.end(), id) == unbought.end())
+            store->SetInt("IsPurchased" + id, 1);
+    for (const std::string& id : unbought) store->SetInt("PricePurchase" + id, 1);
     store->SetInt("LvlHotel1Reception0", 2);
-    store->SetInt("HotelLvl1", 4);
+    store->SetInt("HotelLvl1", 3 * factor + 1);
     if (ids.empty() || !store->Save()) throw std::runtime_error("the benchmark's save could not be written");
+}
+
+void WriteFullyBoughtSave(const fs::path& data, int factor = 1) {
+    WriteSave(data, factor);
 }
 
 std::shared_ptr<level::GameManager> Manager(app::GameRuntime& runtime) {
@@ -123,18 +148,25 @@ void WarmUp(app::GameRuntime& runtime) {
     }
 }
 
-void BM_HotelOneGuestsCycling(benchmark::State& state) {
+void BM_HotelGuestsCycling(benchmark::State& state) {
+    const int factor = static_cast<int>(state.range(0));
     const fs::path data = MakeDataDirectory();
-    WriteFullyBoughtSave(data);
+    WriteFullyBoughtSave(data, factor);
     {
-        app::GameRuntime runtime(Options(data));
+        app::GameRuntime runtime(Options(data, factor));
         WarmUp(runtime);
         MeasureFrames(state, runtime);
     }
     fs::remove_all(data);
     engine::LogSink::Instance().TakeLines();
 }
-BENCHMARK(BM_HotelOneGuestsCycling)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_HotelGuestsCycling)
+    ->ArgName("size")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
 
 void BM_HotelOnePlayerOnThePile(benchmark::State& state) {
     const fs::path data = MakeDataDirectory();
@@ -154,11 +186,12 @@ void BM_HotelOnePlayerOnThePile(benchmark::State& state) {
 }
 BENCHMARK(BM_HotelOnePlayerOnThePile)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-void BM_HotelOneNavMeshBuild(benchmark::State& state) {
+void BM_HotelNavMeshBuild(benchmark::State& state) {
+    const int factor = static_cast<int>(state.range(0));
     const fs::path data = MakeDataDirectory();
-    WriteFullyBoughtSave(data);
+    WriteFullyBoughtSave(data, factor);
     {
-        app::GameRuntime runtime(Options(data));
+        app::GameRuntime runtime(Options(data, factor));
         for (int frame = 0; frame < 5; ++frame) runtime.Frame();
         engine::Navigation& navigation = runtime.Engine().GetNavigation();
         for (auto _ : state) navigation.Rebuild();
@@ -168,7 +201,99 @@ void BM_HotelOneNavMeshBuild(benchmark::State& state) {
     fs::remove_all(data);
     engine::LogSink::Instance().TakeLines();
 }
-BENCHMARK(BM_HotelOneNavMeshBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HotelNavMeshBuild)
+    ->ArgName("size")
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The frames around the purchase of one place (its price is down to 1, the wallet full): the player
+// steps onto its buy zone and stays until it is bought and the mesh has followed. Reports the
+// slowest of those frames, the one that bought it.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void MeasurePurchase(benchmark::State& state, const std::string& id) {
+    const int factor = static_cast<int>(state.range(0));
+    const fs::path data = MakeDataDirectory();
+    WriteSave(data, factor, {id});
+    double slowest = 0.0;
+    double slowestCpu = 0.0;  // of this thread: what a busy machine's other work does not inflate
+    double navigation = 0.0;
+    {
+        app::GameRuntime runtime(Options(data, factor));
+        WarmUp(runtime);
+        const auto manager = Manager(runtime);
+        glm::vec3 zone(0.0f);
+        bool found = false;
+        const engine::Json before = runtime.State();
+        for (const engine::Json& item : before.at("zones")) {
+            if (item.at("type") == "BuyUpdate" && item.at("owner") == id) {
+                const auto& p = item.at("position");
+                zone = glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+                found = true;
+            }
+        }
+        if (!found) throw std::runtime_error("no buy zone of " + id);
+        const auto bought = [&] {
+            const engine::Json now = runtime.State();
+            for (const engine::Json& place : now.at("places"))
+                if (place.at("id") == id) return place.at("bought").get<bool>();
+            return false;
+        };
+        engine::Navigation& mesh = runtime.Engine().GetNavigation();
+        for (auto _ : state) {
+            manager->Model->Cash = 1'000'000;
+            manager->Player->ViewTransform().SetPosition(zone);
+            const uint64_t builds = mesh.BuildCount();
+            int after = -1;
+            for (int frame = 0; frame < 1200 && after < 5; ++frame) {
+                const auto start = std::chrono::steady_clock::now();
+                const double cpuStart = ThreadMilliseconds();
+                runtime.Frame();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count();
+                slowest = std::max(slowest, ms);
+                slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - cpuStart);
+                if (after >= 0) ++after;
+                if (after < 0 && bought()) after = 0;
+            }
+            if (after < 0) throw std::runtime_error(id + " was not bought");
+            if (mesh.BuildCount() != builds) navigation = mesh.BuildMilliseconds();
+        }
+    }
+    state.counters["purchase_frame_ms"] = slowest;
+    state.counters["purchase_frame_cpu_ms"] = slowestCpu;
+    state.counters["last_nav_build_ms"] = navigation;
+    fs::remove_all(data);
+    engine::LogSink::Instance().TakeLines();
+}
+
+void BM_HotelAreaPurchaseFrame(benchmark::State& state) {
+    MeasurePurchase(state, "Hotel1Area" + std::to_string(3 * state.range(0)));
+}
+BENCHMARK(BM_HotelAreaPurchaseFrame)
+    ->ArgName("size")
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_HotelRoomPurchaseFrame(benchmark::State& state) {
+    MeasurePurchase(state, "Hotel1Room" + std::to_string(6 * state.range(0) - 5));  // no progress needed
+}
+BENCHMARK(BM_HotelRoomPurchaseFrame)
+    ->ArgName("size")
+    ->Arg(1)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -85,6 +85,62 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfHotelOneFullyBought)->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// A launch in a window, from nothing to its first frame on the screen: the save and content opened,
+// the window and the renderer made, one frame run and drawn. Argument 1: the pictures the renderer
+// keeps beside the save are there from an earlier launch (every launch after the first one);
+// 0: they are not (the very first launch, or after an update of the game).
+void BM_WindowedBootToFirstFrame(benchmark::State& state) {
+    if (!render::Window::DisplayAvailable()) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    const bool cached = state.range(0) != 0;
+    char pattern[] = "/tmp/hotel-boot-bench-XXXXXX";
+    const fs::path data = mkdtemp(pattern);
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    std::vector<double> total, game, window, frame;
+    if (cached) {
+        app::RuntimeOptions options = Options(data);
+        app::GameRuntime runtime(options);
+        app::WindowHost host(runtime, app::WindowHostOptions{.width = 540, .height = 960});
+    }
+    for (auto _ : state) {
+        if (!cached) fs::remove_all(data / "cache");
+        const auto start = Clock::now();
+        app::RuntimeOptions options = Options(data);
+        options.virtualClock = false;
+        app::GameRuntime runtime(options);
+        const auto loaded = Clock::now();
+        app::WindowHost host(runtime, app::WindowHostOptions{.width = 540, .height = 960});
+        const auto opened = Clock::now();
+        host.Frame();
+        glFinish();
+        const auto drawn = Clock::now();
+        total.push_back(ms(start, drawn));
+        game.push_back(ms(start, loaded));
+        window.push_back(ms(loaded, opened));
+        frame.push_back(ms(opened, drawn));
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["median_ms"] = median(total);
+    state.counters["game_ms"] = median(game);          // save, content, boot scene
+    state.counters["window_ms"] = median(window);      // window, GL context, renderer, its pictures
+    state.counters["first_frame_ms"] = median(frame);  // the frame and its drawing, finished
+    fs::remove_all(data);
+}
+BENCHMARK(BM_WindowedBootToFirstFrame)
+    ->ArgName("cached")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
 }  // namespace
 
 BENCHMARK_MAIN();

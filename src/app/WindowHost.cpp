@@ -24,8 +24,10 @@ WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options)
     window.width = options.offscreen ? 64 : options.width;
     window.height = options.offscreen ? 64 : options.height;
     window.visible = !options.offscreen;
+    // The renderer's pictures are kept beside the save, and read while the window opens.
+    auto pictures = render::UiPictures::Prepare(runtime.Options().dataDirectory / "cache");
     _window = std::make_unique<render::Window>(window);
-    _renderer = std::make_unique<render::Renderer>();
+    _renderer = std::make_unique<render::Renderer>(pictures.get());
     if (options.offscreen) _target = std::make_unique<render::Framebuffer>(options.width, options.height);
 }
 
@@ -73,6 +75,7 @@ void WindowHost::Frame() {
     if (width <= 0 || height <= 0) return;  // minimised
 
     if (_target) {
+        _target->WaitForFrame();  // one offscreen frame in flight at most
         _target->Bind();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -81,6 +84,7 @@ void WindowHost::Frame() {
     _drawnWidth = width;
     _drawnHeight = height;
     _drawn = true;
+    if (_target) _target->EndFrame();
     if (!_target) {
         const int vsync = engine.GetTime().VSyncCount();
         _window->SetSwapInterval(vsync > 0 ? vsync : 0);

@@ -110,8 +110,56 @@ void Engine::Invoke(Component& component, void (Component::*hook)(), const char*
 
 void Engine::Register(Component& component) {
     component._creationOrder = _nextCreationOrder++;
-    component._registryIndex = _components.size();
-    _components.push_back(&component);
+}
+
+namespace {
+
+auto PositionOf(std::vector<Component*>& list, uint64_t creationOrder) {
+    return std::lower_bound(
+        list.begin(), list.end(), creationOrder,
+        [](const Component* held, uint64_t order) { return held->CreationOrder() < order; });
+}
+
+}  // namespace
+
+void Engine::AddLive(Component& component) {
+    ++_passChanges;
+    const auto wanted = [&](Pass pass) {
+        switch (pass) {
+            case kStartPass:
+                return !component._started;
+            case kFixedUpdatePass:
+                return (component._emptySteps & Component::kNoFixedUpdate) == 0;
+            case kUpdatePass:
+                return (component._emptySteps & Component::kNoUpdate) == 0;
+            case kLateUpdatePass:
+                return (component._emptySteps & Component::kNoLateUpdate) == 0;
+            case kPassCount:
+                break;
+        }
+        return false;
+    };
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        if (!wanted(static_cast<Pass>(pass))) continue;
+        auto& list = _passes[static_cast<size_t>(pass)];
+        if (list.empty() || list.back()->_creationOrder < component._creationOrder) {
+            list.push_back(&component);
+        } else {
+            list.insert(PositionOf(list, component._creationOrder), &component);
+        }
+    }
+}
+
+void Engine::Leave(Pass pass, Component& component) {
+    auto& list = _passes[static_cast<size_t>(pass)];
+    auto at = PositionOf(list, component._creationOrder);
+    if (at == list.end() || *at != &component) return;
+    ++_passChanges;
+    list.erase(at);
+}
+
+void Engine::RemoveLive(Component& component) {
+    for (int pass = 0; pass < kPassCount; ++pass) Leave(static_cast<Pass>(pass), component);
 }
 
 void Engine::AwakeAndEnable(Component& component) {
@@ -123,12 +171,14 @@ void Engine::AwakeAndEnable(Component& component) {
     if (component._destroyed || !component._enabled || component._enableCalled) return;
     if (component._gameObject == nullptr || !component._gameObject->ActiveInHierarchy()) return;
     component._enableCalled = true;
+    AddLive(component);
     Invoke(component, &Component::OnEnable, "OnEnable");
 }
 
 void Engine::Disable(Component& component) {
     if (!component._enableCalled) return;
     component._enableCalled = false;
+    RemoveLive(component);
     Invoke(component, &Component::OnDisable, "OnDisable");
 }
 
@@ -191,7 +241,6 @@ void Engine::DestroyNow(Component& component) {
         Invoke(component, &Component::OnDestroy, "OnDestroy");
     }
     component._destroyed = true;
-    _components[component._registryIndex] = nullptr;
     auto& pending = _pendingComponentDestroys;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
     if (GameObject* owner = component._gameObject) {
@@ -219,7 +268,6 @@ void Engine::DestroyNow(GameObject& object) {
             Invoke(*component, &Component::OnDestroy, "OnDestroy");
         }
         component->_destroyed = true;
-        _components[component->_registryIndex] = nullptr;
     }
     for (GameObject* member : objects) {
         member->_destroyed = true;
@@ -247,45 +295,65 @@ void Engine::FlushDestroys() {
     }
 }
 
-void Engine::CompactComponents() {
-    auto end = std::remove(_components.begin(), _components.end(), nullptr);
-    if (end == _components.end()) return;
-    _components.erase(end, _components.end());
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+void Engine::Call(Pass pass, Component& component) {
+    switch (pass) {
+        case kStartPass:
+            Leave(kStartPass, component);
+            component._started = true;
+            component.Start();
+            return;
+        case kFixedUpdatePass:
+            if (!component._started) return;
+            component.FixedUpdate();
+            if (component._emptySteps & Component::kNoFixedUpdate) Leave(pass, component);
+            return;
+        case kUpdatePass:
+            if (!component._started) return;
+            component.Update();
+            if (component._emptySteps & Component::kNoUpdate) Leave(pass, component);
+            return;
+        case kLateUpdatePass:
+            if (!component._started) return;
+            component.LateUpdate();
+            if (component._emptySteps & Component::kNoLateUpdate) Leave(pass, component);
+            return;
+        case kPassCount:
+            return;
+    }
 }
 
-void Engine::CallStart(Component& component) {
-    if (component._started || !component.IsActiveAndEnabled()) return;
-    component._started = true;
-    component.Start();
-}
-
-void Engine::CallUpdate(Component& component) {
-    if (component._started && component.IsActiveAndEnabled()) component.Update();
-}
-
-void Engine::CallLateUpdate(Component& component) {
-    if (component._started && component.IsActiveAndEnabled()) component.LateUpdate();
-}
-
-void Engine::CallFixedUpdate(Component& component) {
-    if (component._started && component.IsActiveAndEnabled()) component.FixedUpdate();
-}
-
-void Engine::RunPass(void (Engine::*call)(Component&)) {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component == nullptr) continue;
+void Engine::RunPass(Pass pass) {
+    // Components made during the pass wait for the next one. A callback may enable, disable or
+    // destroy others: the walk then goes on after the last component visited, in creation order.
+    auto& list = _passes[static_cast<size_t>(pass)];
+    const uint64_t madeBefore = _nextCreationOrder;
+    uint64_t seenChanges = _passChanges;
+    uint64_t lastVisited = 0;
+    bool visitedAny = false;
+    for (size_t i = 0;; ++i) {
+        if (seenChanges != _passChanges) {
+            seenChanges = _passChanges;
+            i = !visitedAny ? 0
+                            : static_cast<size_t>(std::upper_bound(list.begin(), list.end(), lastVisited,
+                                                                   [](uint64_t order, const Component* held) {
+                                                                       return order < held->_creationOrder;
+                                                                   }) -
+                                                  list.begin());
+        }
+        if (i >= list.size()) break;
+        Component* component = list[i];
+        if (component->_creationOrder >= madeBefore) break;
+        lastVisited = component->_creationOrder;
+        visitedAny = true;
         try {
-            (this->*call)(*component);
+            Call(pass, *component);
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& error) {
-            const char* phase = call == &Engine::CallStart        ? "Start"
-                                : call == &Engine::CallUpdate     ? "Update"
-                                : call == &Engine::CallLateUpdate ? "LateUpdate"
-                                                                  : "FixedUpdate";
+            const char* phase = pass == kStartPass        ? "Start"
+                                : pass == kUpdatePass     ? "Update"
+                                : pass == kLateUpdatePass ? "LateUpdate"
+                                                          : "FixedUpdate";
             LogSink::Instance().Exception(Describe(*component, phase) + ": " +
                                           ReadableTypeName(typeid(error)) + ": " + error.what());
         }
@@ -313,7 +381,7 @@ void Engine::Frame() {
     _fixedAccumulator += _time._deltaTime;
     int fixedSteps = 0;
     while (_fixedAccumulator >= Time::kFixedDeltaTime - 1e-7 && fixedSteps < kMaxFixedStepsPerFrame) {
-        RunPass(&Engine::CallFixedUpdate);
+        RunPass(kFixedUpdatePass);
         _fixedAccumulator -= Time::kFixedDeltaTime;
         ++fixedSteps;
     }
@@ -321,12 +389,11 @@ void Engine::Frame() {
         _fixedAccumulator = std::min<double>(_fixedAccumulator, Time::kFixedDeltaTime);
 
     Guarded("input", [&] { INPUT.Raise(); });
-    RunPass(&Engine::CallStart);
-    RunPass(&Engine::CallUpdate);
+    RunPass(kStartPass);
+    RunPass(kUpdatePass);
     Guarded("after update", [&] { AFTER_UPDATE.Raise(); });
-    RunPass(&Engine::CallLateUpdate);
+    RunPass(kLateUpdatePass);
     FlushDestroys();
-    CompactComponents();
     Guarded("render", [&] { RENDER.Raise(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -119,13 +120,14 @@ private:
     void RefreshActive(GameObject& object);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
-    void RunPass(void (Engine::*call)(Component&));
-    void CallStart(Component& component);
-    void CallUpdate(Component& component);
-    void CallLateUpdate(Component& component);
-    void CallFixedUpdate(Component& component);
+    // The frame's passes, each with the components it still has to call.
+    enum Pass { kStartPass, kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
+    void RunPass(Pass pass);
+    void Call(Pass pass, Component& component);
     void FlushDestroys();
-    void CompactComponents();
+    void AddLive(Component& component);
+    void RemoveLive(Component& component);
+    void Leave(Pass pass, Component& component);
 
     EngineOptions _options;
     Platform* _platform = nullptr;
@@ -144,7 +146,13 @@ private:
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;
-    std::vector<Component*> _components;  // creation order; null once destroyed until compacted
+    // Per pass, the components whose OnEnable ran and OnDisable has not yet (active and enabled), in
+    // creation order, less those with nothing to do in it: started ones leave the Start pass, and a
+    // component whose class has no Update (LateUpdate, FixedUpdate) leaves that pass the first time
+    // the empty one runs. A frame costs what its enabled behaviours do, however many hidden or
+    // passive components (meshes, rectangles, images) a scene holds.
+    std::array<std::vector<Component*>, kPassCount> _passes;
+    uint64_t _passChanges = 0;  // counts insertions into and removals from _passes
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<GameObject*> _pendingObjectDestroys;
     std::vector<Component*> _pendingComponentDestroys;

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -29,7 +32,72 @@ std::vector<char32_t> Codepoints() {
 
 }  // namespace
 
-Font::Font(const std::filesystem::path& file) {
+Font::Font(const std::filesystem::path& file, const BakedCache& cache) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) throw std::runtime_error("cannot read the font " + file.string());
+    const std::string key = BakedCache::BuildKey() + " " + std::filesystem::absolute(file).string() + " " +
+                            std::to_string(size) + " " + std::to_string(written.time_since_epoch().count());
+    constexpr std::string_view kCacheName = "font.bin";
+    if (const auto cached = cache.Read(kCacheName, key); cached && Deserialize(*cached)) return;
+    Bake(file);
+    cache.Write(kCacheName, key, Serialize());
+}
+
+std::vector<uint8_t> Font::Serialize() const {
+    BlobWriter writer;
+    writer.Put(_width);
+    writer.Put(_height);
+    writer.Put(_ascent);
+    writer.Put(_descent);
+    writer.Put(_lineGap);
+    writer.Put(static_cast<uint64_t>(_glyphs.size()));
+    for (const auto& [code, glyph] : _glyphs) {
+        writer.Put(code);
+        writer.Put(glyph);
+    }
+    writer.Put(static_cast<uint64_t>(_kerning.size()));
+    for (const auto& [pair, kern] : _kerning) {
+        writer.Put(pair);
+        writer.Put(kern);
+    }
+    writer.PutBytes(_atlas);
+    return writer.data;
+}
+
+bool Font::Deserialize(const std::vector<uint8_t>& data) {
+    BlobReader reader(data);
+    const int width = reader.Get<int>();
+    const int height = reader.Get<int>();
+    const float ascent = reader.Get<float>(), descent = reader.Get<float>(), lineGap = reader.Get<float>();
+    std::unordered_map<char32_t, Glyph> glyphs;
+    const auto glyphCount = reader.Get<uint64_t>();
+    for (uint64_t i = 0; i < glyphCount && reader.Ok(); ++i) {
+        const auto code = reader.Get<char32_t>();
+        glyphs[code] = reader.Get<Glyph>();
+    }
+    std::unordered_map<uint64_t, float> kerning;
+    const auto kernCount = reader.Get<uint64_t>();
+    for (uint64_t i = 0; i < kernCount && reader.Ok(); ++i) {
+        const auto pair = reader.Get<uint64_t>();
+        kerning[pair] = reader.Get<float>();
+    }
+    std::vector<uint8_t> atlas = reader.GetBytes();
+    if (!reader.Ok() || width <= 0 || height <= 0 || atlas.size() != static_cast<size_t>(width) * height)
+        return false;
+    _width = width;
+    _height = height;
+    _ascent = ascent;
+    _descent = descent;
+    _lineGap = lineGap;
+    _glyphs = std::move(glyphs);
+    _kerning = std::move(kerning);
+    _atlas = std::move(atlas);
+    return true;
+}
+
+void Font::Bake(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the font " + file.string());
     _file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "render/BakedCache.h"
+
 namespace render {
 
 // One glyph of the atlas: where it sits in the texture and how it stands on the baseline, in
@@ -24,8 +26,10 @@ class Font {
 public:
     static constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas
 
-    // Throws std::runtime_error naming the file when it cannot be read or is not a font.
-    explicit Font(const std::filesystem::path& file);
+    // Throws std::runtime_error naming the file when it cannot be read or is not a font. The baked
+    // glyphs come from the cache when it holds them for this build and this very font file; else
+    // they are rasterised and stored there.
+    explicit Font(const std::filesystem::path& file, const BakedCache& cache = BakedCache());
 
     const Glyph* Find(char32_t codepoint) const;
     // Kerning between two code points, in atlas pixels.
@@ -39,6 +43,10 @@ public:
     const std::vector<uint8_t>& Atlas() const { return _atlas; }
 
 private:
+    void Bake(const std::filesystem::path& file);
+    std::vector<uint8_t> Serialize() const;
+    bool Deserialize(const std::vector<uint8_t>& data);
+
     std::vector<uint8_t> _file;
     std::vector<uint8_t> _atlas;
     int _width = 1024, _height = 1024;

@@ -37,6 +37,7 @@ Framebuffer::Framebuffer(int width, int height) : _width(width), _height(height)
 }
 
 Framebuffer::~Framebuffer() {
+    if (_frameDrawn != nullptr) glDeleteSync(_frameDrawn);
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_depth);
     glDeleteTextures(1, &_color);
@@ -45,6 +46,27 @@ Framebuffer::~Framebuffer() {
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _width, _height);
+}
+
+void Framebuffer::EndFrame() {
+    if (_frameDrawn != nullptr) glDeleteSync(_frameDrawn);
+    _frameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void Framebuffer::WaitForFrame() {
+    if (_frameDrawn == nullptr) return;
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    // Flushes the fence itself on the first round; a driver that never signals it gives up after
+    // a few seconds rather than hang the game.
+    GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;
+    for (int round = 0; round < 5; ++round) {
+        const GLenum result = glClientWaitSync(_frameDrawn, flags, kSecond);
+        if (result == GL_ALREADY_SIGNALED || result == GL_CONDITION_SATISFIED || result == GL_WAIT_FAILED)
+            break;
+        flags = 0;
+    }
+    glDeleteSync(_frameDrawn);
+    _frameDrawn = nullptr;
 }
 
 std::vector<uint8_t> ReadPixels(int width, int height) {

@@ -21,10 +21,16 @@ public:
     int Height() const { return _height; }
     GLuint Texture() const { return _color; }
     void Bind() const;
+    // Marks the end of a frame drawn into this target; WaitForFrame blocks until the driver has
+    // finished it. Without the wait a driver may queue frame after frame (and their memory) for as
+    // long as the game draws offscreen, since nothing is ever shown.
+    void EndFrame();
+    void WaitForFrame();
 
 private:
     int _width, _height;
     GLuint _framebuffer = 0, _color = 0, _depth = 0;
+    GLsync _frameDrawn = nullptr;
 };
 
 // The RGBA pixels of the bound framebuffer, top row first.

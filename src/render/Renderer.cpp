@@ -17,7 +17,10 @@
 
 namespace render {
 
-Renderer::Renderer() : _world(std::make_unique<WorldRenderer>()), _ui(std::make_unique<UiRenderer>()) {}
+Renderer::Renderer() : Renderer(UiPictures::Make()) {}
+
+Renderer::Renderer(UiPictures pictures)
+    : _world(std::make_unique<WorldRenderer>()), _ui(std::make_unique<UiRenderer>(std::move(pictures))) {}
 
 Renderer::~Renderer() = default;
 

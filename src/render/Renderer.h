@@ -6,6 +6,7 @@
 #include <string>
 
 #include "render/CameraView.h"
+#include "render/UiPictures.h"
 
 namespace engine {
 class Engine;
@@ -23,7 +24,10 @@ class UiRenderer;
 // Needs a current OpenGL 3.3 context for its whole life.
 class Renderer {
 public:
+    // Makes the font's glyphs and the icons itself, every time.
     Renderer();
+    // With pictures made beforehand (UiPictures::Prepare, read from a cache beside the save).
+    explicit Renderer(UiPictures pictures);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

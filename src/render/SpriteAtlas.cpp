@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -234,11 +236,24 @@ std::string FoldSpriteName(std::string_view name) {
     return folded;
 }
 
-SpriteAtlas::SpriteAtlas() : _pixels(static_cast<size_t>(kSize) * kSize * 4, 0) {
+SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
+    constexpr std::string_view kCacheName = "icons.bin";
+    const std::string key = BakedCache::BuildKey();
+    std::optional<std::vector<uint8_t>> cached = cache.Read(kCacheName, key);
+    const size_t bytes = static_cast<size_t>(kSize) * kSize * 4;
+    const bool paint = !cached || cached->size() != bytes;
+    if (paint) {
+        _pixels.assign(bytes, 0);
+    } else {
+        _pixels = std::move(*cached);
+    }
     int cell = 0;
+    // Every icon's place is set here either way; only painting it is skipped with a cached atlas.
     auto next = [&](std::initializer_list<const char*> names, const std::function<void(Painter&)>& draw) {
-        Painter painter(_pixels, cell);
-        draw(painter);
+        if (paint) {
+            Painter painter(_pixels, cell);
+            draw(painter);
+        }
         for (const char* name : names) Add(name, cell);
         ++cell;
     };
@@ -358,6 +373,25 @@ SpriteAtlas::SpriteAtlas() : _pixels(static_cast<size_t>(kSize) * kSize * 4, 0) 
     next({"Circle", "Dot"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, kWhite);
     });
+    if (paint) cache.Write(kCacheName, key, _pixels);
+    // Each level is the average of 2×2 texels of the one above, as the GL's own would be.
+    const std::vector<uint8_t>* above = &_pixels;
+    for (int size = kSize / 2; size >= 1; size /= 2) {
+        std::vector<uint8_t> level(static_cast<size_t>(size) * size * 4);
+        const size_t aboveRow = static_cast<size_t>(size) * 2 * 4;
+        for (int y = 0; y < size; ++y) {
+            const uint8_t* top = above->data() + static_cast<size_t>(y) * 2 * aboveRow;
+            const uint8_t* bottom = top + aboveRow;
+            uint8_t* out = level.data() + static_cast<size_t>(y) * size * 4;
+            for (int x = 0; x < size * 4; ++x) {
+                const int texel = (x / 4) * 8 + x % 4;
+                out[x] = static_cast<uint8_t>(
+                    (top[texel] + top[texel + 4] + bottom[texel] + bottom[texel + 4] + 2) / 4);
+            }
+        }
+        _mipmaps.push_back(std::move(level));
+        above = &_mipmaps.back();
+    }
 }
 
 void SpriteAtlas::Add(std::string name, int cell) {

@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "render/BakedCache.h"
+
 namespace render {
 
 struct SpriteRegion {
@@ -25,18 +27,23 @@ public:
     static constexpr int kCell = 256;  // pixels per icon: sharp up to a third of a 1080-wide screen
     static constexpr int kSize = 2048;
 
-    SpriteAtlas();
+    // Read from the cache when it holds this build's icons; else painted, and stored there.
+    explicit SpriteAtlas(const BakedCache& cache = BakedCache());
 
     // The icon of a name, or nullptr when there is none (the caller draws a plain panel).
     const SpriteRegion* Find(std::string_view name) const;
     std::vector<std::string> Names() const;
 
     const std::vector<uint8_t>& Pixels() const { return _pixels; }  // RGBA, top row first
+    // The smaller levels for mipmapping (half the size each, down to one pixel), made on the CPU:
+    // a software driver takes far longer to make them itself at start-up.
+    const std::vector<std::vector<uint8_t>>& Mipmaps() const { return _mipmaps; }
 
 private:
     void Add(std::string name, int cell);
 
     std::vector<uint8_t> _pixels;
+    std::vector<std::vector<uint8_t>> _mipmaps;
     std::map<std::string, SpriteRegion, std::less<>> _regions;  // by folded name
 };
 

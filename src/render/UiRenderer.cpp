@@ -84,18 +84,18 @@ void main() {
 }
 )";
 
-GLuint MakeTexture(GLenum internal, GLenum format, int width, int height, const void* pixels, bool mipmaps) {
+// Left bound, so that the caller may add levels.
+GLuint MakeTexture(GLenum internal, GLenum format, int width, int height, const void* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format, GL_UNSIGNED_BYTE,
                  pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
 
@@ -114,10 +114,10 @@ glm::vec3 UiRenderer::Frame::At(glm::vec2 unit) const {
     return corners[0] + (corners[3] - corners[0]) * unit.x + (corners[1] - corners[0]) * unit.y;
 }
 
-UiRenderer::UiRenderer()
+UiRenderer::UiRenderer(UiPictures pictures)
     : _shader(std::make_unique<Shader>(kVertexShader, kFragmentShader)),
-      _font(std::make_unique<Font>(HOTEL_FONT_FILE)),
-      _sprites(std::make_unique<SpriteAtlas>()) {
+      _font(std::move(pictures.font)),
+      _sprites(std::move(pictures.sprites)) {
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
@@ -140,11 +140,18 @@ UiRenderer::UiRenderer()
     glBindVertexArray(0);
 
     _fontTexture =
-        MakeTexture(GL_R8, GL_RED, _font->AtlasWidth(), _font->AtlasHeight(), _font->Atlas().data(), false);
-    _spriteTexture = MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, SpriteAtlas::kSize,
-                                 _sprites->Pixels().data(), true);
+        MakeTexture(GL_R8, GL_RED, _font->AtlasWidth(), _font->AtlasHeight(), _font->Atlas().data());
+    _spriteTexture =
+        MakeTexture(GL_RGBA8, GL_RGBA, SpriteAtlas::kSize, SpriteAtlas::kSize, _sprites->Pixels().data());
+    int level = 1;
+    for (const std::vector<uint8_t>& mipmap : _sprites->Mipmaps()) {
+        const int size = SpriteAtlas::kSize >> level;
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     mipmap.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     const uint8_t white[4] = {255, 255, 255, 255};
-    _whiteTexture = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, false);
+    _whiteTexture = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white);
 }
 
 UiRenderer::~UiRenderer() {

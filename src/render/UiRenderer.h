@@ -13,6 +13,7 @@
 
 #include "render/CameraView.h"
 #include "render/Gl.h"
+#include "render/UiPictures.h"
 
 namespace engine {
 class Canvas;
@@ -22,9 +23,7 @@ struct UiElement;
 
 namespace render {
 
-class Font;
 class Shader;
-class SpriteAtlas;
 
 // Draws the canvases: world-space labels over the world, turned to face the camera, then the
 // screen-space UI on top, in the canvases' draw order. Images are sprites from the atlas or rounded
@@ -34,7 +33,7 @@ public:
     // Finds a render target's texture by name (0: none).
     using TextureLookup = std::function<GLuint(const std::string& name)>;
 
-    UiRenderer();
+    explicit UiRenderer(UiPictures pictures);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;

@@ -58,18 +58,23 @@ Window::Window(const WindowOptions& options) {
         }
     }
     // Smooth edges on a graphics card; a software renderer (no GPU, e.g. a virtual display) would
-    // pay four times the shading for them, so it gets a plain window instead.
-    for (int samples : {options.visible ? 4 : 0, 0}) {
-        glfwWindowHint(GLFW_SAMPLES, samples);
-        _window = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
-        if (_window == nullptr || samples == 0) break;
+    // pay four times the shading for them, so it keeps the plain window. The plain one comes first:
+    // making a context is slow with a software renderer, and fast where it is worth redoing.
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    _window = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
+    if (_window != nullptr && options.visible) {
         glfwMakeContextCurrent(_window);
         const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         const std::string name = renderer != nullptr ? renderer : "";
-        if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos) break;
         glfwMakeContextCurrent(nullptr);
-        glfwDestroyWindow(_window);
-        _window = nullptr;
+        if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos) {
+            glfwWindowHint(GLFW_SAMPLES, 4);
+            if (GLFWwindow* smooth =
+                    glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr)) {
+                glfwDestroyWindow(_window);
+                _window = smooth;
+            }
+        }
     }
     if (_window == nullptr) {
         if (--windowCount == 0) glfwTerminate();

@@ -12,6 +12,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -137,14 +138,38 @@ bool HeightOnTriangle(const Triangle& t, float x, float z, float& height) {
 
 }  // namespace
 
+// The sources of one build in world space, with their extents, for the tiles to pick from.
+struct Navigation::Prepared {
+    struct Floor {
+        Triangle triangle;
+        unsigned char area;
+        glm::vec3 low, high;
+    };
+    struct Obstacle {
+        const SourceState* source;
+        std::array<glm::vec3, 8> corners;  // a hair smaller than the box, see Prepare
+        glm::vec3 low, high;
+        glm::mat4 worldToLocal;
+        bool solid;  // the box has a volume whose columns can be filled
+    };
+    std::vector<Floor> floors;
+    std::vector<Obstacle> obstacles;
+    glm::vec3 floorMin{std::numeric_limits<float>::max()};
+    glm::vec3 floorMax{std::numeric_limits<float>::lowest()};
+    float heightMin = 0.0f, heightMax = 0.0f;  // of every tile's heightfield
+};
+
 struct Navigation::Mesh {
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     std::vector<Triangle> floors;  // walkable faces as authored, for exact heights
     float heightTolerance = 0.0f;  // how far the voxelised surface may lie from a floor face
-    glm::vec3 boundsMin{0.0f};     // of the polygons
+    glm::vec3 boundsMin{0.0f};     // of the floors
     glm::vec3 boundsMax{0.0f};
+    float heightMin = 0.0f, heightMax = 0.0f;  // the heightfields' range the tiles were built with
+    float originX = 0.0f, originZ = 0.0f;      // of the tile grid
+    int tilesWithPolygons = 0;
 
     Mesh() = default;
     Mesh(const Mesh&) = delete;
@@ -153,9 +178,6 @@ struct Navigation::Mesh {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(navMesh);
     }
-
-    static std::unique_ptr<Mesh> Build(const std::vector<SourceState>& sources,
-                                       const NavMeshSettings& settings);
 
     // The polygon nearest to the point, searching ever wider boxes so a point far off still finds one.
     dtPolyRef Nearest(const glm::vec3& position, glm::vec3& onMesh) const {
@@ -193,33 +215,56 @@ struct Navigation::Mesh {
     }
 };
 
-std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<SourceState>& sources,
-                                                          const NavMeshSettings& settings) {
-    const float cs = settings.cellSize;
-    const float ch = settings.cellHeight;
-    const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
-    const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
-    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
-    // rest on average, and rounding up would close doorways little wider than two figures' radii.
-    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
-    const float minNormalY = std::cos(settings.maxSlope * 3.14159265f / 180.0f);
+namespace {
 
-    auto mesh = std::make_unique<Mesh>();
-    struct Obstacle {
-        const SourceState* source;
-        std::array<glm::vec3, 8> corners;
-    };
-    std::vector<std::pair<Triangle, unsigned char>> floorTriangles;
-    std::vector<Obstacle> obstacles;
-    glm::vec3 floorMin(std::numeric_limits<float>::max());
-    glm::vec3 floorMax(std::numeric_limits<float>::lowest());
+// Tiles are this many cells wide: a change rebuilds the few tiles it touches (a room's floor, an
+// area's), not the whole hotel.
+constexpr int kTileCells = 48;
+constexpr int kMaxTiles = 4096;         // 12 bits of a polygon reference
+constexpr int kMaxTilePolygons = 1024;  // 10 bits; the rest is the salt Detour needs
+
+// Tiles are numbered from the grid's origin, which a build of the whole mesh sets a margin short of
+// the floors' lowest corner (as a mesh built in one piece would put its grid) and later builds keep,
+// so a tile keeps its cells whatever else is built.
+struct TileGrid {
+    float cellSize;
+    int border;  // cells around a tile that are voxelised too, so its edges match its neighbours'
+    float originX, originZ;
+    float TileWidth() const { return cellSize * kTileCells; }
+    int TileX(float x) const { return static_cast<int>(std::floor((x - originX) / TileWidth())); }
+    int TileZ(float z) const { return static_cast<int>(std::floor((z - originZ) / TileWidth())); }
+};
+
+TileGrid GridOf(const NavMeshSettings& settings, float originX, float originZ) {
+    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / settings.cellSize + 1e-4f));
+    return {settings.cellSize, walkableRadius + 3, originX, originZ};
+}
+
+}  // namespace
+
+Navigation::Prepared Navigation::Prepare(const std::vector<SourceState>& sources,
+                                         const NavMeshSettings& settings) {
+    const float minNormalY = std::cos(settings.maxSlope * 3.14159265f / 180.0f);
+    Prepared prepared;
     for (const SourceState& source : sources) {
         const auto corners = BoxCorners(source.world, source.size, source.offset);
         if (source.kind == static_cast<int>(NavMeshSourceKind::Obstacle)) {
             // A hair smaller for the faces, so a face lying exactly on a cell border does not also block
             // the cell beyond it.
             const glm::vec3 faces = glm::max(source.size - glm::vec3(2e-3f), glm::vec3(0.0f));
-            obstacles.push_back({&source, BoxCorners(source.world, faces, source.offset)});
+            Prepared::Obstacle obstacle{&source,
+                                        BoxCorners(source.world, faces, source.offset),
+                                        glm::vec3(std::numeric_limits<float>::max()),
+                                        glm::vec3(std::numeric_limits<float>::lowest()),
+                                        glm::mat4(1.0f),
+                                        false};
+            for (const glm::vec3& corner : obstacle.corners) {
+                obstacle.low = glm::min(obstacle.low, corner);
+                obstacle.high = glm::max(obstacle.high, corner);
+            }
+            obstacle.solid = std::abs(glm::determinant(source.world)) >= 1e-12f;
+            if (obstacle.solid) obstacle.worldToLocal = glm::inverse(source.world);
+            prepared.obstacles.push_back(obstacle);
             continue;
         }
         const Triangle top[2] = {{corners[2], corners[3], corners[7]}, {corners[2], corners[7], corners[6]}};
@@ -228,51 +273,68 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
             const glm::vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
             const float length = glm::length(normal);
             if (length < 1e-9f || std::abs(normal.y) / length < minNormalY) continue;
-            floorTriangles.emplace_back(triangle, area);
-            mesh->floors.push_back(triangle);
-            for (const glm::vec3& corner : triangle) {
-                floorMin = glm::min(floorMin, corner);
-                floorMax = glm::max(floorMax, corner);
-            }
+            Prepared::Floor floor{triangle, area, glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
+                                  glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
+            prepared.floorMin = glm::min(prepared.floorMin, floor.low);
+            prepared.floorMax = glm::max(prepared.floorMax, floor.high);
+            prepared.floors.push_back(floor);
         }
     }
-    if (floorTriangles.empty()) return nullptr;
+    prepared.heightMin = prepared.floorMin.y - 2.0f * settings.cellHeight;
+    prepared.heightMax = prepared.floorMax.y + settings.agentHeight + 2.0f * settings.cellHeight;
+    return prepared;
+}
 
-    // The grid covers the floors with a margin; obstacles beyond it cannot matter.
-    const float margin = settings.agentRadius + 2.0f * cs;
-    float bmin[3] = {floorMin.x - margin, floorMin.y - 2.0f * ch, floorMin.z - margin};
-    float bmax[3] = {floorMax.x + margin, floorMax.y + settings.agentHeight + 2.0f * ch, floorMax.z + margin};
-    int width = 0;
-    int depth = 0;
-    rcCalcGridSize(bmin, bmax, cs, &width, &depth);
+// Voxelises the part of the sources around one tile and turns it into Detour's tile data, which the
+// caller owns (dtFree); nullptr when nothing there is walkable or the build failed.
+unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSettings& settings, float originX,
+                                     float originZ, int tileX, int tileZ, int& dataSize) {
+    const float cs = settings.cellSize;
+    const float ch = settings.cellHeight;
+    const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
+    const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
+    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
+    // rest on average, and rounding up would close doorways little wider than two figures' radii.
+    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
+    const TileGrid grid = GridOf(settings, originX, originZ);
+    const float tileWidth = grid.TileWidth();
+    const float reach = static_cast<float>(grid.border) * cs;
+    float bmin[3] = {originX + static_cast<float>(tileX) * tileWidth - reach, prepared.heightMin,
+                     originZ + static_cast<float>(tileZ) * tileWidth - reach};
+    float bmax[3] = {bmin[0] + tileWidth + 2.0f * reach, prepared.heightMax,
+                     bmin[2] + tileWidth + 2.0f * reach};
+    const int width = kTileCells + 2 * grid.border;
+    const int depth = kTileCells + 2 * grid.border;
+    const auto overlaps = [&](const glm::vec3& low, const glm::vec3& high) {
+        return high.x >= bmin[0] && low.x <= bmax[0] && high.z >= bmin[2] && low.z <= bmax[2];
+    };
 
     LoggingContext context;
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, width, depth, bmin, bmax, cs, ch)) return nullptr;
 
     // Floors first: a floor rasterised after a box on it would make the box's top walkable.
-    for (const auto& [triangle, area] : floorTriangles) {
-        if (!rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x, area, *solid,
-                                 walkableClimb))
+    bool anyFloor = false;
+    for (const Prepared::Floor& floor : prepared.floors) {
+        if (!overlaps(floor.low, floor.high)) continue;
+        anyFloor = true;
+        const Triangle& t = floor.triangle;
+        if (!rcRasterizeTriangle(&context, &t[0].x, &t[1].x, &t[2].x, floor.area, *solid, walkableClimb))
             return nullptr;
     }
+    if (!anyFloor) return nullptr;
     // An obstacle's faces catch every cell it touches, however thin it is; filling each column whose
     // centre lies inside the box closes it, so the floor under a tall box is not left open.
-    for (const Obstacle& obstacle : obstacles) {
+    for (const Prepared::Obstacle& obstacle : prepared.obstacles) {
+        if (!overlaps(obstacle.low, obstacle.high)) continue;
         for (const Triangle& triangle : BoxTriangles(obstacle.corners)) {
             if (!rcRasterizeTriangle(&context, &triangle[0].x, &triangle[1].x, &triangle[2].x, RC_NULL_AREA,
                                      *solid, walkableClimb))
                 return nullptr;
         }
-        const glm::mat4& world = obstacle.source->world;
-        if (std::abs(glm::determinant(world)) < 1e-12f) continue;
-        const glm::mat4 worldToLocal = glm::inverse(world);
-        glm::vec3 low(std::numeric_limits<float>::max());
-        glm::vec3 high(std::numeric_limits<float>::lowest());
-        for (const glm::vec3& corner : obstacle.corners) {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
+        if (!obstacle.solid) continue;
+        const glm::vec3& low = obstacle.low;
+        const glm::vec3& high = obstacle.high;
         const int x0 = std::max(0, static_cast<int>(std::floor((low.x - bmin[0]) / cs)));
         const int x1 = std::min(width - 1, static_cast<int>(std::floor((high.x - bmin[0]) / cs)));
         const int z0 = std::max(0, static_cast<int>(std::floor((low.z - bmin[2]) / cs)));
@@ -283,8 +345,8 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
                 float top;
                 const float cx = bmin[0] + (static_cast<float>(x) + 0.5f) * cs;
                 const float cz = bmin[2] + (static_cast<float>(z) + 0.5f) * cs;
-                if (!VerticalExtent(worldToLocal, obstacle.source->size, obstacle.source->offset, cx, cz,
-                                    bottom, top))
+                if (!VerticalExtent(obstacle.worldToLocal, obstacle.source->size, obstacle.source->offset, cx,
+                                    cz, bottom, top))
                     continue;
                 if (top < bmin[1]) continue;
                 const int spanMin = std::clamp(static_cast<int>(std::floor((bottom - bmin[1]) / ch)), 0,
@@ -312,7 +374,7 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     // Small floor pieces stay: a one-metre landing is still somewhere to stand.
     const int minRegionArea = static_cast<int>(std::ceil(0.25f / (cs * cs)));
     const int mergeRegionArea = static_cast<int>(std::ceil(9.0f / (cs * cs)));
-    if (!rcBuildRegions(&context, *compact, 0, minRegionArea, mergeRegionArea)) return nullptr;
+    if (!rcBuildRegions(&context, *compact, grid.border, minRegionArea, mergeRegionArea)) return nullptr;
 
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     const int maxEdgeLength = static_cast<int>(12.0f / cs);
@@ -323,9 +385,8 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys)) return nullptr;
     if (polys->npolys == 0) return nullptr;
-    if (polys->nverts >= 0xffff) {
-        LogSink::Instance().Error(
-            "navigation build: the walkable surface has too many vertices for one tile");
+    if (polys->npolys > kMaxTilePolygons) {
+        LogSink::Instance().Error("navigation build: a tile has too many polygons");
         return nullptr;
     }
     for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] != RC_NULL_AREA ? kWalkFlag : 0;
@@ -342,35 +403,43 @@ std::unique_ptr<Navigation::Mesh> Navigation::Mesh::Build(const std::vector<Sour
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = settings.agentClimb;
+    params.tileX = tileX;
+    params.tileY = tileZ;
+    params.tileLayer = 0;
     rcVcopy(params.bmin, polys->bmin);
     rcVcopy(params.bmax, polys->bmax);
     params.cs = cs;
     params.ch = ch;
     params.buildBvTree = true;
     unsigned char* data = nullptr;
-    int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
         LogSink::Instance().Error(
             "navigation build: the polygons could not be turned into a navigation mesh");
         return nullptr;
     }
-    mesh->navMesh = dtAllocNavMesh();
-    if (mesh->navMesh == nullptr || dtStatusFailed(mesh->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        LogSink::Instance().Error("navigation build: the navigation mesh could not be initialised");
-        return nullptr;
+    return data;
+}
+
+bool Navigation::BuildTiles(const Prepared& prepared, const std::set<std::pair<int, int>>& tiles) {
+    Mesh& mesh = *_mesh;
+    for (const auto& [x, z] : tiles) {
+        if (const dtTileRef old = mesh.navMesh->getTileRefAt(x, z, 0)) {
+            const dtMeshTile* tile = mesh.navMesh->getTileByRef(old);
+            if (tile != nullptr && tile->header != nullptr && tile->header->polyCount > 0)
+                --mesh.tilesWithPolygons;
+            mesh.navMesh->removeTile(old, nullptr, nullptr);
+        }
+        int size = 0;
+        unsigned char* data = BuildTile(prepared, _settings, mesh.originX, mesh.originZ, x, z, size);
+        if (data == nullptr) continue;
+        if (dtStatusFailed(mesh.navMesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            LogSink::Instance().Error("navigation build: a tile could not be added to the navigation mesh");
+            continue;
+        }
+        ++mesh.tilesWithPolygons;
     }
-    mesh->query = dtAllocNavMeshQuery();
-    if (mesh->query == nullptr || dtStatusFailed(mesh->query->init(mesh->navMesh, kMaxQueryNodes))) {
-        LogSink::Instance().Error("navigation build: the path query could not be initialised");
-        return nullptr;
-    }
-    mesh->filter.setIncludeFlags(kWalkFlag);
-    mesh->filter.setExcludeFlags(0);
-    mesh->heightTolerance = settings.agentClimb + 2.0f * ch;
-    mesh->boundsMin = glm::vec3(polys->bmin[0], polys->bmin[1], polys->bmin[2]);
-    mesh->boundsMax = glm::vec3(polys->bmax[0], polys->bmax[1], polys->bmax[2]);
-    return mesh;
+    return mesh.tilesWithPolygons > 0;
 }
 
 Navigation::Navigation(Engine& engine) : _engine(engine) {
@@ -391,6 +460,7 @@ void Navigation::SetSettings(const NavMeshSettings& settings) {
         throw std::invalid_argument("navigation settings need positive cell sizes and agent height");
     _settings = settings;
     _dirty = true;
+    _settingsChanged = true;
 }
 
 void Navigation::Register(NavMeshSource& source) {
@@ -434,22 +504,165 @@ bool Navigation::SourcesChanged() const {
 }
 
 void Navigation::OnFrameStarted() {
-    if (SourcesChanged()) Rebuild();
+    if (SourcesChanged()) Update();
 }
 
 void Navigation::OnBeforeUpdate() {
-    if (_dirty) Rebuild();
+    if (_dirty) Update();
 }
 
 void Navigation::Rebuild() {
+    Build(CaptureSources(), nullptr);
+}
+
+namespace {
+
+std::pair<glm::vec3, glm::vec3> Extent(const glm::mat4& world, const glm::vec3& size,
+                                       const glm::vec3& offset) {
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : BoxCorners(world, size, offset)) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, high};
+}
+
+}  // namespace
+
+void Navigation::Update() {
+    std::vector<SourceState> states = CaptureSources();
+    if (_mesh == nullptr || _settingsChanged) {
+        Build(std::move(states), nullptr);
+        return;
+    }
+    // Where every source that came, went or changed was and is.
+    std::vector<std::pair<glm::vec3, glm::vec3>> touched;
+    std::unordered_map<const NavMeshSource*, size_t> before;
+    for (size_t i = 0; i < _builtSources.size(); ++i) before.emplace(_builtSources[i], i);
+    std::vector<bool> kept(_builtSources.size(), false);
+    for (size_t i = 0; i < _sources.size(); ++i) {
+        const auto found = before.find(_sources[i]);
+        if (found != before.end()) {
+            kept[found->second] = true;
+            if (_builtFrom[found->second] == states[i]) continue;
+            const SourceState& old = _builtFrom[found->second];
+            touched.push_back(Extent(old.world, old.size, old.offset));
+        }
+        touched.push_back(Extent(states[i].world, states[i].size, states[i].offset));
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i])
+            touched.push_back(Extent(_builtFrom[i].world, _builtFrom[i].size, _builtFrom[i].offset));
+    }
+    const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
+    const float reach = static_cast<float>(grid.border) * grid.cellSize;
+    std::set<std::pair<int, int>> tiles;
+    for (const auto& [low, high] : touched) {
+        for (int z = grid.TileZ(low.z - reach); z <= grid.TileZ(high.z + reach); ++z)
+            for (int x = grid.TileX(low.x - reach); x <= grid.TileX(high.x + reach); ++x) tiles.emplace(x, z);
+    }
+    Build(std::move(states), &tiles);
+}
+
+void Navigation::Build(std::vector<SourceState> states, const std::set<std::pair<int, int>>* tiles) {
     const auto started = std::chrono::steady_clock::now();
-    _builtFrom = CaptureSources();
+    _builtFrom = std::move(states);
+    _builtSources.assign(_sources.begin(), _sources.end());
     _dirty = false;
     ++_buildCount;
-    _mesh.reset();
-    _mesh = Mesh::Build(_builtFrom, _settings);
-    _buildMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    _tilesBuilt = 0;
+    _builtWhole = true;
+    _rebuiltBounds.clear();
+    const Prepared prepared = Prepare(_builtFrom, _settings);
+    const auto finish = [&] {
+        _buildMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
+    if (prepared.floors.empty()) {
+        _mesh.reset();
+        finish();
+        return;
+    }
+    // Every tile again when the heights the tiles share moved (a floor higher or lower than all
+    // before) or the settings changed.
+    const bool whole = tiles == nullptr || _mesh == nullptr || _settingsChanged ||
+                       _mesh->heightMin != prepared.heightMin || _mesh->heightMax != prepared.heightMax;
+    _settingsChanged = false;
+    std::set<std::pair<int, int>> all;
+    if (whole) {
+        _mesh = std::make_unique<Mesh>();
+        const float margin = _settings.agentRadius + 2.0f * _settings.cellSize;
+        _mesh->originX = prepared.floorMin.x - margin;
+        _mesh->originZ = prepared.floorMin.z - margin;
+        const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
+        dtNavMeshParams params{};
+        params.orig[0] = _mesh->originX;
+        params.orig[1] = 0.0f;
+        params.orig[2] = _mesh->originZ;
+        params.tileWidth = grid.TileWidth();
+        params.tileHeight = grid.TileWidth();
+        params.maxTiles = kMaxTiles;
+        params.maxPolys = kMaxTilePolygons;
+        _mesh->navMesh = dtAllocNavMesh();
+        _mesh->query = dtAllocNavMeshQuery();
+        if (_mesh->navMesh == nullptr || dtStatusFailed(_mesh->navMesh->init(&params)) ||
+            _mesh->query == nullptr || dtStatusFailed(_mesh->query->init(_mesh->navMesh, kMaxQueryNodes))) {
+            LogSink::Instance().Error("navigation build: the navigation mesh could not be initialised");
+            _mesh.reset();
+            finish();
+            return;
+        }
+        _mesh->filter.setIncludeFlags(kWalkFlag);
+        _mesh->filter.setExcludeFlags(0);
+        _mesh->heightTolerance = _settings.agentClimb + 2.0f * _settings.cellHeight;
+        _mesh->heightMin = prepared.heightMin;
+        _mesh->heightMax = prepared.heightMax;
+        const float reach = static_cast<float>(grid.border) * grid.cellSize;
+        for (int z = grid.TileZ(prepared.floorMin.z - reach); z <= grid.TileZ(prepared.floorMax.z + reach);
+             ++z)
+            for (int x = grid.TileX(prepared.floorMin.x - reach);
+                 x <= grid.TileX(prepared.floorMax.x + reach); ++x)
+                all.emplace(x, z);
+        tiles = &all;
+    }
+    _mesh->floors.clear();
+    for (const Prepared::Floor& floor : prepared.floors) _mesh->floors.push_back(floor.triangle);
+    _mesh->boundsMin = prepared.floorMin;
+    _mesh->boundsMax = prepared.floorMax;
+    _tilesBuilt = tiles->size();
+    if (!whole) {
+        _builtWhole = false;
+        const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
+        for (const auto& [x, z] : *tiles) {
+            const glm::vec3 low(_mesh->originX + static_cast<float>(x) * grid.TileWidth(), 0.0f,
+                                _mesh->originZ + static_cast<float>(z) * grid.TileWidth());
+            _rebuiltBounds.emplace_back(low, low + glm::vec3(grid.TileWidth(), 0.0f, grid.TileWidth()));
+        }
+    }
+    if (!BuildTiles(prepared, *tiles)) {
+        _mesh.reset();
+        _builtWhole = true;
+    }
+    finish();
+}
+
+bool Navigation::MayChangeWay(uint64_t build, const glm::vec3& from, const glm::vec3& to,
+                              float length) const {
+    if (build == _buildCount) return false;
+    if (build + 1 != _buildCount || _builtWhole) return true;
+    const auto across = [](const glm::vec3& point, const glm::vec3& low, const glm::vec3& high) {
+        const float dx = std::max({low.x - point.x, 0.0f, point.x - high.x});
+        const float dz = std::max({low.z - point.z, 0.0f, point.z - high.z});
+        return std::sqrt(dx * dx + dz * dz);
+    };
+    // A way through a tile is at least as long as the distances from both ends to it; the search
+    // may look somewhat beyond the shortest way, hence the slack.
+    const float reach = 1.25f * length + 2.0f;
+    for (const auto& [low, high] : _rebuiltBounds) {
+        if (across(from, low, high) + across(to, low, high) <= reach) return true;
+    }
+    return false;
 }
 
 std::vector<glm::vec3> Navigation::ComputePath(const glm::vec3& from, const glm::vec3& to,

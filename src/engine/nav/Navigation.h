@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -24,8 +26,10 @@ struct NavMeshSettings {
 
 // The walkable surface of every loaded scene and the path queries on it.
 //
-// Built from the registered NavMeshSource boxes, as one tile. The mesh is rebuilt at the start of
-// the next frame whenever a source was added, removed, moved or changed, and at once by Rebuild().
+// Built from the registered NavMeshSource boxes in square tiles on a fixed grid. At the start of the
+// next frame after a source was added, removed, moved or changed, only the tiles it touched (where
+// it was and where it is) are built again, so opening an area costs its few tiles, not the hotel;
+// Rebuild() builds every tile at once.
 // Every query answers in world space; heights of returned points are those of the floor faces
 // themselves, not of the voxelised approximation, so a point set on a floor comes back unchanged.
 class Navigation {
@@ -44,12 +48,18 @@ public:
     void Unregister(NavMeshSource& source);
     const std::vector<NavMeshSource*>& Sources() const { return _sources; }
 
-    // Builds the mesh from the current sources now.
+    // Builds the whole mesh from the current sources now.
     void Rebuild();
     bool HasMesh() const;
     // Builds so far, including builds that found nothing walkable; agents re-path when it changes.
     uint64_t BuildCount() const { return _buildCount; }
     double BuildMilliseconds() const { return _buildMilliseconds; }  // of the last build
+    size_t TilesBuilt() const { return _tilesBuilt; }                // by the last build
+    // Whether a build after `build` may have changed the way from `from` to `to` of a path
+    // `length` metres long: only a rebuilt tile that path crosses, or one a way no longer than it
+    // could cross, can change it. True when more than one build came since, or the last one built
+    // everything.
+    bool MayChangeWay(uint64_t build, const glm::vec3& from, const glm::vec3& to, float length) const;
 
     // The corners of the shortest path, from the point on the mesh closest to `from` to the point on
     // the mesh closest to `to`; empty when there is no mesh or that point cannot be reached.
@@ -68,6 +78,7 @@ public:
 
 private:
     struct Mesh;
+    struct Prepared;
     struct SourceState {
         glm::mat4 world;
         glm::vec3 size;
@@ -81,13 +92,25 @@ private:
     void OnBeforeUpdate();
     bool SourcesChanged() const;
     std::vector<SourceState> CaptureSources() const;
+    // Builds again the tiles the changes since the last build touched.
+    void Update();
+    void Build(std::vector<SourceState> states, const std::set<std::pair<int, int>>* tiles);
+    static Prepared Prepare(const std::vector<SourceState>& sources, const NavMeshSettings& settings);
+    static unsigned char* BuildTile(const Prepared& prepared, const NavMeshSettings& settings, float originX,
+                                    float originZ, int tileX, int tileZ, int& dataSize);
+    bool BuildTiles(const Prepared& prepared, const std::set<std::pair<int, int>>& tiles);
     std::vector<glm::vec3> ComputePath(const glm::vec3& from, const glm::vec3& to, bool allowPartial) const;
 
     Engine& _engine;
     NavMeshSettings _settings;
-    std::vector<NavMeshSource*> _sources;  // registration order
-    std::vector<SourceState> _builtFrom;   // what the current mesh was built from
+    std::vector<NavMeshSource*> _sources;             // registration order
+    std::vector<SourceState> _builtFrom;              // what the current mesh was built from
+    std::vector<const NavMeshSource*> _builtSources;  // whose states those are
     bool _dirty = false;
+    bool _settingsChanged = false;  // every tile has to be built again
+    size_t _tilesBuilt = 0;
+    bool _builtWhole = true;  // the last build built every tile (or removed the mesh)
+    std::vector<std::pair<glm::vec3, glm::vec3>> _rebuiltBounds;  // of the tiles the last build built
     uint64_t _buildCount = 0;
     double _buildMilliseconds = 0.0;
     std::unique_ptr<Mesh> _mesh;

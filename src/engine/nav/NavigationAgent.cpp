@@ -98,7 +98,7 @@ void NavigationAgent::Update() {
         // The surface changed under the path; an agent that stands at its destination stays put.
         const bool arrived =
             !HasPath() && glm::distance(GetTransform().Position(), _destination) <= kSamePoint;
-        if (!arrived) PlanPath();
+        if (!arrived && MayHaveBetterPath()) PlanPath();
         _plannedOnBuild = GetNavigation().BuildCount();
     }
     FollowPath(GetEngine().GetTime().DeltaTime());
@@ -132,6 +132,20 @@ void NavigationAgent::KeepOnSurface() {
     } else {
         Place(navigation.MoveAlongSurface(_lastPosition, position));
     }
+}
+
+bool NavigationAgent::MayHaveBetterPath() const {
+    if (!HasPath()) return true;
+    const glm::vec3& end = _corners.back();
+    if (glm::length(glm::vec2(end.x - _destination.x, end.z - _destination.z)) > kSamePoint) return true;
+    const glm::vec3 position = GetTransform().Position();
+    float left = 0.0f;
+    glm::vec3 from = position;
+    for (size_t i = _next; i < _corners.size(); ++i) {
+        left += glm::distance(from, _corners[i]);
+        from = _corners[i];
+    }
+    return GetNavigation().MayChangeWay(_plannedOnBuild, position, _destination, left);
 }
 
 void NavigationAgent::PlanPath() {

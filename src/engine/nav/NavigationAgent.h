@@ -61,6 +61,8 @@ private:
     Navigation& GetNavigation() const;
     void KeepOnSurface();
     void PlanPath();
+    // After the surface changed: whether the change may touch the path or open a shorter one.
+    bool MayHaveBetterPath() const;
     void FollowPath(float deltaTime);
     void TurnTowards(const glm::vec3& direction, float deltaTime);
     void Place(const glm::vec3& position);

@@ -30,6 +30,8 @@ public:
     // Enabled, and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
+    // Callbacks across components run in this order.
+    uint64_t CreationOrder() const { return _creationOrder; }
 
 protected:
     Component() = default;
@@ -38,18 +40,23 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class Engine;
 
+    // The steps run each frame. The engine stops calling one its class leaves out: these empty
+    // versions say so when they run, and being private no override can call them by mistake.
+    virtual void Update() { _emptySteps |= kNoUpdate; }
+    virtual void LateUpdate() { _emptySteps |= kNoLateUpdate; }
+    virtual void FixedUpdate() { _emptySteps |= kNoFixedUpdate; }
+
+    static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+
     GameObject* _gameObject = nullptr;
+    uint8_t _emptySteps = 0;  // the steps found to do nothing, which the passes skip
     uint64_t _creationOrder = 0;
-    size_t _registryIndex = 0;  // position in the engine's creation-order list
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet

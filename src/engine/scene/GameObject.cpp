@@ -17,23 +17,25 @@ std::string GameObject::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->_parent) {
-        if (!object->_activeSelf) return false;
-    }
-    return !_destroyed;
+void GameObject::RefreshActiveInHierarchy() {
+    _activeInHierarchy = _activeSelf && (_parent == nullptr || _parent->_activeInHierarchy);
+    for (const auto& child : _children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     _engine->RefreshActive(*this);
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
+    ++_engine->_hierarchyVersion;
     _children.push_back(std::make_unique<GameObject>(*_engine, *_scene, std::move(name)));
-    _children.back()->_parent = this;
-    return *_children.back();
+    GameObject& child = *_children.back();
+    child._parent = this;
+    child._activeInHierarchy = _activeInHierarchy;
+    return child;
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Container() {
@@ -63,6 +65,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _parent = parent;
     if (parent != nullptr) _scene = parent->_scene;
     Container().push_back(std::move(self));
+    RefreshActiveInHierarchy();
+    _transform.Invalidate();
 
     if (worldPositionStays) {
         _transform.SetPosition(position);

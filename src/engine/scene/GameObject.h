@@ -32,7 +32,8 @@ public:
     std::string Path() const;
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so asking costs no walk up the tree.
+    bool ActiveInHierarchy() const { return _activeInHierarchy && !_destroyed; }
     void SetActive(bool active);
 
     Transform& GetTransform() { return _transform; }
@@ -112,6 +113,8 @@ private:
     friend class Scene;
 
     void AttachComponent(std::shared_ptr<Component> component);
+    // Recomputes the cached active-in-hierarchy flag of this object and its descendants.
+    void RefreshActiveInHierarchy();
     std::unique_ptr<GameObject> DetachFromContainer();
     std::vector<std::unique_ptr<GameObject>>& Container();
 
@@ -127,6 +130,7 @@ private:
     GameObject* _parent = nullptr;
     std::string _name;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // this and every ancestor active
     bool _destroyPending = false;
     bool _destroyed = false;
     Transform _transform;

@@ -12,11 +12,51 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::Invalidate() {
+    if (_dirty) return;
+    _dirty = true;
+    for (size_t i = 0; i < _owner->ChildCount(); ++i) _owner->Child(i).GetTransform().Invalidate();
+}
+
+void Transform::Refresh() const {
+    const Transform* parent = Parent();
+    if (parent != nullptr) {
+        _localToWorld = parent->LocalToWorldMatrix() * LocalMatrix();
+        _worldRotation = parent->_worldRotation * _localRotation;
+    } else {
+        _localToWorld = LocalMatrix();
+        _worldRotation = _localRotation;
+    }
+    _dirty = false;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == _localPosition) return;
+    _localPosition = position;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == _localRotation) return;
+    _localRotation = normalized;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == _localScale) return;
+    _localScale = scale;
+    Invalidate();
+}
+
 glm::vec3 Transform::LocalEulerAngles() const {
     return QuatToEuler(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
+    const glm::quat rotation = EulerToQuat(degrees);
+    if (rotation == _localRotation) return;
+    _localRotation = rotation;
+    Invalidate();
 }
 
 glm::vec3 Transform::Position() const {
@@ -26,17 +66,17 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    if (_dirty) Refresh();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = Parent();
-    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -66,9 +106,9 @@ glm::mat4 Transform::LocalMatrix() const {
            glm::scale(glm::mat4(1.0f), _localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (_dirty) Refresh();
+    return _localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {

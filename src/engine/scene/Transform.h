@@ -9,7 +9,9 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a GameObject relative to its parent (local) and to the world.
-// The hierarchy itself lives in GameObject; Transform reads it.
+// The hierarchy itself lives in GameObject; Transform reads it. The world matrix and rotation are
+// kept until this transform or one of its ancestors changes (or the object moves to another
+// parent), so reading them again costs nothing.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
@@ -20,11 +22,11 @@ public:
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position);
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale);
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -41,7 +43,7 @@ public:
     glm::vec3 Up() const;       // world +Y
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
@@ -49,11 +51,22 @@ public:
     // Turns +Z towards the point, keeping +Y as close to world up as possible.
     void LookAt(const glm::vec3& worldPoint);
 
+    // The world pose of this transform and its descendants has to be worked out again: one of
+    // their local poses or parents changed. Setters and reparenting call it.
+    void Invalidate();
+
 private:
+    void Refresh() const;
+
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // Worked out on demand. While dirty, every descendant is dirty too, so invalidating stops at
+    // the first transform already dirty.
+    mutable bool _dirty = true;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

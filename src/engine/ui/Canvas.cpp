@@ -178,7 +178,66 @@ void Canvas::PlaceRoot() {
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     PlaceRoot();
-    if (GetGameObject().ActiveInHierarchy()) Layout(GetGameObject(), Rect{});
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    if (Mode == RenderMode::WorldSpace && LayoutIsCurrent()) return;
+    Layout(GetGameObject(), Rect{});
+    if (Mode == RenderMode::WorldSpace) RememberLayout();
+}
+
+bool Canvas::LayoutIsCurrent() const {
+    if (_controlled) return false;
+    // The object tree changed somewhere: whether below this canvas is told by walking it, which
+    // is far cheaper than laying it out.
+    if (_laidOutVersion != GetEngine().HierarchyVersion()) {
+        if (!SameTree()) return false;
+        _laidOutVersion = GetEngine().HierarchyVersion();
+    }
+    for (const LaidOut& entry : _laidOut) {
+        if (entry.object->ActiveSelf() != entry.activeSelf) return false;
+        if (entry.rect != nullptr && !(entry.rect->Inputs() == entry.inputs)) return false;
+    }
+    return true;
+}
+
+bool Canvas::SameTree() const {
+    size_t at = 0;
+    size_t component = 0;
+    std::vector<GameObject*> pending{&GetGameObject()};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (at >= _laidOut.size()) return false;
+        const LaidOut& entry = _laidOut[at++];
+        const auto& components = object->Components();
+        if (entry.object != object || entry.childCount != object->ChildCount() ||
+            entry.componentCount != components.size())
+            return false;
+        for (const auto& held : components)
+            if (_laidOutComponents[component++] != held.get()) return false;
+        for (size_t i = object->ChildCount(); i-- > 0;) pending.push_back(&object->Child(i));
+    }
+    return at == _laidOut.size();
+}
+
+void Canvas::RememberLayout() {
+    _laidOut.clear();
+    _laidOutComponents.clear();
+    bool controlled = false;
+    std::vector<GameObject*> pending{&GetGameObject()};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (!LayoutControllers(*object).empty()) controlled = true;
+        auto* rect = object->GetComponent<RectTransform>();
+        const auto& components = object->Components();
+        _laidOut.push_back({object, rect, object->ActiveSelf(), object->ChildCount(), components.size(),
+                            rect ? rect->Inputs() : RectTransform::LayoutInputs{}});
+        for (const auto& held : components) _laidOutComponents.push_back(held.get());
+        for (size_t i = object->ChildCount(); i-- > 0;) pending.push_back(&object->Child(i));
+    }
+    // Layout controllers may size things by what they find: they get their pass every time.
+    _controlled = controlled;
+    _laidOutVersion = GetEngine().HierarchyVersion();
 }
 
 std::vector<UiElement> Canvas::DrawList() {

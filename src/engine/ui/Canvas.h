@@ -70,7 +70,9 @@ public:
     // True when no ancestor holds a canvas.
     bool IsRoot() const;
 
-    // Runs the layout pass: sizes and places every active rectangle below the canvas.
+    // Runs the layout pass: sizes and places every active rectangle below the canvas. A world-space
+    // canvas without layout controllers skips it while nothing it reads changed since the last one
+    // (rectangles, Transforms moved by hand, objects shown or hidden, the object tree).
     void UpdateLayout();
     // Every active element with a graphic, in draw order (back to front), after a layout pass.
     std::vector<UiElement> DrawList();
@@ -86,6 +88,23 @@ private:
     // kept until the object tree changes.
     mutable uint64_t _rootVersion = UINT64_MAX;
     mutable bool _isRoot = true;
+
+    // What the last layout pass of a world-space canvas left, object by object (depth first, the
+    // hidden ones too, since showing one changes the pass).
+    struct LaidOut {
+        GameObject* object;
+        RectTransform* rect;  // or nullptr
+        bool activeSelf;
+        size_t childCount, componentCount;  // its components follow the previous ones' in _laidOutComponents
+        RectTransform::LayoutInputs inputs;
+    };
+    bool LayoutIsCurrent() const;
+    void RememberLayout();
+    bool SameTree() const;
+    std::vector<LaidOut> _laidOut;
+    std::vector<const Component*> _laidOutComponents;
+    bool _controlled = true;                        // layout controllers below: always laid out
+    mutable uint64_t _laidOutVersion = UINT64_MAX;  // the engine's hierarchy version _laidOut matches
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ Canvas* RectTransform::RootCanvas() const {
     return found;
 }
 
+RectTransform::LayoutInputs RectTransform::Inputs() const {
+    return {AnchorMin,    AnchorMax, Pivot, SizeDelta, _anchoredPosition, GetTransform().LocalPosition(),
+            _anchoredSet, _written};
+}
+
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = GetGameObject().Parent();
     if (parent == nullptr) return {};

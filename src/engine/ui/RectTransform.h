@@ -93,6 +93,16 @@ public:
     // A root canvas on this very object, or nullptr.
     Canvas* OwnRootCanvas() const;
 
+    // Everything of this element a layout pass reads, to tell whether another pass would change
+    // anything.
+    struct LayoutInputs {
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        glm::vec3 local;  // of the Transform
+        bool anchoredSet, written;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs Inputs() const;
+
 private:
     Rect ParentRect() const;
     glm::vec2 AnchorReference(const Rect& parent) const;

@@ -28,7 +28,6 @@ void ItemFillBarView::OnModelChanged(ItemModel& model) {
 }
 
 void ItemFillBarView::Update() {
-    ItemView::Update();
     if (_fillBar == nullptr) return;
     const engine::Camera* camera = engine::Camera::Main(GetEngine());
     if (camera == nullptr) return;

@@ -151,7 +151,8 @@ TEST(NavigationAreas, TagPolygonsWithTheirFloorsAreaAndConnectNeighbouringAreas)
     }
     const auto path = navigation.FindPath({-5, 0, 0}, {5, 0, 12});
     ASSERT_FALSE(path.empty());
-    EXPECT_NEAR(PathLength(path), glm::distance(glm::vec3(-5, 0, 0), glm::vec3(5, 0, 12)), 1e-3f);
+    // Straight across the three floors; tiles meet along edges stored to a few millimetres.
+    EXPECT_NEAR(PathLength(path), glm::distance(glm::vec3(-5, 0, 0), glm::vec3(5, 0, 12)), 5e-3f);
 }
 
 TEST(NavigationAreas, AHiddenFloorStopsBeingWalkableAtTheNextFrame) {
@@ -294,6 +295,49 @@ TEST(NavMeshSourceContent, ReadsItsFieldsByNameAndRefusesBadValues) {
             EXPECT_EQ(error.Path(), std::string("/components/0") + c.field) << c.json;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A long hall of three rooms in a row, the far one closed off by a wall and hidden: opening it
+// rebuilds the tiles around it only, and tells which ways it may have changed.
+TEST(NavigationTiles, AChangeBuildsOnlyTheTilesItTouchesAndSaysWhichWaysItMayChange) {
+    NavScene nav;
+    nav.Floor("Near", 0, 0, 10, 30, 1);
+    nav.Floor("Middle", 0, 30, 10, 30, 2);
+    auto& far = nav.Floor("Far", 0, 60, 10, 30, 3);
+    auto& wall = nav.Block("Wall", 0, 45, 10, 0.4f);
+    far.SetActive(false);
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+    const size_t everyTile = navigation.TilesBuilt();
+    EXPECT_EQ(navigation.AreaAt({0, 0, 60}), -1);
+    const auto blocked = navigation.FindPathTowards({0, 0, 0}, {0, 0, 70});
+    ASSERT_FALSE(blocked.empty());
+    EXPECT_LT(blocked.back().z, 45.0f) << "the wall closes the way";
+    const std::vector<glm::vec3> nearWay = navigation.FindPath({0, 0, -10}, {2, 0, 10});
+    ASSERT_FALSE(nearWay.empty());
+    uint64_t planned = navigation.BuildCount();
+
+    far.SetActive(true);
+    nav.engine.Frame();
+    EXPECT_LT(navigation.TilesBuilt(), everyTile);
+    EXPECT_EQ(navigation.AreaAt({0, 0, 60}), 3);
+    EXPECT_EQ(navigation.FindPath({0, 0, -10}, {2, 0, 10}), nearWay) << "far from the change, nothing moved";
+    EXPECT_FALSE(navigation.MayChangeWay(planned, {0, 0, -10}, {2, 0, 10}, PathLength(nearWay)));
+    EXPECT_TRUE(navigation.MayChangeWay(planned, {0, 0, 40}, {0, 0, 58}, 18.0f));
+    EXPECT_TRUE(navigation.MayChangeWay(planned - 1, {0, 0, -10}, {2, 0, 10}, PathLength(nearWay)))
+        << "two builds later nothing is known of the first one";
+
+    wall.SetActive(false);
+    nav.engine.Frame();
+    EXPECT_LT(navigation.TilesBuilt(), everyTile);
+    const auto through = navigation.FindPathTowards({0, 0, 0}, {0, 0, 70});
+    ASSERT_FALSE(through.empty());
+    EXPECT_EQ(through.back(), glm::vec3(0, 0, 70)) << "the wall that went opens the way";
+    EXPECT_NEAR(PathLength(through), 70.0f, 0.05f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -44,6 +45,11 @@ private:
     std::vector<std::string>& _calls;
     std::string _name;
 };
+
+std::vector<std::string> WithoutFixedSteps(std::vector<std::string> calls) {
+    std::erase_if(calls, [](const std::string& call) { return call.ends_with(".FixedUpdate"); });
+    return calls;
+}
 
 TEST(EngineLifecycle, RunsCallbacksInCreationOrderWithStartBeforeTheFirstUpdate) {
     std::vector<std::string> calls;
@@ -128,6 +134,60 @@ TEST(EngineLifecycle, AnExceptionInOneCallbackIsLoggedAndTheNextCallbackStillRun
     EXPECT_EQ(lines[0].level, engine::LogLevel::Exception);
     EXPECT_NE(lines[0].text.find("Update on Bad"), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[0].text.find("boom"), std::string::npos);
+}
+
+// The passes walk the enabled components only; what a callback switches on or off takes effect at
+// once for the components after it, and what it creates waits for the next frame.
+TEST(EngineLifecycle, ChangesDuringAPassTakeEffectInCreationOrderForTheComponentsAfterIt) {
+    std::vector<std::string> calls;
+    Engine engine({.frameStep = 0.01});
+    auto& scene = engine.CreateScene("Test");
+    auto& a = scene.CreateObject("A").AddComponent<Recorder>(calls, "a");
+    auto& b = scene.CreateObject("B").AddComponent<Recorder>(calls, "b");
+    auto& c = scene.CreateObject("C").AddComponent<Recorder>(calls, "c");
+    scene.CreateObject("D").AddComponent<Recorder>(calls, "d");
+    engine.Frame();
+    c.SetEnabled(false);
+    bool once = true;
+    a.onUpdate = [&] {
+        if (!std::exchange(once, false)) return;
+        b.SetEnabled(false);
+        c.SetEnabled(true);
+        a.GetGameObject().AddComponent<Recorder>(calls, "e");
+    };
+    calls.clear();
+    engine.Frame();
+    EXPECT_EQ(
+        WithoutFixedSteps(calls),
+        (std::vector<std::string>{"a.Update", "b.OnDisable", "c.OnEnable", "e.Awake", "e.OnEnable",
+                                  "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+    calls.clear();
+    engine.Frame();
+    EXPECT_EQ(WithoutFixedSteps(calls),
+              (std::vector<std::string>{"e.Start", "a.Update", "c.Update", "d.Update", "e.Update",
+                                        "a.LateUpdate", "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+}
+
+TEST(EngineLifecycle, AnObjectMovedUnderAnInactiveParentLeavesThePassesUntilItIsActiveAgain) {
+    std::vector<std::string> calls;
+    Engine engine;
+    auto& scene = engine.CreateScene("Test");
+    auto& hidden = scene.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& mover = scene.CreateObject("Mover");
+    auto& grandchild = mover.CreateChild("Child");
+    grandchild.AddComponent<Recorder>(calls, "g");
+    engine.Frame();
+
+    mover.SetParent(&hidden);
+    EXPECT_FALSE(grandchild.ActiveInHierarchy());
+    calls.clear();
+    engine.Frame();
+    EXPECT_EQ(WithoutFixedSteps(calls), (std::vector<std::string>{}));
+    hidden.SetActive(true);
+    EXPECT_TRUE(grandchild.ActiveInHierarchy());
+    engine.Frame();
+    EXPECT_EQ(WithoutFixedSteps(calls), (std::vector<std::string>{"g.OnEnable", "g.Update", "g.LateUpdate"}));
 }
 
 TEST(EngineFrameClock, AVirtualClockAdvancesExactlyOneFrameStepPerFrameAndScalesGameTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/GridLayoutGroup.h"
@@ -106,5 +107,82 @@ INSTANTIATE_TEST_SUITE_P(
         FitterCase{"FitInParent", engine::AspectMode::FitInParent, 1.0f, {500, 500}},
         FitterCase{"EnvelopeParent", engine::AspectMode::EnvelopeParent, 1.0f, {1000, 1000}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A world-space label is laid out again only when something it reads changed; each of these
+// changes must still reach the next pass.
+TEST(WorldCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
+    uitest::UiFixture ui;
+    ui.canvas.Mode = engine::RenderMode::WorldSpace;
+    auto& root = ui.canvasObject.AddComponent<engine::RectTransform>();
+    root.SizeDelta = {200, 100};
+    auto& price = ui.Element("Price", {1, 1}, {20, 10});  // top right corner
+    auto& badge = ui.Element(price.GetGameObject(), "Badge", {0, 0}, {4, 4});
+    badge.GetGameObject().SetActive(false);
+    engine::EventSystem& events = ui.engine.GetEventSystem();
+    events.UpdateLayout();
+    const auto local = [](engine::RectTransform& rect) {
+        return glm::vec2(rect.GetTransform().LocalPosition());
+    };
+    EXPECT_EQ(local(price), glm::vec2(100, 50));
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec2 price, badge;
+    };
+    const std::vector<Step> steps{
+        {"the label grows",
+         [&] {
+             root.SizeDelta = {300, 100};
+         },
+         {150, 50},
+         {}},
+        {"the price moves its anchors",
+         [&] {
+             price.AnchorMin = price.AnchorMax = {0, 0};
+         },
+         {-150, -50},
+         {}},
+        {"the price gets an anchored position",
+         [&] {
+             price.SetAnchoredPosition({5, 5}, false);
+         },
+         {-145, -45},
+         {}},
+        {"a tween moves the price",
+         [&] {
+             price.GetTransform().SetLocalPosition({0, 0, 0});
+         },
+         {0, 0},
+         {}},
+        {"the hidden badge shows, placed in its parent",
+         [&] {
+             price.SizeDelta = {40, 20};
+             badge.GetGameObject().SetActive(true);
+         },
+         {0, 0},
+         {-20, -10}},
+        {"a new element is added",
+         [&] {
+             ui.Element("Info", {0.5f, 1}, {10, 10});
+         },
+         {0, 0},
+         {-20, -10}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        events.UpdateLayout();
+        EXPECT_EQ(local(price), step.price) << step.change;
+        if (badge.GetGameObject().ActiveSelf()) {
+            EXPECT_EQ(local(badge), step.badge) << step.change;
+        }
+    }
+    auto* info = ui.canvasObject.Find("Info")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(local(*info), glm::vec2(0, 50));
+}
 
 }  // namespace

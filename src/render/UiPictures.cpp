@@ -1,0 +1,19 @@
+#include "render/UiPictures.h"
+
+#include "render/BakedCache.h"
+
+namespace render {
+
+UiPictures UiPictures::Make(const std::filesystem::path& cacheDirectory) {
+    const BakedCache cache(cacheDirectory);
+    UiPictures pictures;
+    pictures.font = std::make_unique<Font>(HOTEL_FONT_FILE, cache);
+    pictures.sprites = std::make_unique<SpriteAtlas>(cache);
+    return pictures;
+}
+
+std::future<UiPictures> UiPictures::Prepare(const std::filesystem::path& cacheDirectory) {
+    return std::async(std::launch::async, [cacheDirectory] { return Make(cacheDirectory); });
+}
+
+}  // namespace render
