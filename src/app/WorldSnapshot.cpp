@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/StaffSnapshot.h"
 #include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
 #include "core/TypeName.h"
@@ -189,6 +190,7 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
     }
     state["notifications"] = std::move(notifications);
     AddSupplySnapshot(state, manager, play);
+    AddStaffSnapshot(state, play);
 }
 
 }  // namespace app

@@ -43,6 +43,19 @@ BIN = [0.30, 0.52, 0.36, 1]
 UTILITY_FLOOR = [0.70, 0.74, 0.78, 1]
 CAN = [0.85, 0.15, 0.15, 1]
 CAN_TOP = [0.80, 0.82, 0.85, 1]
+# Staff wear uniforms no guest wears: cleaners light-blue scrubs and a white cap, loaders a
+# mustard shirt with a brown apron and a dark cap (the player is red, receptionists navy).
+CLEANER_SHIRT = [0.42, 0.70, 0.98, 1]
+CLEANER_TROUSERS = [0.22, 0.36, 0.62, 1]
+CLEANER_CAP = [0.97, 0.97, 0.97, 1]
+CART = [0.30, 0.55, 0.85, 1]
+BUCKET = [0.98, 0.80, 0.15, 1]
+MOP = [0.85, 0.85, 0.80, 1]
+LOADER_SHIRT = [0.95, 0.76, 0.18, 1]
+LOADER_TROUSERS = [0.28, 0.24, 0.20, 1]
+LOADER_CAP = [0.20, 0.20, 0.24, 1]
+APRON = [0.52, 0.32, 0.16, 1]
+SPARKLES = [0.55, 0.95, 1.0, 1]
 
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.2
@@ -506,6 +519,75 @@ def utility(hotel):
         ])
 
 
+def staff_unit(name, home, figure, extras, sparkle_color, carries=False):
+    """A member of staff's figure at its home spot, facing the camera, with its uniform, what it
+    pushes or wears, and the burst of sparkles played when it is bought or upgraded."""
+    view = {"type": "LoaderUnitView" if carries else "CleanerUnitView", "_localTransform": "@{self}/Body",
+            "_animator": "@{self}/Body", "_navigationAgent": "@{self}", "_sex": "Male",
+            "_particles": "@{self}/Sparkles"}
+    children = [obj("Body", components=[figure, {"type": "Animator"}]), *extras,
+                obj("Sparkles", [0, 1.0, 0], components=[
+                    {"type": "ParticleBurst", "color": sparkle_color, "count": 24, "speed": 3.0,
+                     "duration": 0.9, "size": 0.1}])]
+    if carries:
+        view["_inventoryHolder"] = "@{self}/Holder"
+        children.append(obj("Holder", [0, 1.15, 0.45]))
+    return obj(name, [home[0], 0, home[1]], [0, 180, 0],
+               components=[view, {"type": "NavigationAgent", "speed": 2}], children=children)
+
+
+def cleaner(hotel, number, home, buy, config):
+    """A cleaner of the area its record names: it waits at `home` (x, z) beside its cart and is bought
+    and upgraded standing at `buy` (x, z)."""
+    figure = {"type": "Figure", "shirt": CLEANER_SHIRT, "trousers": CLEANER_TROUSERS,
+              "hair": [0.30, 0.18, 0.08, 1], "hat": CLEANER_CAP, "height": 1.68}
+    # The cart stands at the cleaner's right and goes where it goes; the mop leans in its bucket.
+    cart = obj("Cart", [0.55, 0, 0.35], children=[
+        box("Base", [0, 0.12, 0], [0.45, 0.35, 0.6], CART),
+        box("Bucket", [0, 0.47, 0.1], [0.3, 0.25, 0.3], BUCKET),
+        box("Handle", [0, 0.47, -0.3], [0.42, 0.5, 0.04], [0.6, 0.6, 0.65, 1]),
+        box("Mop", [0.0, 0.6, 0.1], [0.04, 1.1, 0.04], WOOD),
+        box("MopHead", [0.0, 1.6, 0.1], [0.16, 0.12, 0.16], MOP),
+    ])
+    return obj(f"Cleaner{number}", components=[
+        {"type": "CleanerView", "_type": "Cleaner", "_config": f"$configs/hotel{hotel}/{config}",
+         "_targetItem": "Clean", "_hudView": "@{self}/Label", "_itemBuyUpdateView": "@{self}/Buy",
+         "_unitView": "@{self}/Unit"}],
+        children=[
+            label("Label", [buy[0], 2.6, buy[1]]),
+            item("Buy", [buy[0], 0, buy[1]], "BuyUpdate"),
+            staff_unit("Unit", home, figure, [cart], SPARKLES),
+        ])
+
+
+def loader(hotel, number, home, buy, config, goods="ToiletPaper"):
+    """A loader carrying `goods` from the utility room's shelf to empty cabins of every area; it waits
+    at `home` (x, z) and is bought and upgraded standing at `buy` (x, z)."""
+    figure = {"type": "Figure", "shirt": LOADER_SHIRT, "trousers": LOADER_TROUSERS,
+              "hair": [0.12, 0.08, 0.05, 1], "hat": LOADER_CAP, "apron": APRON, "height": 1.76}
+    return obj(f"Loader{number}", components=[
+        {"type": "LoaderView", "_type": "Loader", "_config": f"$configs/hotel{hotel}/{config}",
+         "_targetInventory": goods, "_hudView": "@{self}/Label", "_itemBuyUpdateView": "@{self}/Buy",
+         "_unitView": "@{self}/Unit"}],
+        children=[
+            label("Label", [buy[0], 2.6, buy[1]]),
+            item("Buy", [buy[0], 0, buy[1]], "BuyUpdate"),
+            staff_unit("Unit", home, figure, [], [1.0, 0.85, 0.35, 1], carries=True),
+        ])
+
+
+def staff_config(kind, number, area, price, target, levels):
+    """The record of a cleaner or loader: `levels` is a list of (target progress, price, speed), the
+    first being the level it is bought at."""
+    return {"type": f"{kind}Config", "Number": number, "Area": area, "PricePurchase": price,
+            "TargetPurchaseProgress": target,
+            "Lvls": [{"TargetUpdateProgress": t, "Price": p, "Speed": v} for t, p, v in levels]}
+
+
+def write_config(hotel, name, record):
+    write(ROOT / "resources" / "configs" / f"hotel{hotel}" / f"{name}.json", record)
+
+
 def goods_pool(name, template, count):
     return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
                                   "_content": "@Level/Goods", "_poolStorage": "@Level/Parked"}])
@@ -516,9 +598,9 @@ def pool(name, template, count):
                                   "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
 
 
-def level(hotel, area_count, floors):
+def level(hotel, area_count, floors, staff=()):
     """Hotel number `hotel` (its records are under configs/hotel<hotel>/): `area_count` areas (1 to 3)
-    of two rooms each, along one corridor going north."""
+    of two rooms each, along one corridor going north, and its `staff` (cleaner and loader nodes)."""
     half_x = 9.0
     last_z = [4, 12, 20][area_count - 1]
     areas = [
@@ -576,6 +658,7 @@ def level(hotel, area_count, floors):
             *rooms,
             *toilets,
             utility(hotel),
+            *staff,
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
                                    pool("Receptionist", "templates/Receptionist", 2),
@@ -635,9 +718,33 @@ def write(path, data):
     path.write_text(dumps(data) + "\n")
 
 
+def hotel1_staff():
+    """A cleaner for area 1 and one for area 2, in the free strip north of each area's rooms, and the
+    paper loader beside the utility room's door."""
+    write_config(1, "cleaner0", staff_config("Cleaner", 0, 1, 150, 20,
+                                             [(0, 0, 2.0), (30, 200, 2.6), (45, 400, 3.2)]))
+    write_config(1, "cleaner1", staff_config("Cleaner", 1, 2, 300, 30,
+                                             [(0, 0, 2.0), (40, 300, 2.6), (55, 600, 3.2)]))
+    write_config(1, "loader0", staff_config("Loader", 0, 1, 180, 25,
+                                            [(0, 0, 2.0), (35, 250, 2.6), (50, 500, 3.2)]))
+    return [cleaner(1, 0, (-6.5, 2.6), (-4.6, 2.6), "cleaner0"),
+            cleaner(1, 1, (-6.5, 11.3), (-4.6, 11.3), "cleaner1"),
+            loader(1, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]
+
+
+def hotel2_staff():
+    write_config(2, "cleaner0", staff_config("Cleaner", 0, 1, 250, 10,
+                                             [(0, 0, 2.2), (25, 350, 2.8), (40, 700, 3.4)]))
+    write_config(2, "loader0", staff_config("Loader", 0, 1, 300, 12,
+                                            [(0, 0, 2.2), (28, 400, 2.8), (42, 800, 3.4)]))
+    return [cleaner(2, 0, (-6.5, 2.6), (-4.6, 2.6), "cleaner0"),
+            loader(2, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]
+
+
 def main():
-    write(ROOT / "scenes" / "Hotel1.json", level(1, 3, [FLOOR, FLOOR_2, FLOOR_3]))
-    write(ROOT / "scenes" / "Hotel2.json", level(2, 2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
+    write(ROOT / "scenes" / "Hotel1.json", level(1, 3, [FLOOR, FLOOR_2, FLOOR_3], hotel1_staff()))
+    write(ROOT / "scenes" / "Hotel2.json", level(2, 2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None],
+                                                 hotel2_staff()))
     templates = ROOT / "resources" / "templates"
     write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
                                                       [0.25, 0.15, 0.08, 1]))

@@ -51,6 +51,8 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterEntityContentTypes(components);
     level::RegisterReceptionContentTypes(components);
     level::RegisterToiletContentTypes(components);
+    level::RegisterCleanerContentTypes(components);
+    level::RegisterLoaderContentTypes(components);
     RegisterPlayerContentTypes(components);
     ui::RegisterHudContentTypes(components);
     level::RegisterCashContentTypes(components);

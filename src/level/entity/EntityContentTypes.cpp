@@ -25,11 +25,6 @@ void ReadEntityView(EntityView& view, FieldReader& reader) {
     reader.Read("_type", view._type);
 }
 
-void ReadEntityWithHudView(EntityWithHudView& view, FieldReader& reader) {
-    reader.Ref("_hudView", view._hudView);
-    ReadEntityView(view, reader);
-}
-
 void ReadPlaceWithWallsView(PlaceWithWallsView& view, FieldReader& reader) {
     reader.Read("_cameraAngleSign", view._cameraAngleSign);
     reader.Ref("_outsideWalls", view._outsideWalls);
@@ -65,6 +60,11 @@ void ReadItemAimView(ItemAimView& view, FieldReader& reader) {
 }
 
 }  // namespace
+
+void ReadEntityWithHudView(EntityWithHudView& view, FieldReader& reader) {
+    reader.Ref("_hudView", view._hudView);
+    ReadEntityView(view, reader);
+}
 
 void ReadPlaceView(PlaceView& view, FieldReader& reader) {
     reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);

@@ -9,6 +9,8 @@
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
+#include "level/cleaner/CleanerController.h"
+#include "level/cleaner/CleanerView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
 #include "level/world/GameManager.h"
@@ -18,6 +20,7 @@ namespace level {
 void EntityModuleView::Awake() {
     _areaViews = GetGameObject().GetComponentsInChildren<AreaView>();
     _roomViews = GetGameObject().GetComponentsInChildren<RoomView>();
+    _cleanerViews = GetGameObject().GetComponentsInChildren<CleanerView>();
 }
 
 void EntityModule::DeclareInjectedFields(core::InjectedFields& fields) {
@@ -50,7 +53,10 @@ void EntityModule::Initialize() {
         _gameManager->Rooms.push_back(room);
         _gameManager->Entities.push_back(room);
     }
-    // The elevator and the cleaners join here once the hotel has them.
+    // The elevator joins here once the hotel has one.
+
+    for (CleanerView* view : _view->CleanerViews())
+        _cleaners.push_back(std::make_shared<CleanerController>(*view, _context));
 }
 
 void EntityModule::Dispose() {
@@ -58,6 +64,8 @@ void EntityModule::Dispose() {
     _gameManager->AreasMap.clear();
     for (const auto& room : _gameManager->Rooms) room->Dispose();
     _gameManager->Rooms.clear();
+    for (const auto& cleaner : _cleaners) cleaner->Dispose();
+    _cleaners.clear();
     _gameManager->Entities.clear();
 }
 

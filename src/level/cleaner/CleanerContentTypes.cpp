@@ -1,0 +1,25 @@
+#include "engine/content/ComponentRegistry.h"
+#include "engine/render/ParticleBurst.h"
+#include "level/LevelContentTypes.h"
+#include "level/cleaner/CleanerView.h"
+#include "level/entity/EntityHudView.h"
+#include "level/item/ItemView.h"
+
+namespace level {
+
+void RegisterCleanerContentTypes(engine::ComponentRegistry& components) {
+    components.Register<CleanerUnitView>("CleanerUnitView",
+                                         [](CleanerUnitView& view, engine::FieldReader& reader) {
+                                             reader.Ref("_particles", view._particles);
+                                             ReadUnitView(view, reader);
+                                         });
+    components.Register<CleanerView>("CleanerView", [](CleanerView& view, engine::FieldReader& reader) {
+        reader.Read("_targetItem", view._targetItem);
+        reader.Asset("_config", view._config);
+        reader.Ref("_unitView", view._unitView);
+        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
+        ReadEntityWithHudView(view, reader);
+    });
+}
+
+}  // namespace level

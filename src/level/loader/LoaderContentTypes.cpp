@@ -1,0 +1,25 @@
+#include "engine/content/ComponentRegistry.h"
+#include "engine/render/ParticleBurst.h"
+#include "level/LevelContentTypes.h"
+#include "level/entity/EntityHudView.h"
+#include "level/item/ItemView.h"
+#include "level/loader/LoaderView.h"
+
+namespace level {
+
+void RegisterLoaderContentTypes(engine::ComponentRegistry& components) {
+    components.Register<LoaderUnitView>("LoaderUnitView",
+                                        [](LoaderUnitView& view, engine::FieldReader& reader) {
+                                            reader.Ref("_particles", view._particles);
+                                            ReadUnitStaffView(view, reader);
+                                        });
+    components.Register<LoaderView>("LoaderView", [](LoaderView& view, engine::FieldReader& reader) {
+        reader.Read("_targetInventory", view._targetInventory);
+        reader.Asset("_config", view._config);
+        reader.Ref("_unitView", view._unitView);
+        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
+        ReadEntityWithHudView(view, reader);
+    });
+}
+
+}  // namespace level
