@@ -1,9 +1,11 @@
+#include "level/cleaner/CleanerContentTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/ParticleBurst.h"
-#include "level/LevelContentTypes.h"
 #include "level/cleaner/CleanerView.h"
+#include "level/entity/EntityContentTypes.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemView.h"
+#include "level/unit/UnitContentTypes.h"
 
 namespace level {
 
@@ -17,7 +19,6 @@ void RegisterCleanerContentTypes(engine::ComponentRegistry& components) {
         reader.Read("_targetItem", view._targetItem);
         reader.Asset("_config", view._config);
         reader.Ref("_unitView", view._unitView);
-        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
         ReadEntityWithHudView(view, reader);
     });
 }

@@ -30,8 +30,4 @@ CleanerUnitView& CleanerView::UnitView() const {
     return Required(_unitView, *this, "_unitView");
 }
 
-ItemView& CleanerView::ItemBuyUpdateView() const {
-    return Required(_itemBuyUpdateView, *this, "_itemBuyUpdateView");
-}
-
 }  // namespace level

@@ -13,8 +13,6 @@ class ParticleBurst;
 
 namespace level {
 
-class ItemView;
-
 // A cleaner's figure, with the sparkles played when it is bought or upgraded.
 class CleanerUnitView : public UnitView {
 public:
@@ -30,12 +28,10 @@ public:
     ItemType TargetItem() const { return _targetItem; }
     const config::CleanerConfig& Config() const;
     CleanerUnitView& UnitView() const;
-    ItemView& ItemBuyUpdateView() const;
 
     ItemType _targetItem = ItemType::Clean;
     std::shared_ptr<config::CleanerConfig> _config;
     CleanerUnitView* _unitView = nullptr;
-    ItemView* _itemBuyUpdateView = nullptr;
 };
 
 }  // namespace level

@@ -1,9 +1,11 @@
+#include "level/loader/LoaderContentTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/ParticleBurst.h"
-#include "level/LevelContentTypes.h"
+#include "level/entity/EntityContentTypes.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemView.h"
 #include "level/loader/LoaderView.h"
+#include "level/unit/UnitContentTypes.h"
 
 namespace level {
 
@@ -17,7 +19,6 @@ void RegisterLoaderContentTypes(engine::ComponentRegistry& components) {
         reader.Read("_targetInventory", view._targetInventory);
         reader.Asset("_config", view._config);
         reader.Ref("_unitView", view._unitView);
-        reader.Ref("_itemBuyUpdateView", view._itemBuyUpdateView);
         ReadEntityWithHudView(view, reader);
     });
 }

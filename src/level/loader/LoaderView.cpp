@@ -30,8 +30,4 @@ LoaderUnitView& LoaderView::UnitView() const {
     return Required(_unitView, *this, "_unitView");
 }
 
-ItemView& LoaderView::ItemBuyUpdateView() const {
-    return Required(_itemBuyUpdateView, *this, "_itemBuyUpdateView");
-}
-
 }  // namespace level

@@ -13,8 +13,6 @@ class ParticleBurst;
 
 namespace level {
 
-class ItemView;
-
 // A loader's figure: goods ride at its inventory holder; sparkles play when it is bought or upgraded.
 class LoaderUnitView : public UnitStaffView {
 public:
@@ -30,12 +28,10 @@ public:
     config::InventoryType TargetInventory() const { return _targetInventory; }
     const config::LoaderConfig& Config() const;
     LoaderUnitView& UnitView() const;
-    ItemView& ItemBuyUpdateView() const;
 
     config::InventoryType _targetInventory = config::InventoryType::ToiletPaper;
     std::shared_ptr<config::LoaderConfig> _config;
     LoaderUnitView* _unitView = nullptr;
-    ItemView* _itemBuyUpdateView = nullptr;
 };
 
 }  // namespace level
