@@ -1,4 +1,5 @@
 #include "config/AreaConfig.h"
+#include "config/ElevatorConfig.h"
 #include "config/RoomConfig.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -6,6 +7,7 @@
 #include "level/LevelContentTypes.h"
 #include "level/area/AreaView.h"
 #include "level/cash/CashPileView.h"
+#include "level/elevator/ElevatorView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModule.h"
@@ -114,6 +116,13 @@ void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("_permanentWallsHolder", view._permanentWallsHolder);
         reader.Asset("_config", view._config);
         ReadEntityWithHudView(view, reader);
+    });
+    components.Register<ElevatorView>("ElevatorView", [](ElevatorView& view, FieldReader& reader) {
+        reader.Asset("_config", view._config);
+        reader.Ref("_showHudItemView", view._showHudItemView);
+        reader.Ref("_leftDoor", view._leftDoor);
+        reader.Ref("_rightDoor", view._rightDoor);
+        ReadPlaceWithWallsView(view, reader);
     });
     components.Register<EntityModuleView>("EntityModuleView");
 

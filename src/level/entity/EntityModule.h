@@ -17,14 +17,16 @@ namespace level {
 class GameManager;
 
 class AreaView;
+class ElevatorView;
 class RoomView;
 
-// On the hotel scene's root: the active areas and rooms of the hotel, in scene order, gathered
+// On the hotel scene's root: the active areas, rooms and elevators of the hotel, in scene order, gathered
 // when the scene is created (inactive places are not part of the game).
 class EntityModuleView : public core::BehaviourComponent {
 public:
     const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
     const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
+    const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
 
 protected:
     void Awake() override;
@@ -32,9 +34,10 @@ protected:
 private:
     std::vector<AreaView*> _areaViews;
     std::vector<RoomView*> _roomViews;
+    std::vector<ElevatorView*> _elevatorViews;
 };
 
-// Builds the areas and rooms of one hotel visit, registers them with the world and the level
+// Builds the areas, rooms and the elevator of one hotel visit, registers them with the world and the level
 // table, and takes them down again when the visit ends.
 class EntityModule : public game::ViewModule<EntityModuleView> {
 public:
