@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 
 #include "core/BehaviourComponent.h"
-#include "core/IObserver.h"
-#include "core/Observable.h"
+#include "core/ModelBinding.h"
 
 namespace core {
 
@@ -23,38 +21,15 @@ public:
 // OnApplyModel and OnModelChanged) happens when it starts. When the component is destroyed it
 // releases its resources and lets go of the model.
 template <class T>
-class BehaviourWithModel : public BehaviourComponent, public IBehaviourWithModel<T>, public IObserver {
-    static_assert(std::is_base_of_v<Observable, T>, "a model is an Observable");
-
+class BehaviourWithModel : public BehaviourComponent, public IBehaviourWithModel<T>, public ModelBinding<T> {
 public:
-    ~BehaviourWithModel() override {
-        if (_model != nullptr) _model->RemoveObserver(this);  // never leave a dangling observer behind
-    }
-
-    const std::shared_ptr<T>& Model() const { return _model; }
-
-    // Binds another model (or none). On a started component: unsubscribes from the old model,
-    // calls OnApplyModel(model) while the old one is still bound, binds the new one, and if there is
-    // one subscribes to it and calls OnModelChanged.
+    // Binds another model (or none): on a started component at once (see ModelBinding::BindModel),
+    // before the start only stored.
     void SetModel(std::shared_ptr<T> model) override {
-        if (_model != nullptr) _model->RemoveObserver(this);
-        if (!_isStarted) {
-            _model = std::move(model);
-            return;
-        }
-        OnApplyModel(model);
-        _model = std::move(model);
-        if (_model != nullptr) {
-            _model->AddObserver(this);
-            OnModelChanged(*_model);
-        }
-    }
-
-    void OnObjectChanged(Observable& observable) override {
-        if (T* changed = dynamic_cast<T*>(&observable)) {
-            OnModelChanged(*changed);
-        } else if (_model != nullptr) {
-            OnModelChanged(*_model);
+        if (_isStarted) {
+            this->BindModel(std::move(model));
+        } else {
+            this->StoreModel(std::move(model));
         }
     }
 
@@ -62,7 +37,7 @@ protected:
     void OnStart() override {
         BehaviourComponent::OnStart();
         _isStarted = true;
-        if (_model != nullptr) SetModel(_model);
+        if (this->Model() != nullptr) this->BindModel(this->Model());
     }
 
     // Replaces the base's release: releases resources, then unbinds the model.
@@ -73,15 +48,9 @@ protected:
         _released = true;
     }
 
-    // Redraw from the model.
-    virtual void OnModelChanged(T& model) { (void)model; }
-    // A model (or none) is about to be bound; the old one is still Model().
-    virtual void OnApplyModel(const std::shared_ptr<T>& model) { (void)model; }
-
 private:
     bool _released = false;
     bool _isStarted = false;
-    std::shared_ptr<T> _model;
 };
 
 }  // namespace core

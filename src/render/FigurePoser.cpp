@@ -31,16 +31,16 @@ struct Joints {
     bool lying = false;
 };
 
-Joints Pose(FigurePose pose, float t) {
+Joints Pose(engine::Pose pose, float t) {
     Joints joints;
     switch (pose) {
-        case FigurePose::Idle: {
+        case engine::Pose::Idle: {
             const float breath = std::sin(t * 2.0f);
             joints.arm[0] = joints.arm[1] = 2.0f * breath;
             joints.bob = 0.004f * breath;
             break;
         }
-        case FigurePose::Walk: {
+        case engine::Pose::Walk: {
             const float phase = t * 2.0f * kPi * 1.6f;
             const float swing = std::sin(phase);
             joints.thigh[0] = 28.0f * swing;
@@ -54,13 +54,13 @@ Joints Pose(FigurePose pose, float t) {
             joints.lean = 4.0f;
             break;
         }
-        case FigurePose::Sleep:
+        case engine::Pose::Sleep:
             joints.lying = true;
             joints.arm[0] = joints.arm[1] = 0.0f;
             joints.armRoll[0] = joints.armRoll[1] = 4.0f;
             joints.bob = 0.01f * std::sin(t * 1.5f);
             break;
-        case FigurePose::Clean: {
+        case engine::Pose::Clean: {
             const float wipe = std::sin(t * 7.0f);
             joints.lean = 18.0f;
             joints.arm[0] = 55.0f + 10.0f * wipe;
@@ -73,7 +73,7 @@ Joints Pose(FigurePose pose, float t) {
             joints.hipHeight = 0.8f;
             break;
         }
-        case FigurePose::Sit:
+        case engine::Pose::Sit:
             joints.hipHeight = 0.47f;
             joints.thigh[0] = joints.thigh[1] = 88.0f;
             joints.knee[0] = joints.knee[1] = 88.0f;
@@ -81,7 +81,7 @@ Joints Pose(FigurePose pose, float t) {
             joints.elbow[0] = joints.elbow[1] = 40.0f;
             joints.bob = 0.004f * std::sin(t * 2.0f);
             break;
-        case FigurePose::Reception: {
+        case engine::Pose::Reception: {
             const float type = std::sin(t * 9.0f);
             joints.arm[0] = 38.0f + 4.0f * type;
             joints.arm[1] = 38.0f - 4.0f * type;
@@ -89,7 +89,7 @@ Joints Pose(FigurePose pose, float t) {
             joints.lean = 6.0f;
             break;
         }
-        case FigurePose::Carry:
+        case engine::Pose::Carry:
             joints.arm[0] = joints.arm[1] = 75.0f;
             joints.elbow[0] = joints.elbow[1] = 10.0f;
             joints.armRoll[0] = joints.armRoll[1] = 0.0f;
@@ -119,20 +119,10 @@ private:
 
 }  // namespace
 
-FigurePose PoseFromState(std::string_view state) {
-    if (state == "Walk" || state == "WalkFemale") return FigurePose::Walk;
-    if (state == "Sleep") return FigurePose::Sleep;
-    if (state == "Clean") return FigurePose::Clean;
-    if (state == "Toilet" || state == "Sit") return FigurePose::Sit;
-    if (state == "Reception") return FigurePose::Reception;
-    if (state == "Carry") return FigurePose::Carry;
-    return FigurePose::Idle;
-}
-
-std::vector<FigurePart> PoseFigure(const engine::Figure& figure, std::string_view state, float time,
+std::vector<FigurePart> PoseFigure(const engine::Figure& figure, engine::Pose pose, float time,
                                    float carryWeight) {
     using engine::MeshShape;
-    Joints joints = Pose(PoseFromState(state), time);
+    Joints joints = Pose(pose, time);
     const float carry = std::clamp(carryWeight, 0.0f, 1.0f);
     for (int side = 0; side < 2; ++side) {
         joints.arm[side] += (80.0f - joints.arm[side]) * carry;

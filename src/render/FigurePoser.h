@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/anim/Pose.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -21,15 +21,9 @@ struct FigurePart {
     glm::vec4 color;
 };
 
-// How the body stands, as the animator's layer 0 state names it.
-enum class FigurePose { Idle, Walk, Sleep, Clean, Sit, Reception, Carry };
-
-// "Walk" and "WalkFemale" walk, "Sleep" lies, "Toilet" and "Sit" sit, … Unknown names stand idle.
-FigurePose PoseFromState(std::string_view state);
-
-// The figure's shapes for a state at a time into it (seconds). carryWeight (layer 1's weight,
-// 0…1) raises the arms in front to hold goods.
-std::vector<FigurePart> PoseFigure(const engine::Figure& figure, std::string_view state, float time,
+// The figure's shapes in a pose at a time into it (seconds). carryWeight (layer 1's weight, 0…1)
+// raises the arms in front to hold goods.
+std::vector<FigurePart> PoseFigure(const engine::Figure& figure, engine::Pose pose, float time,
                                    float carryWeight);
 
 }  // namespace render

@@ -191,10 +191,10 @@ void WorldRenderer::Visit(engine::GameObject& object, double time) {
             _bounds.Add(glm::vec3(model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
         } else if (auto* figure = dynamic_cast<engine::Figure*>(raw)) {
             const auto* animator = object.GetComponent<engine::Animator>();
-            const std::string_view state = animator ? std::string_view(animator->State(0)) : "Idle";
+            const engine::Pose pose = animator ? animator->StatePose(0) : engine::Pose::Idle;
             const float stateTime = animator ? animator->StateTime(0) : static_cast<float>(time);
             const float carry = animator ? animator->LayerWeight(1) : 0.0f;
-            for (const FigurePart& part : PoseFigure(*figure, state, stateTime, carry))
+            for (const FigurePart& part : PoseFigure(*figure, pose, stateTime, carry))
                 Add(part.shape, world * part.matrix, part.color);
             // A soft round shadow on the floor under the feet.
             const glm::vec3 feet = glm::vec3(world[3]);

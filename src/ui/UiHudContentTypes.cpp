@@ -2,15 +2,26 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/ButtonAnimation.h"
+#include "ui/ComponentPoolFactory.h"
+#include "ui/FillBarView.h"
 #include "ui/RawCameraView.h"
 #include "ui/ScrollView.h"
 #include "ui/SpriteView.h"
 
 namespace ui {
+
+void ReadComponentPoolFactory(ComponentPoolFactory& pool, engine::FieldReader& reader) {
+    reader.Read("_template", pool._template);
+    reader.Read("_count", pool._count);
+    reader.Ref("_content", pool._content);
+    reader.Ref("_poolStorage", pool._poolStorage);
+}
 
 void RegisterHudContentTypes(engine::ComponentRegistry& components) {
     components.Register<SpriteView>("SpriteView", [](SpriteView& view, engine::FieldReader& reader) {
@@ -33,6 +44,12 @@ void RegisterHudContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("SpawnPlace", view.SpawnPlace);
         reader.Ref("Camera", view.Camera);
     });
+    components.Register<FillBarView>("FillBarView", [](FillBarView& view, engine::FieldReader& reader) {
+        reader.Ref("Holder", view.Holder);
+        reader.Ref("Marker", view.Marker);
+        reader.Ref("FillImage", view.FillImage);
+    });
+    components.Register<ComponentPoolFactory>("ComponentPoolFactory", &ReadComponentPoolFactory);
 }
 
 }  // namespace ui

@@ -38,37 +38,19 @@ protected:
     engine::Figure& _figure = _scene.CreateObject("Guest").AddComponent<engine::Figure>();
 };
 
-TEST(FigurePoses, ComeFromTheAnimatorStateNames) {
-    const std::vector<std::pair<std::string, FigurePose>> cases = {
-        {"Walk", FigurePose::Walk},
-        {"WalkFemale", FigurePose::Walk},
-        {"Idle", FigurePose::Idle},
-        {"IdleFemale", FigurePose::Idle},
-        {"Sleep", FigurePose::Sleep},
-        {"Clean", FigurePose::Clean},
-        {"Toilet", FigurePose::Sit},
-        {"Sit", FigurePose::Sit},
-        {"Reception", FigurePose::Reception},
-        {"Carry", FigurePose::Carry},
-        {"", FigurePose::Idle},
-        {"Dance", FigurePose::Idle},
-    };
-    for (const auto& [state, pose] : cases) EXPECT_EQ(PoseFromState(state), pose) << state;
-}
-
 TEST_F(FigurePoserTest, StandsOnItsFeetAtItsHeight) {
     for (float height : {1.2f, 1.7f, 2.0f}) {
         _figure.Height = height;
-        const Extent extent = Measure(PoseFigure(_figure, "Idle", 0.0f, 0.0f));
+        const Extent extent = Measure(PoseFigure(_figure, engine::Pose::Idle, 0.0f, 0.0f));
         EXPECT_NEAR(extent.min.y, 0.0f, 0.05f * height) << height;
         EXPECT_NEAR(extent.max.y, height, 0.08f * height) << height;
     }
 }
 
 TEST_F(FigurePoserTest, LiesDownToSleepAndSitsLower) {
-    const Extent standing = Measure(PoseFigure(_figure, "Idle", 0.0f, 0.0f));
-    const Extent lying = Measure(PoseFigure(_figure, "Sleep", 0.0f, 0.0f));
-    const Extent sitting = Measure(PoseFigure(_figure, "Toilet", 0.0f, 0.0f));
+    const Extent standing = Measure(PoseFigure(_figure, engine::Pose::Idle, 0.0f, 0.0f));
+    const Extent lying = Measure(PoseFigure(_figure, engine::Pose::Sleep, 0.0f, 0.0f));
+    const Extent sitting = Measure(PoseFigure(_figure, engine::Pose::Sit, 0.0f, 0.0f));
     EXPECT_LT(lying.max.y - lying.min.y, 0.5f);
     EXPECT_GT(lying.max.z - lying.min.z, 1.5f);
     // Head on the pillow at the origin, feet towards +Z.
@@ -78,23 +60,23 @@ TEST_F(FigurePoserTest, LiesDownToSleepAndSitsLower) {
 }
 
 TEST_F(FigurePoserTest, WalkingMovesTheLegsOverTime) {
-    const Extent early = Measure(PoseFigure(_figure, "Walk", 0.0f, 0.0f));
-    const Extent later = Measure(PoseFigure(_figure, "Walk", 0.15f, 0.0f));
+    const Extent early = Measure(PoseFigure(_figure, engine::Pose::Walk, 0.0f, 0.0f));
+    const Extent later = Measure(PoseFigure(_figure, engine::Pose::Walk, 0.15f, 0.0f));
     EXPECT_GT(std::abs(later.max.z - early.max.z) + std::abs(later.min.z - early.min.z), 0.1f);
 }
 
 TEST_F(FigurePoserTest, TheCarryingLayerRaisesTheArmsForward) {
-    const Extent empty = Measure(PoseFigure(_figure, "Walk", 0.0f, 0.0f));
-    const Extent carrying = Measure(PoseFigure(_figure, "Walk", 0.0f, 1.0f));
+    const Extent empty = Measure(PoseFigure(_figure, engine::Pose::Walk, 0.0f, 0.0f));
+    const Extent carrying = Measure(PoseFigure(_figure, engine::Pose::Walk, 0.0f, 1.0f));
     EXPECT_GT(carrying.max.z, empty.max.z + 0.3f);
 }
 
 TEST_F(FigurePoserTest, LooksAddPartsInTheirColours) {
-    const size_t plain = PoseFigure(_figure, "Idle", 0.0f, 0.0f).size();
+    const size_t plain = PoseFigure(_figure, engine::Pose::Idle, 0.0f, 0.0f).size();
     _figure.Hat = {1.0f, 0.0f, 0.0f, 1.0f};
     _figure.Apron = {1.0f, 1.0f, 1.0f, 1.0f};
     _figure.Female = true;
-    const auto parts = PoseFigure(_figure, "Idle", 0.0f, 0.0f);
+    const auto parts = PoseFigure(_figure, engine::Pose::Idle, 0.0f, 0.0f);
     EXPECT_GT(parts.size(), plain + 3);
     bool hat = false;
     for (const FigurePart& part : parts) hat = hat || part.color == _figure.Hat;

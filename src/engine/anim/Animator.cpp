@@ -7,9 +7,10 @@
 
 namespace engine {
 
-void Animator::Play(std::string_view state, int layer, float timeOffset) {
+void Animator::Play(std::string_view state, Pose pose, int layer, float timeOffset) {
     Layer& target = _layers.at(layer);
     target.state = std::string(state);
+    target.pose = pose;
     target.time = timeOffset;
     ++_playCount;
 }

@@ -4,6 +4,7 @@ namespace engine {
 
 void RegisterEngineContentTypes(ComponentRegistry& components) {
     RegisterRenderContentTypes(components);
+    RegisterAnimationContentTypes(components);
     RegisterNavigationContentTypes(components);
     RegisterUiContentTypes(components);
 }

@@ -8,7 +8,8 @@ class ComponentRegistry;
 void RegisterEngineContentTypes(ComponentRegistry& components);
 
 // One registration function per engine subsystem, each defined beside its components.
-void RegisterRenderContentTypes(ComponentRegistry& components);  // MeshRenderer, Figure, Animator
+void RegisterRenderContentTypes(ComponentRegistry& components);  // MeshRenderer, Figure, Camera, …
+void RegisterAnimationContentTypes(ComponentRegistry& components);
 void RegisterNavigationContentTypes(ComponentRegistry& components);
 void RegisterUiContentTypes(ComponentRegistry& components);
 

@@ -1,6 +1,5 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineContentTypes.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -117,24 +116,6 @@ void RegisterUiContentTypes(ComponentRegistry& components) {
         reader.Read("horizontal", scroll.Horizontal);
         reader.Read("inertia", scroll.Inertia);
         reader.Read("decelerationRate", scroll.DecelerationRate);
-    });
-    components.Register<Camera>("Camera", [](Camera& camera, FieldReader& reader) {
-        reader.Read("orthographic", camera.Orthographic);
-        reader.Read("fieldOfView", camera.FieldOfView);
-        reader.Read("orthographicSize", camera.OrthographicSize);
-        reader.Read("near", camera.Near);
-        reader.Read("far", camera.Far);
-        reader.Read("isMain", camera.IsMain);
-        reader.Read("renderTarget", camera.RenderTarget);
-        glm::vec2 size(camera.TargetSize);
-        reader.Read("targetSize", size);
-        if (size.x < 1.0f || size.y < 1.0f) reader.Fail("targetSize", "must be at least one pixel each way");
-        camera.TargetSize = glm::ivec2(size);
-        reader.Read("backgroundColor", camera.BackgroundColor);
-        reader.Read("depth", camera.Depth);
-        if (camera.Near <= 0.0f || camera.Far <= camera.Near) reader.Fail("far", "needs 0 < near < far");
-        if (camera.FieldOfView <= 0.0f || camera.FieldOfView >= 180.0f)
-            reader.Fail("fieldOfView", "must lie between 0 and 180 degrees");
     });
 }
 

@@ -17,13 +17,6 @@ std::vector<T*> Collect(engine::GameObject* holder) {
 
 }  // namespace
 
-ItemView& AreaView::ItemBuyUpdateView() const {
-    if (_itemBuyUpdateView == nullptr) {
-        throw std::logic_error("area \"" + GetGameObject().Path() + "\" has no _itemBuyUpdateView");
-    }
-    return *_itemBuyUpdateView;
-}
-
 const config::AreaConfig& AreaView::Config() const {
     if (_config == nullptr) throw std::logic_error("area \"" + GetGameObject().Path() + "\" has no _config");
     return *_config;

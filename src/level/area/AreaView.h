@@ -14,7 +14,6 @@ class HotelWallView;
 // and its other walls, each piece showing the mesh of the hotel level.
 class AreaView : public EntityWithHudView {
 public:
-    ItemView& ItemBuyUpdateView() const;
     const config::AreaConfig& Config() const;
     const std::shared_ptr<config::AreaConfig>& ConfigAsset() const { return _config; }
     const std::vector<ConstructionItemView*>& FloorViews() const { return _floorViews; }
@@ -28,7 +27,6 @@ public:
     void HidePermanentWalls();
     void UpdatePermanentWalls(int lvl);
 
-    ItemView* _itemBuyUpdateView = nullptr;
     engine::GameObject* _floorsHolder = nullptr;
     engine::GameObject* _hidingWallsHolder = nullptr;
     engine::GameObject* _permanentWallsHolder = nullptr;

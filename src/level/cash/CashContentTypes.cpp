@@ -6,6 +6,7 @@
 #include "level/cash/CashModuleView.h"
 #include "level/cash/CashPileView.h"
 #include "level/cash/CashView.h"
+#include "ui/UiHudContentTypes.h"
 
 namespace level {
 
@@ -18,10 +19,10 @@ void RegisterCashContentTypes(engine::ComponentRegistry& components) {
     components.Register<CashView>("CashView");
     components.Register<CashModuleView>("CashModuleView",
                                         [](CashModuleView& pool, engine::FieldReader& reader) {
-                                            reader.Require("_template", pool._template);
-                                            reader.Read("_count", pool._count);
-                                            reader.Ref("_content", pool._content);
-                                            reader.Ref("_poolStorage", pool._poolStorage);
+                                            // The cash module cannot work without packs to pool.
+                                            if (!reader.Has("_template"))
+                                                reader.Fail("_template", "required field is missing");
+                                            ui::ReadComponentPoolFactory(pool, reader);
                                             if (pool._count < 0) reader.Fail("_count", "must be 0 or more");
                                         });
 }

@@ -28,18 +28,11 @@
 namespace level {
 namespace {
 
-CashPileView* PileOf(const PlaceWithCashPileView& view) {
-    return view.CashPile();
-}
-CashPileView* PileOf(const ReceptionView& view) {
-    return view.CashPileView();
-}
-
 // A place whose view has a pile, with its pile's zone and its model.
 template <class TPlace>
 void AddPlacePile(CashModule& module, const TPlace* place) {
     if (place == nullptr) return;
-    CashPileView* pile = PileOf(place->View());
+    CashPileView* pile = place->View().CashPile();
     if (pile == nullptr || place->ItemCashPile() == nullptr) return;
     module.AddCashPile(*pile, place->ItemCashPile(), place->Model());
 }

@@ -39,7 +39,7 @@ EntityHudView& EntityWithHudView::HudView() const {
     return Required(_hudView, *this, "_hudView");
 }
 
-ItemView& PlaceView::ItemBuyUpdateView() const {
+ItemView& EntityWithHudView::ItemBuyUpdateView() const {
     return Required(_itemBuyUpdateView, *this, "_itemBuyUpdateView");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "config/EntityType.h"
@@ -27,29 +28,39 @@ public:
     config::EntityType _type = config::EntityType::None;
 };
 
-// A place with a floating label.
+// A place with a floating label and the zone where the player buys or upgrades it.
 class EntityWithHudView : public EntityView {
 public:
     EntityHudView& HudView() const;
+    ItemView& ItemBuyUpdateView() const;
 
     EntityHudView* _hudView = nullptr;
+    ItemView* _itemBuyUpdateView = nullptr;
 };
 
-// A place the player buys or upgrades standing in its zone, with its furniture under one holder.
+// A place with its furniture under one holder.
 class PlaceView : public EntityWithHudView {
 public:
-    ItemView& ItemBuyUpdateView() const;
     engine::GameObject* MeshesHolder() const { return _meshesHolder; }
     // Shows or hides the furniture holder, if there is one.
     void SetMeshesVisible(bool visible);
 
-    ItemView* _itemBuyUpdateView = nullptr;
     engine::GameObject* _meshesHolder = nullptr;
 };
 
-// A place with walls: its outside walls, and one set of walls shown while it is closed and one
-// once it is bought, each piece showing the mesh of the hotel level.
-class PlaceWithWallsView : public PlaceView {
+// A place whose income waits on a pile of notes beside it.
+class PlaceWithCashPileView : public PlaceView {
+public:
+    CashPileView* CashPile() const { return _cashPileView; }
+    ItemView& ItemCashPileView() const;
+
+    CashPileView* _cashPileView = nullptr;
+    ItemView* _itemCashPileView = nullptr;
+};
+
+// A place with walls (and a cash pile): its outside walls, and one set of walls shown while it is
+// closed and one once it is bought, each piece showing the mesh of the hotel level.
+class PlaceWithWallsView : public PlaceWithCashPileView {
 public:
     int CameraAngleSign() const { return _cameraAngleSign; }
     ConstructionItemView* OutsideWalls() const { return _outsideWalls; }
@@ -75,35 +86,20 @@ private:
     std::vector<ConstructionItemView*> _wallsPurchasedState;
 };
 
-// A place whose income waits on a pile of notes beside it.
-class PlaceWithCashPileView : public PlaceWithWallsView {
-public:
-    CashPileView* CashPile() const { return _cashPileView; }
-    ItemView& ItemCashPileView() const;
+// A place with its own kind of items (desks, chairs, beds, cabins), listed in scene order: the
+// reception (no walls) and the places with walls.
+template <class TItem, class TBase = PlaceWithWallsView>
+class PlaceWithItemsView : public TBase {
+    static_assert(std::is_base_of_v<PlaceWithCashPileView, TBase>, "a place with items has a cash pile");
 
-    CashPileView* _cashPileView = nullptr;
-    ItemView* _itemCashPileView = nullptr;
+public:
+    const std::vector<TItem*>& Items() const { return _items; }
+
+    std::vector<TItem*> _items;
 };
 
-class PlaceWithItemsReusableView : public PlaceWithCashPileView {
-public:
-    const std::vector<ItemReusableView*>& Items() const { return _items; }
-
-    std::vector<ItemReusableView*> _items;
-};
-
-class PlaceWithItemsAimView : public PlaceWithCashPileView {
-public:
-    const std::vector<ItemAimView*>& Items() const { return _items; }
-
-    std::vector<ItemAimView*> _items;
-};
-
-class PlaceWithItemsFillBarView : public PlaceWithCashPileView {
-public:
-    const std::vector<ItemFillBarView*>& Items() const { return _items; }
-
-    std::vector<ItemFillBarView*> _items;
-};
+using PlaceWithItemsReusableView = PlaceWithItemsView<ItemReusableView>;
+using PlaceWithItemsAimView = PlaceWithItemsView<ItemAimView>;
+using PlaceWithItemsFillBarView = PlaceWithItemsView<ItemFillBarView>;
 
 }  // namespace level

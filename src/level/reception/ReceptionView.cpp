@@ -25,8 +25,4 @@ const config::ReceptionConfig& ReceptionView::Config() const {
     return Required(*this, _config.get(), "_config");
 }
 
-ItemView& ReceptionView::ItemCashPileView() const {
-    return Required(*this, _itemCashPileView, "_itemCashPileView");
-}
-
 }  // namespace level

@@ -1,5 +1,7 @@
+#include "level/toilet/ToiletContentTypes.h"
+
 #include "engine/content/ComponentRegistry.h"
-#include "level/LevelContentTypes.h"
+#include "level/entity/EntityContentTypes.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/reception/RouteView.h"
 #include "level/toilet/ToiletModule.h"
@@ -11,8 +13,7 @@ void RegisterToiletContentTypes(engine::ComponentRegistry& components) {
     components.Register<ToiletView>("ToiletView", [](ToiletView& view, engine::FieldReader& reader) {
         reader.Ref("_line", view._line);
         reader.Asset("_config", view._config);
-        reader.Refs("_items", view._items);
-        ReadPlaceWithCashPileView(view, reader);
+        ReadPlaceWithItemsView(view, reader);
     });
     components.Register<ToiletModuleView>("ToiletModuleView");
 }

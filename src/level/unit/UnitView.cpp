@@ -46,7 +46,7 @@ void UnitView::PlayAnimation(AnimationType type, float timeValue) {
     _currentType = type;
     _timeValue = timeValue;
     if (_animator == nullptr) return;
-    _animator->Play(AnimationTypeName(type), kBodyLayer, timeValue);
+    _animator->Play(AnimationTypeName(type), PoseOf(type), kBodyLayer, timeValue);
     _animator->Advance(0.0f);
 }
 

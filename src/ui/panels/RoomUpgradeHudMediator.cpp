@@ -123,16 +123,10 @@ void RoomUpgradeHudMediator::AddRewardProgress() {
     config::GameModel& model = *_gameManager->Model;
     const int progress = model.LoadProgress() + _room->Model()->UpdateProgressReward;
     model.SaveProgress(progress);
-    CheckIfReachNewLvl(progress);
+    // The application is going away: the level is stored but announced to nobody.
+    _gameManager->CheckLevel(*_levelView, progress, /*raiseEvent=*/false);
     model.Save();
     model.SetChanged();
-}
-
-void RoomUpgradeHudMediator::CheckIfReachNewLvl(int progress) {
-    config::GameModel& model = *_gameManager->Model;
-    const int lvl = model.LoadLvl();
-    if (progress >= _levelView->MaxProgress(lvl) && _levelView->MaxLevels() >= lvl + 1)
-        model.SaveLvl(lvl + 1);
 }
 
 void RoomUpgradeHudMediator::SetJoystickEnabled(bool enabled) {

@@ -37,7 +37,6 @@ public:
     // Credits the room's progress reward straight into the save, for when the panel cannot
     // finish (the application quits): no flight, no event, no level-up panel.
     void AddRewardProgress();
-    void CheckIfReachNewLvl(int progress);
 
     const std::vector<RoomSlotView*>& Slots() const { return _slots; }
 

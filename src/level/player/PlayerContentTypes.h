@@ -4,9 +4,9 @@ namespace engine {
 class ComponentRegistry;
 }
 
-namespace game {
+namespace level {
 
-// The camera rig, the joystick and the player's figure.
+// The player's figure.
 void RegisterPlayerContentTypes(engine::ComponentRegistry& components);
 
-}  // namespace game
+}  // namespace level

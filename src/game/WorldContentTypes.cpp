@@ -1,0 +1,37 @@
+#include "game/WorldContentTypes.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/CameraController.h"
+#include "game/GameView.h"
+#include "game/Joystick.h"
+#include "game/LevelView.h"
+
+namespace game {
+
+void RegisterWorldContentTypes(engine::ComponentRegistry& components) {
+    components.Register<CameraController>(
+        "CameraController",
+        [](CameraController& rig, engine::FieldReader& reader) { reader.Ref("_camera", rig._camera); });
+    components.Register<Joystick>("Joystick", [](Joystick& joystick, engine::FieldReader& reader) {
+        reader.Ref("_background", joystick._background);
+        reader.Ref("_handle", joystick._handle);
+    });
+    components.Register<GameView>("GameView", [](GameView& view, engine::FieldReader& reader) {
+        reader.Ref("PlayerView", view._playerView);
+        reader.Refs("Huds", view._huds);
+        reader.Ref("Joystick", view._joystick);
+        reader.Ref("CameraController", view._cameraController);
+        reader.Ref("HudBG", view._hudBG);
+        reader.Ref("Light", view._light);
+        reader.Ref("UILight", view._uiLight);
+    });
+    components.Register<LevelView>("LevelView", [](LevelView& view, engine::FieldReader& reader) {
+        reader.Ref("_unitSpawnPoint", view._unitSpawnPoint);
+    });
+}
+
+}  // namespace game
