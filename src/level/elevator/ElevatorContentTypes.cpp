@@ -1,5 +1,6 @@
 #include "level/elevator/ElevatorContentTypes.h"
 
+#include "config/ElevatorConfig.h"
 #include "engine/content/ComponentRegistry.h"
 #include "level/elevator/ElevatorView.h"
 #include "level/entity/EntityContentTypes.h"
