@@ -11,6 +11,7 @@
 #include "config/HotelConfig.h"
 #include "config/PlayerConfig.h"
 #include "config/ShopProductConfig.h"
+#include "core/InsertionOrderedMap.h"
 
 namespace config {
 
@@ -40,7 +41,7 @@ public:
     int NoScenarioDurationMinutes = 0;  // minutes, at least 1
 
     // Built by Init, each in array order, a later entry replacing an earlier one with the same key.
-    std::map<int, HotelConfig> HotelConfigMap;                      // by SceneIndex
+    core::InsertionOrderedMap<int, HotelConfig> HotelConfigMap;     // by SceneIndex, in configuration order
     std::map<AttributeType, AttributeConfig> AttributesMap;         // by Type
     std::map<int, PlayerConfig> PlayersMap;                         // by Index
     std::map<std::string, ShopProductIAPConfig> ShopProductIAPMap;  // by ID

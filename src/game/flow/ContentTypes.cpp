@@ -7,6 +7,7 @@
 #include "level/area/AreaContentTypes.h"
 #include "level/cash/CashContentTypes.h"
 #include "level/cleaner/CleanerContentTypes.h"
+#include "level/elevator/ElevatorContentTypes.h"
 #include "level/entity/EntityContentTypes.h"
 #include "level/item/ItemContentTypes.h"
 #include "level/loader/LoaderContentTypes.h"
@@ -38,6 +39,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterUnitContentTypes(components);
     level::RegisterPlayerContentTypes(components);
     level::RegisterCashContentTypes(components);
+    level::RegisterElevatorContentTypes(components);
     level::RegisterUtilityContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterPanelsContentTypes(components);

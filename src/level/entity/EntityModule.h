@@ -19,15 +19,17 @@ class GameManager;
 class AreaView;
 class CleanerController;
 class CleanerView;
+class ElevatorView;
 class RoomView;
 
-// On the hotel scene's root: the active areas and rooms of the hotel, in scene order, gathered
-// when the scene is created (inactive places are not part of the game).
+// On the hotel scene's root: the active areas, rooms, elevators and cleaners of the hotel, in scene
+// order, gathered when the scene is created (inactive places are not part of the game).
 class EntityModuleView : public core::BehaviourComponent {
 public:
     const std::vector<AreaView*>& AreaViews() const { return _areaViews; }
     const std::vector<RoomView*>& RoomViews() const { return _roomViews; }
     const std::vector<CleanerView*>& CleanerViews() const { return _cleanerViews; }
+    const std::vector<ElevatorView*>& ElevatorViews() const { return _elevatorViews; }
 
 protected:
     void Awake() override;
@@ -36,11 +38,12 @@ private:
     std::vector<AreaView*> _areaViews;
     std::vector<RoomView*> _roomViews;
     std::vector<CleanerView*> _cleanerViews;
+    std::vector<ElevatorView*> _elevatorViews;
 };
 
-// Builds the areas, rooms and cleaners of one hotel visit, registers the places with the world and
-// the level table, and takes them down again when the visit ends. Cleaners are not places of the
-// world: the module keeps them.
+// Builds the areas, rooms, the elevator and the cleaners of one hotel visit, registers the places
+// with the world and the level table, and takes them down again when the visit ends. Cleaners are
+// not places of the world: the module keeps them.
 class EntityModule : public game::ViewModule<EntityModuleView> {
 public:
     explicit EntityModule(EntityModuleView& view) : ViewModule(view) {}

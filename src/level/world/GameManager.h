@@ -70,6 +70,7 @@ public:
     engine::Event<bool> ON_PLAYERS_HUD_OPEN;
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
     engine::Event<RoomController*> ROOM_UPGRADED;  // paid for; the panel side opens the interior choice
+    engine::Event<> ON_HOTELS_HUD_OPEN;            // the player stepped into the bought elevator
 
     void FireAddGameProgress(const glm::vec3& position, int delta) {
         ADD_GAME_PROGRESS.Raise(position, delta);
@@ -88,6 +89,7 @@ public:
     void FirePlayersHudOpen(bool opened) { ON_PLAYERS_HUD_OPEN.Raise(opened); }
     void FireTryShowInterstitial() { ON_TRY_SHOW_INTERSTITIAL.Raise(); }
     void FireRoomUpgraded(RoomController* room) { ROOM_UPGRADED.Raise(room); }
+    void FireHotelsHudOpen() { ON_HOTELS_HUD_OPEN.Raise(); }
 
     // The zone registry.
     void AddItem(const std::shared_ptr<ItemController>& item);

@@ -9,6 +9,7 @@
 #include "game/LevelView.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
+#include "ui/panels/HotelsHudMediator.h"
 
 namespace ui {
 
@@ -65,9 +66,12 @@ void GamePlayHudMediator::Hide() {
     }
 }
 
-// The hotels, characters, settings and shop panels open from these four buttons once the game
-// has them; until then a tap only plays the button's press animation.
-void GamePlayHudMediator::OnHotelsButtonClick() {}
+void GamePlayHudMediator::OnHotelsButtonClick() {
+    HotelsHudMediator::Open(*_hudManager);
+}
+
+// The characters, settings and shop panels open from these three buttons once the game has them;
+// until then a tap only plays the button's press animation.
 void GamePlayHudMediator::OnPlayersButtonClick() {}
 void GamePlayHudMediator::OnSettingsButtonClick() {}
 void GamePlayHudMediator::OnShopButtonClick() {}
