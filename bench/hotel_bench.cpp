@@ -50,14 +50,23 @@ app::RuntimeOptions Options(const fs::path& data) {
     return options;
 }
 
-// Hotel 1 at its top level with every place bought and the reception at its last level.
-void WriteFullyBoughtSave(const fs::path& data) {
+// Hotel 1 at its top level with every place bought and the reception at its last level; with
+// `staff`, every cleaner and loader is bought too.
+void WriteFullyBoughtSave(const fs::path& data, bool staff = false) {
     std::vector<std::string> ids;
     {
         app::GameRuntime runtime(Options(data));
-        for (int frame = 0; frame < 120 && !runtime.State().contains("places"); ++frame) runtime.Frame();
+        // The staff are listed once the play state has built its modules.
+        const auto ready = [&runtime] {
+            const engine::Json state = runtime.State();
+            return state.contains("staff") && !state.at("staff").empty();
+        };
+        for (int frame = 0; frame < 120 && !ready(); ++frame) runtime.Frame();
         const engine::Json state = runtime.State();
         for (const engine::Json& place : state.at("places")) ids.push_back(place.at("id"));
+        if (staff) {
+            for (const engine::Json& member : state.at("staff")) ids.push_back(member.at("id"));
+        }
     }
     auto store = engine::OpenPrefsStore(data);
     for (const std::string& id : ids) store->SetInt("IsPurchased" + id, 1);
@@ -86,11 +95,11 @@ void CleanUsedRooms(level::GameManager& manager) {
     }
 }
 
-void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime) {
+void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime, bool standIn = true) {
     std::vector<double> microseconds;
     int frame = 0;
     for (auto _ : state) {
-        if (++frame % 30 == 0) {
+        if (standIn && ++frame % 30 == 0) {
             state.PauseTiming();
             CleanUsedRooms(*Manager(runtime));
             state.ResumeTiming();
@@ -116,9 +125,9 @@ void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime) {
     state.counters["toilet_visits"] = toiletVisits;
 }
 
-void WarmUp(app::GameRuntime& runtime) {
+void WarmUp(app::GameRuntime& runtime, bool standIn = true) {
     for (int frame = 0; frame < 1800; ++frame) {  // 30 s: the queue is full, rooms are in use
-        if (frame % 30 == 0 && frame > 0) CleanUsedRooms(*Manager(runtime));
+        if (standIn && frame % 30 == 0 && frame > 0) CleanUsedRooms(*Manager(runtime));
         runtime.Frame();
     }
 }
@@ -135,6 +144,23 @@ void BM_HotelOneGuestsCycling(benchmark::State& state) {
     engine::LogSink::Instance().TakeLines();
 }
 BENCHMARK(BM_HotelOneGuestsCycling)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Every cleaner and loader bought: they clean the rooms and refill the cabins themselves.
+void BM_HotelOneStaffAtWork(benchmark::State& state) {
+    const fs::path data = MakeDataDirectory();
+    WriteFullyBoughtSave(data, /*staff=*/true);
+    {
+        app::GameRuntime runtime(Options(data));
+        WarmUp(runtime, /*standIn=*/false);
+        MeasureFrames(state, runtime, /*standIn=*/false);
+        const engine::Json staff = runtime.State().at("staff");
+        state.counters["staff_bought"] = static_cast<double>(std::count_if(
+            staff.begin(), staff.end(), [](const engine::Json& m) { return m.at("bought") == true; }));
+    }
+    fs::remove_all(data);
+    engine::LogSink::Instance().TakeLines();
+}
+BENCHMARK(BM_HotelOneStaffAtWork)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_HotelOnePlayerOnThePile(benchmark::State& state) {
     const fs::path data = MakeDataDirectory();
