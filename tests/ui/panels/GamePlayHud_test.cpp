@@ -109,9 +109,7 @@ TEST_F(GamePlayHud, HidingRemovesEveryListenerShowAdded) {
                                    _gamePlay->_settingsButton, _gamePlay->_shopButton}) {
         EXPECT_EQ(button->ON_CLICK.Count(), 1u);
     }
-    // The four panels behind these buttons are not in the game yet: a tap changes nothing.
-    _gamePlay->_hotelsButton->GetGameObject().SetActive(true);
-    Tap(_gamePlay->_hotelsButton);
+    // The shop behind its button is not in the game yet: a tap changes nothing.
     Tap(_gamePlay->_shopButton);
     EXPECT_EQ(_hudManager->AdditionalHuds().size(), 1u);
     EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
