@@ -68,14 +68,23 @@ app::RuntimeOptions Options(const fs::path& data, int factor = 1) {
 }
 
 // Hotel 1 at its top level with every place bought but `unbought` and the reception at its last
-// level.
-void WriteSave(const fs::path& data, int factor = 1, const std::vector<std::string>& unbought = {}) {
+// level; with `staff`, every cleaner and loader is bought too.
+void WriteSave(const fs::path& data, int factor = 1, const std::vector<std::string>& unbought = {},
+               bool staff = false) {
     std::vector<std::string> ids;
     {
         app::GameRuntime runtime(Options(data, factor));
-        for (int frame = 0; frame < 120 && !runtime.State().contains("places"); ++frame) runtime.Frame();
+        // The staff are listed once the play state has built its modules.
+        const auto ready = [&runtime] {
+            const engine::Json state = runtime.State();
+            return state.contains("staff") && !state.at("staff").empty();
+        };
+        for (int frame = 0; frame < 120 && !ready(); ++frame) runtime.Frame();
         const engine::Json state = runtime.State();
         for (const engine::Json& place : state.at("places")) ids.push_back(place.at("id"));
+        if (staff) {
+            for (const engine::Json& member : state.at("staff")) ids.push_back(member.at("id"));
+        }
     }
     auto store = engine::OpenPrefsStore(data);
     for (const std::string& id : ids)
@@ -111,11 +120,11 @@ void CleanUsedRooms(level::GameManager& manager) {
     }
 }
 
-void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime) {
+void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime, bool standIn = true) {
     std::vector<double> microseconds;
     int frame = 0;
     for (auto _ : state) {
-        if (++frame % 30 == 0) {
+        if (standIn && ++frame % 30 == 0) {
             state.PauseTiming();
             CleanUsedRooms(*Manager(runtime));
             state.ResumeTiming();
@@ -141,9 +150,9 @@ void MeasureFrames(benchmark::State& state, app::GameRuntime& runtime) {
     state.counters["toilet_visits"] = toiletVisits;
 }
 
-void WarmUp(app::GameRuntime& runtime) {
+void WarmUp(app::GameRuntime& runtime, bool standIn = true) {
     for (int frame = 0; frame < 1800; ++frame) {  // 30 s: the queue is full, rooms are in use
-        if (frame % 30 == 0 && frame > 0) CleanUsedRooms(*Manager(runtime));
+        if (standIn && frame % 30 == 0 && frame > 0) CleanUsedRooms(*Manager(runtime));
         runtime.Frame();
     }
 }
@@ -167,6 +176,23 @@ BENCHMARK(BM_HotelGuestsCycling)
     ->Arg(16)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3000);
+
+// Every cleaner and loader bought: they clean the rooms and refill the cabins themselves.
+void BM_HotelOneStaffAtWork(benchmark::State& state) {
+    const fs::path data = MakeDataDirectory();
+    WriteSave(data, 1, {}, /*staff=*/true);
+    {
+        app::GameRuntime runtime(Options(data));
+        WarmUp(runtime, /*standIn=*/false);
+        MeasureFrames(state, runtime, /*standIn=*/false);
+        const engine::Json staff = runtime.State().at("staff");
+        state.counters["staff_bought"] = static_cast<double>(std::count_if(
+            staff.begin(), staff.end(), [](const engine::Json& m) { return m.at("bought") == true; }));
+    }
+    fs::remove_all(data);
+    engine::LogSink::Instance().TakeLines();
+}
+BENCHMARK(BM_HotelOneStaffAtWork)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_HotelOnePlayerOnThePile(benchmark::State& state) {
     const fs::path data = MakeDataDirectory();

@@ -1,6 +1,7 @@
 #include "app/ContentValidator.h"
 
 #include "app/LevelRules.h"
+#include "app/StaffRules.h"
 #include "app/SupplyRules.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ private:
             for (std::string& problem : CheckLevelRules(*scene, file))
                 _problems.push_back(std::move(problem));
             for (std::string& problem : CheckSupplyRules(*scene, file))
+                _problems.push_back(std::move(problem));
+            for (std::string& problem : CheckStaffRules(*scene, file, _engine.GetNavigation()))
                 _problems.push_back(std::move(problem));
         }
         _engine.UnloadSceneNow(*scene);

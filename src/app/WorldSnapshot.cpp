@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/StaffSnapshot.h"
 #include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
 #include "core/TypeName.h"
@@ -12,6 +13,9 @@
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaView.h"
+#include "level/elevator/ElevatorController.h"
+#include "level/elevator/ElevatorModel.h"
+#include "level/elevator/ElevatorView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
@@ -146,6 +150,18 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
         own(toilet->ItemCashPile(), model.ID);
         own(toilet->ItemBuyUpdate(), model.ID);
     }
+    if (const auto& elevator = manager.Elevator) {
+        const level::ElevatorModel& model = *elevator->Model();
+        engine::Json place =
+            Place(model, StateName(elevator->CurrentState()), elevator->View().GetTransform().Position());
+        place["nextHotel"] = model.NextHotel;
+        place["targetLvl"] = model.TargetPurchaseValue;
+        place["doorsOpen"] = elevator->View().DoorsOpen();
+        place["label"] = Label(elevator->View());
+        places.push_back(std::move(place));
+        own(elevator->BuyUpdateItem(), model.ID);
+        own(elevator->ShowHudItem(), model.ID);
+    }
     state["places"] = std::move(places);
 
     engine::Json zones = engine::Json::array();
@@ -189,6 +205,7 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
     }
     state["notifications"] = std::move(notifications);
     AddSupplySnapshot(state, manager, play);
+    AddStaffSnapshot(state, play);
 }
 
 }  // namespace app

@@ -104,7 +104,7 @@ TEST(TheShippedContent, ReadsAndValidatesCleanly) {
     const auto gameConfig = ReadGameConfig(ReadJsonFile(gameConfigFile), gameConfigFile);
     EXPECT_THAT(ValidateGameConfig(*gameConfig), IsEmpty());
     EXPECT_EQ(gameConfig->DefaultHotel, 1);
-    EXPECT_EQ(gameConfig->HotelConfigMap.size(), 2u);
+    EXPECT_EQ(gameConfig->HotelConfigMap.size(), 3u);
     EXPECT_EQ(gameConfig->PlayersMap.size(), 5u);
 
     int assets = 0;

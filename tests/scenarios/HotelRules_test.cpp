@@ -80,6 +80,24 @@ std::vector<Rule> Rules() {
              Object(scene, "Level/Toilet0/Furniture/Cabin0")["transform"]["position"][2] = -12.0;
          },
          "Level/Toilet0/Furniture/Cabin0: the cabin's zone does not stand on the walkable floor"},
+        {"CleanerOfAMissingArea",
+         [](engine::Json& scene) {
+             for (const char* number : {"3", "2"}) {
+                 engine::Json& level = Object(scene, "Level");
+                 auto& children = level.at("children");
+                 for (size_t i = 0; i < children.size(); ++i) {
+                     if (children[i].at("name") == std::string("Area") + number) {
+                         children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
+                         break;
+                     }
+                 }
+             }
+         },
+         "Level/Cleaner1: the cleaner's area 2 is not an area of this hotel, so it could never be bought"},
+        {"LoaderHomeOffTheFloor",
+         [](engine::Json& scene) { Object(scene, "Level/Loader0/Unit")["transform"]["position"][2] = -30.0; },
+         "Level/Loader0: no path on the walkable floor from the home spot of Level/Loader0 to the shelf "
+         "Level/Utility/PaperShelf, so a member of staff would be stranded"},
     };
 }
 

@@ -69,8 +69,8 @@ TEST_P(ASavedHotelIndex, IsCorrectedAndSavedCorrectedOnReload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, ASavedHotelIndex,
-                         testing::Values(HotelClamp{0, 1}, HotelClamp{-5, 1}, HotelClamp{3, 2},
-                                         HotelClamp{99, 2}, HotelClamp{2, 2}),
+                         testing::Values(HotelClamp{0, 1}, HotelClamp{-5, 1}, HotelClamp{4, 3},
+                                         HotelClamp{99, 3}, HotelClamp{2, 2}),
                          [](const testing::TestParamInfo<HotelClamp>& info) {
                              const int saved = info.param.saved;
                              return (saved < 0 ? "Minus" + std::to_string(-saved) : std::to_string(saved)) +

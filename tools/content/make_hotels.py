@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the hotel scenes (content/scenes/Hotel1.json, Hotel2.json) and the character templates.
+"""Writes the hotel scenes (content/scenes/Hotel1.json … Hotel3.json) and the character templates.
 
 The hotels are laid out here rather than by hand: rooms, areas and their walls repeat with small
 differences, and a generator keeps their references consistent. Run it after changing the layout
@@ -43,6 +43,22 @@ BIN = [0.30, 0.52, 0.36, 1]
 UTILITY_FLOOR = [0.70, 0.74, 0.78, 1]
 CAN = [0.85, 0.15, 0.15, 1]
 CAN_TOP = [0.80, 0.82, 0.85, 1]
+# Staff wear uniforms no guest wears: cleaners light-blue scrubs and a white cap, loaders a
+# mustard shirt with a brown apron and a dark cap (the player is red, receptionists navy).
+CLEANER_SHIRT = [0.42, 0.70, 0.98, 1]
+CLEANER_TROUSERS = [0.22, 0.36, 0.62, 1]
+CLEANER_CAP = [0.97, 0.97, 0.97, 1]
+CART = [0.30, 0.55, 0.85, 1]
+BUCKET = [0.98, 0.80, 0.15, 1]
+MOP = [0.85, 0.85, 0.80, 1]
+LOADER_SHIRT = [0.95, 0.76, 0.18, 1]
+LOADER_TROUSERS = [0.28, 0.24, 0.20, 1]
+LOADER_CAP = [0.20, 0.20, 0.24, 1]
+APRON = [0.52, 0.32, 0.16, 1]
+SPARKLES = [0.55, 0.95, 1.0, 1]
+ELEVATOR_FRAME = [0.55, 0.58, 0.64, 1]
+ELEVATOR_FLOOR = [0.35, 0.37, 0.42, 1]
+ELEVATOR_DOOR = [0.80, 0.83, 0.88, 1]
 
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.2
@@ -506,6 +522,75 @@ def utility(hotel):
         ])
 
 
+def staff_unit(name, home, figure, extras, sparkle_color, carries=False):
+    """A member of staff's figure at its home spot, facing the camera, with its uniform, what it
+    pushes or wears, and the burst of sparkles played when it is bought or upgraded."""
+    view = {"type": "LoaderUnitView" if carries else "CleanerUnitView", "_localTransform": "@{self}/Body",
+            "_animator": "@{self}/Body", "_navigationAgent": "@{self}", "_sex": "Male",
+            "_particles": "@{self}/Sparkles"}
+    children = [obj("Body", components=[figure, {"type": "Animator"}]), *extras,
+                obj("Sparkles", [0, 1.0, 0], components=[
+                    {"type": "ParticleBurst", "color": sparkle_color, "count": 24, "speed": 3.0,
+                     "duration": 0.9, "size": 0.1}])]
+    if carries:
+        view["_inventoryHolder"] = "@{self}/Holder"
+        children.append(obj("Holder", [0, 1.15, 0.45]))
+    return obj(name, [home[0], 0, home[1]], [0, 180, 0],
+               components=[view, {"type": "NavigationAgent", "speed": 2}], children=children)
+
+
+def cleaner(hotel, number, home, buy, config):
+    """A cleaner of the area its record names: it waits at `home` (x, z) beside its cart and is bought
+    and upgraded standing at `buy` (x, z)."""
+    figure = {"type": "Figure", "shirt": CLEANER_SHIRT, "trousers": CLEANER_TROUSERS,
+              "hair": [0.30, 0.18, 0.08, 1], "hat": CLEANER_CAP, "height": 1.68}
+    # The cart stands at the cleaner's right and goes where it goes; the mop leans in its bucket.
+    cart = obj("Cart", [0.55, 0, 0.35], children=[
+        box("Base", [0, 0.12, 0], [0.45, 0.35, 0.6], CART),
+        box("Bucket", [0, 0.47, 0.1], [0.3, 0.25, 0.3], BUCKET),
+        box("Handle", [0, 0.47, -0.3], [0.42, 0.5, 0.04], [0.6, 0.6, 0.65, 1]),
+        box("Mop", [0.0, 0.6, 0.1], [0.04, 1.1, 0.04], WOOD),
+        box("MopHead", [0.0, 1.6, 0.1], [0.16, 0.12, 0.16], MOP),
+    ])
+    return obj(f"Cleaner{number}", components=[
+        {"type": "CleanerView", "_type": "Cleaner", "_config": f"$configs/hotel{hotel}/{config}",
+         "_targetItem": "Clean", "_hudView": "@{self}/Label", "_itemBuyUpdateView": "@{self}/Buy",
+         "_unitView": "@{self}/Unit"}],
+        children=[
+            label("Label", [buy[0], 2.6, buy[1]]),
+            item("Buy", [buy[0], 0, buy[1]], "BuyUpdate"),
+            staff_unit("Unit", home, figure, [cart], SPARKLES),
+        ])
+
+
+def loader(hotel, number, home, buy, config, goods="ToiletPaper"):
+    """A loader carrying `goods` from the utility room's shelf to empty cabins of every area; it waits
+    at `home` (x, z) and is bought and upgraded standing at `buy` (x, z)."""
+    figure = {"type": "Figure", "shirt": LOADER_SHIRT, "trousers": LOADER_TROUSERS,
+              "hair": [0.12, 0.08, 0.05, 1], "hat": LOADER_CAP, "apron": APRON, "height": 1.76}
+    return obj(f"Loader{number}", components=[
+        {"type": "LoaderView", "_type": "Loader", "_config": f"$configs/hotel{hotel}/{config}",
+         "_targetInventory": goods, "_hudView": "@{self}/Label", "_itemBuyUpdateView": "@{self}/Buy",
+         "_unitView": "@{self}/Unit"}],
+        children=[
+            label("Label", [buy[0], 2.6, buy[1]]),
+            item("Buy", [buy[0], 0, buy[1]], "BuyUpdate"),
+            staff_unit("Unit", home, figure, [], [1.0, 0.85, 0.35, 1], carries=True),
+        ])
+
+
+def staff_config(kind, number, area, price, target, levels):
+    """The record of a cleaner or loader: `levels` is a list of (target progress, price, speed), the
+    first being the level it is bought at."""
+    return {"type": f"{kind}Config", "Number": number, "Area": area, "PricePurchase": price,
+            "TargetPurchaseProgress": target,
+            "Lvls": [{"TargetUpdateProgress": t, "Price": p, "Speed": v} for t, p, v in levels]}
+
+
+def write_config(hotel, name, record):
+    write(ROOT / "resources" / "configs" / f"hotel{hotel}" / f"{name}.json", record)
+
+
 def goods_pool(name, template, count):
     return obj(name, components=[{"type": "ComponentPoolFactory", "_template": template, "_count": count,
                                   "_content": "@Level/Goods", "_poolStorage": "@Level/Parked"}])
@@ -516,11 +601,66 @@ def pool(name, template, count):
                                   "_content": "@Level/Units", "_poolStorage": "@Level/Parked"}])
 
 
-def level(hotel, area_count, floors):
-    """Hotel number `hotel` (its records are under configs/hotel<hotel>/): `area_count` areas (1 to 3)
-    of two rooms each, along one corridor going north."""
+def elevator(hotel, area_number, position):
+    """The door to the next hotel in an alcove behind the north wall of the last area, its doors to
+    the south at `position` (x, z): a cabin with two sliding doors and a floor one can walk on, the
+    zone inside it that opens the hotels panel, and its buy zone in front. The cabin shows once the
+    elevator can be bought."""
+    half_w, depth = 1.1, 1.6
+    cabin = obj("Cabin", active=False, children=[
+        box("Back", [0, 0, depth], [2 * half_w + 0.2, 2.4, 0.2], ELEVATOR_FRAME, nav="obstacle"),
+        box("SideL", [-half_w, 0, depth / 2], [0.2, 2.4, depth], ELEVATOR_FRAME, nav="obstacle"),
+        box("SideR", [half_w, 0, depth / 2], [0.2, 2.4, depth], ELEVATOR_FRAME, nav="obstacle"),
+        box("Roof", [0, 2.4, depth / 2], [2 * half_w + 0.2, 0.15, depth + 0.2], ELEVATOR_FRAME),
+        box("Floor", [0, -0.1, depth / 2], [2 * half_w + 0.4, 0.1, depth + 0.4], ELEVATOR_FLOOR, nav="walkable",
+            area=area_number),
+        box("Lamp", [0, 2.55, 0], [0.5, 0.25, 0.12], [1.0, 0.85, 0.3, 1]),
+    ])
+    outline = obj("Outline", active=False, children=[
+        box("Back", [0, 0, depth], [2 * half_w, 0.15, 0.15], OUTLINE),
+        box("Front", [0, 0, 0], [2 * half_w, 0.15, 0.15], OUTLINE),
+    ])
+    door_l = obj("DoorL", [0, 0, 0.05], children=[box("Panel", [-half_w / 2, 0, 0], [half_w - 0.05, 2.2, 0.08],
+                                                     ELEVATOR_DOOR)])
+    door_r = obj("DoorR", [0, 0, 0.05], children=[box("Panel", [half_w / 2, 0, 0], [half_w - 0.05, 2.2, 0.08],
+                                                     ELEVATOR_DOOR)])
+    return obj("Elevator", [position[0], 0, position[1]], components=[
+        {"type": "ElevatorView", "_type": "Elevator", "_config": f"$configs/hotel{hotel}/elevator",
+         "_hudView": "@{self}/Label", "_itemBuyUpdateView": "@{self}/Buy", "_showHudItemView": "@{self}/Inside",
+         "_meshesHolder": "@{self}/Shaft", "_outsideWalls": "@{self}/Walls",
+         "_wallsHiddenStateHolder": "@{self}/HiddenWalls", "_wallsPurchasedStateHolder": "@{self}/PurchasedWalls",
+         "_leftDoor": "@{self}/Shaft/DoorL", "_rightDoor": "@{self}/Shaft/DoorR"}],
+        children=[
+            label("Label", [0, 2.8, -0.8]),
+            item("Buy", [0, 0, -0.8], "BuyUpdate"),
+            item("Inside", [0, 0, depth / 2], "ShowHud", marker=False),
+            obj("Shaft", active=False, children=[door_l, door_r]),
+            obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Cabin"]}],
+                children=[cabin]),
+            obj("HiddenWalls", children=[construction("Outline", [outline])]),
+            obj("PurchasedWalls"),
+        ])
+
+
+ELEVATOR_DOOR_LINE = (-6.5,)  # x of the elevator's doors in the north wall, behind the west room
+
+
+# Each hotel's own look: floors of its areas, and its rooms' walls.
+THEMES = {
+    1: [FLOOR, FLOOR_2, FLOOR_3],
+    2: [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], [0.70, 0.78, 0.88, 1], [0.66, 0.75, 0.86, 1]],
+    3: [[0.92, 0.80, 0.84, 1], [0.88, 0.74, 0.80, 1], [0.84, 0.70, 0.78, 1], [0.80, 0.68, 0.80, 1],
+        [0.76, 0.66, 0.82, 1]],
+}
+
+
+def level(hotel, area_count, floors, staff=()):
+    """Hotel number `hotel` (its records are under configs/hotel<hotel>/): `area_count` areas (1 to 5)
+    of two rooms each, along one corridor going north; the first toilet and the utility room in the
+    first area, a second toilet and the elevator at the north end of the last one, and its `staff`
+    (cleaner and loader nodes)."""
     half_x = 9.0
-    last_z = [4, 12, 20][area_count - 1]
+    last_z = 4 + 8 * (area_count - 1)
     areas = [
         area(hotel, 1, "area1", -10, 4, floors[0], (0, -8.0),
              hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))] if area_count > 1 else [],
@@ -531,34 +671,30 @@ def level(hotel, area_count, floors):
                               ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3),
                               ("EntranceE", (2.0, -16), (2.0, -10), 0.3)],
              extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE)]),
-        area(hotel, 2, "area2", 4, 12, floors[1], (0, 2.6),
-             hiding_walls=[("ToArea3", 3, (-half_x, 12), (half_x, 12))] if area_count > 2 else [],
-             permanent_walls=[("West", (-half_x, 4), (-half_x, 12), WALL_HEIGHT),
-                              ("East", (half_x, 4), (half_x, 12), WALL_HEIGHT)]),
-        area(hotel, 3, "area3", 12, 20, floors[2], (0, 10.6),
-             hiding_walls=[],
-             permanent_walls=[("West", (-half_x, 12), (-half_x, 20), WALL_HEIGHT),
-                              ("East", (half_x, 12), (half_x, 20), WALL_HEIGHT)]),
-    ][:area_count]
-    # The last area closes the hotel to the north.
-    areas[-1]["children"][4]["children"].append(
-        obj("North", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
-            children=[wall("Wall", (-half_x, last_z), (half_x, last_z), active=False)]))
+    ]
+    for number in range(2, area_count + 1):
+        z_min = 4 + 8 * (number - 2)
+        z_max = z_min + 8
+        areas.append(area(hotel, number, f"area{number}", z_min, z_max, floors[number - 1], (0, z_min - 1.4),
+                          hiding_walls=[(f"ToArea{number + 1}", number + 1, (-half_x, z_max), (half_x, z_max))]
+                          if number < area_count else [],
+                          permanent_walls=[("West", (-half_x, z_min), (-half_x, z_max), WALL_HEIGHT),
+                                           ("East", (half_x, z_min), (half_x, z_max), WALL_HEIGHT)]))
     rooms = [
         room(hotel, 0, (-6.5, -2.0), True, "room0", -1),
         room(hotel, 1, (6.5, -2.0), False, "room1", 1),
-        room(hotel, 2, (-6.5, 8.0), True, "room2", -1),
-        room(hotel, 3, (6.5, 8.0), False, "room3", 1),
-        room(hotel, 4, (-6.5, 16.0), True, "room4", -1),
-        room(hotel, 5, (6.5, 16.0), False, "room5", 1),
-    ][:2 * area_count]
+    ]
+    for number in range(2, area_count + 1):
+        z = 4 + 8 * (number - 2) + 4
+        rooms.append(room(hotel, 2 * number - 2, (-6.5, z), True, f"room{2 * number - 2}", -1))
+        rooms.append(room(hotel, 2 * number - 1, (6.5, z), False, f"room{2 * number - 1}", 1))
     # Hotel 1's first toilet stands in the south-west corner of area 1, its doors to the north; a
     # second one closes the corridor of the last area, its doors to the south. The south-east corner
     # of area 1 is kept for the utility room.
     toilets = [toilet(hotel, 0, (-6.5, 0, -8.4), 3, [(1.6, 1.9), (0.4, 1.9), (-0.8, 1.9)], (3.5, 1.4),
                       (4.7, -0.8), "toilet0")]
     if area_count >= 3:
-        toilets.append(toilet(hotel, 1, (0, 0, 18.4), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
+        toilets.append(toilet(hotel, 1, (0, 0, last_z - 1.6), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
                               (0, 5.0), "toilet1", facing_south=True))
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
@@ -576,6 +712,8 @@ def level(hotel, area_count, floors):
             *rooms,
             *toilets,
             utility(hotel),
+            elevator(hotel, area_count, ELEVATOR_DOOR_LINE + (last_z,)),
+            *staff,
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
                                    pool("Receptionist", "templates/Receptionist", 2),
@@ -587,6 +725,65 @@ def level(hotel, area_count, floors):
         ])
     fix_paths(level, "")
     return {"objects": [level]}
+
+
+def round_price(value):
+    return int(round(value / 10.0)) * 10
+
+
+def hotel_configs(hotel, area_count, scale, elevator_price):
+    """The records of a hotel after the first: every price and fee `scale` times the first hotel's
+    kind, progress targets that each level's own purchases reach, and an elevator of its own."""
+    records = {}
+    levels_total = {}  # area number -> progress points its places give
+
+    def room_config(number):
+        area_number = number // 2 + 1
+        before = sum(levels_total.get(k, 0) for k in range(1, area_number))
+        first = number % 2 == 0
+        purchase_reward = 0 if number == 0 else 4 + area_number
+        update_reward = 3 + area_number // 2
+        lvl_count = 3 if area_number == 1 else 2
+        partner = 0 if number == 0 else 4 + area_number
+        target = before + (0 if first else partner)
+        upgrade_target = before + purchase_reward + (0 if first else partner)
+        fee = (5 + 3 * (area_number - 1)) * scale
+        lvls = [{"PriceUpdate": 0 if i == 0 else round_price((40 + 60 * area_number) * scale * i),
+                 "TargetUpdateProgress": 0 if i == 0 else upgrade_target,
+                 "CleaningTime": round(2.5 - 0.5 * i, 2), "EntranceFee": int(fee * (1 + 0.4 * i)),
+                 "StayFee": int(fee * 0.6 * (1 + 0.4 * i))} for i in range(lvl_count)]
+        levels_total[area_number] = levels_total.get(area_number, 0) + purchase_reward + update_reward * (lvl_count - 1)
+        return {"type": "RoomConfig", "Number": number, "Area": area_number,
+                "PricePurchase": 0 if number == 0 else round_price((50 + 40 * number) * scale),
+                "TargetPurchaseProgress": target, "PurchaseProgressReward": purchase_reward,
+                "UpdateProgressReward": update_reward, "StayDuration": 6 + area_number // 2, "Lvls": lvls}
+
+    for number in range(2 * area_count):
+        records[f"room{number}"] = room_config(number)
+        if number == 1:
+            records["toilet0"] = {"type": "ToiletConfig", "Number": 0, "Area": 1,
+                                  "PricePurchase": round_price(60 * scale), "TargetPurchaseProgress": 5,
+                                  "PurchaseProgressReward": 3, "StayFee": int(2 * scale), "StayDuration": 2.5}
+            levels_total[1] += 3
+    before_last = sum(levels_total.get(k, 0) for k in range(1, area_count))
+    records["toilet1"] = {"type": "ToiletConfig", "Number": 1, "Area": area_count,
+                          "PricePurchase": round_price(250 * scale), "TargetPurchaseProgress": before_last,
+                          "PurchaseProgressReward": 5, "StayFee": int(4 * scale), "StayDuration": 2.5}
+    for number in range(1, area_count + 1):
+        records[f"area{number}"] = {"type": "AreaConfig", "Number": number, "TargetLvl": number,
+                                    "PricePurchase": 0 if number == 1 else round_price(150 * scale * (number - 1)),
+                                    "Reward": round_price(100 * scale * number)}
+    records["utility"] = {"type": "UtilityConfig", "Area": 1, "TargetPurchaseProgress": 5}
+    records["reception"] = {"type": "ReceptionConfig", "Lvls": [
+        {"TargetUpdateProgress": 0, "ReceptionistCount": 0, "Price": 0},
+        {"TargetUpdateProgress": 5, "ReceptionistCount": 1, "Price": round_price(60 * scale)},
+        {"TargetUpdateProgress": levels_total[1], "ReceptionistCount": 2, "Price": round_price(200 * scale)}]}
+    records["elevator"] = {"type": "ElevatorConfig", "Area": area_count, "PricePurchase": elevator_price}
+    folder = ROOT / "resources" / "configs" / f"hotel{hotel}"
+    for old in folder.glob("*.json"):
+        old.unlink()
+    for name, record in records.items():
+        write(folder / f"{name}.json", record)
 
 
 def figure_template(name, shirt, trousers, hair, female=False, height=1.7):
@@ -635,9 +832,53 @@ def write(path, data):
     path.write_text(dumps(data) + "\n")
 
 
+def hotel1_staff():
+    """A cleaner for area 1 and one for area 2, in the free strip north of each area's rooms, and the
+    paper loader beside the utility room's door."""
+    write_config(1, "cleaner0", staff_config("Cleaner", 0, 1, 150, 20,
+                                             [(0, 0, 2.0), (30, 200, 2.6), (45, 400, 3.2)]))
+    write_config(1, "cleaner1", staff_config("Cleaner", 1, 2, 300, 30,
+                                             [(0, 0, 2.0), (40, 300, 2.6), (55, 600, 3.2)]))
+    write_config(1, "loader0", staff_config("Loader", 0, 1, 180, 25,
+                                            [(0, 0, 2.0), (35, 250, 2.6), (50, 500, 3.2)]))
+    return [cleaner(1, 0, (-6.5, 2.6), (-4.6, 2.6), "cleaner0"),
+            cleaner(1, 1, (-6.5, 11.3), (-4.6, 11.3), "cleaner1"),
+            loader(1, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]
+
+
+def later_hotel_staff(hotel, scale):
+    """A cleaner for each of the first two areas and the paper loader of a later hotel, where the
+    first's stand, at `scale` times the first hotel's prices. Each goes on sale once the second room
+    of its area can be bought, and its upgrades follow the progress of the next area."""
+    def room_target(number):
+        path = ROOT / "resources" / "configs" / f"hotel{hotel}" / f"room{number}.json"
+        return json.loads(path.read_text())["TargetPurchaseProgress"]
+
+    def price(value):
+        return int(round(value * scale / 10.0)) * 10
+
+    def levels(start, step):
+        return [(0, 0, 2.2), (start, price(300), 2.8), (start + step, price(600), 3.4)]
+
+    area1, area2, area3 = room_target(1), room_target(3), room_target(5)
+    write_config(hotel, "cleaner0", staff_config("Cleaner", 0, 1, price(150), area1,
+                                                 levels(area2, max(1, area3 - area2))))
+    write_config(hotel, "cleaner1", staff_config("Cleaner", 1, 2, price(300), area2,
+                                                 levels(area3, max(1, area3 - area2))))
+    write_config(hotel, "loader0", staff_config("Loader", 0, 1, price(180), area1 + 2,
+                                                levels(area2 + 2, max(1, area3 - area2))))
+    return [cleaner(hotel, 0, (-6.5, 2.6), (-4.6, 2.6), "cleaner0"),
+            cleaner(hotel, 1, (-6.5, 11.3), (-4.6, 11.3), "cleaner1"),
+            loader(hotel, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]
+
+
 def main():
-    write(ROOT / "scenes" / "Hotel1.json", level(1, 3, [FLOOR, FLOOR_2, FLOOR_3]))
-    write(ROOT / "scenes" / "Hotel2.json", level(2, 2, [[0.80, 0.86, 0.92, 1], [0.74, 0.82, 0.90, 1], None]))
+    # The first hotel's records are tuned by hand; the later ones follow its pattern at their prices.
+    hotel_configs(2, 4, 2.5, 2500)
+    hotel_configs(3, 5, 5, 5000)
+    staff = {1: hotel1_staff(), 2: later_hotel_staff(2, 2.5), 3: later_hotel_staff(3, 5)}
+    for hotel, areas in ((1, 3), (2, 4), (3, 5)):
+        write(ROOT / "scenes" / f"Hotel{hotel}.json", level(hotel, areas, THEMES[hotel], staff[hotel]))
     templates = ROOT / "resources" / "templates"
     write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
                                                       [0.25, 0.15, 0.08, 1]))

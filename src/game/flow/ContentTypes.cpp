@@ -7,8 +7,11 @@
 #include "game/flow/GameStartBehaviour.h"
 #include "level/area/AreaContentTypes.h"
 #include "level/cash/CashContentTypes.h"
+#include "level/cleaner/CleanerContentTypes.h"
+#include "level/elevator/ElevatorContentTypes.h"
 #include "level/entity/EntityContentTypes.h"
 #include "level/item/ItemContentTypes.h"
+#include "level/loader/LoaderContentTypes.h"
 #include "level/player/PlayerContentTypes.h"
 #include "level/reception/ReceptionContentTypes.h"
 #include "level/room/RoomContentTypes.h"
@@ -32,9 +35,12 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterRoomContentTypes(components);
     level::RegisterReceptionContentTypes(components);
     level::RegisterToiletContentTypes(components);
+    level::RegisterCleanerContentTypes(components);
+    level::RegisterLoaderContentTypes(components);
     level::RegisterUnitContentTypes(components);
     level::RegisterPlayerContentTypes(components);
     level::RegisterCashContentTypes(components);
+    level::RegisterElevatorContentTypes(components);
     level::RegisterUtilityContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterPanelsContentTypes(components);

@@ -15,6 +15,10 @@
 
 namespace game {
 
+void GameStateManager::LoadSavedHotel() {
+    SwitchToState(std::make_shared<GameLoadLevelState>());
+}
+
 void GameLoadLevelState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Protected(&GameLoadLevelState::_gameStateManager);
     fields.Protected(&GameLoadLevelState::_config);

@@ -23,6 +23,8 @@
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
 #include "ui/panels/GamePlayHudMediator.h"
+#include "ui/panels/HotelsHudMediator.h"
+#include "ui/panels/HotelsHudOpener.h"
 #include "ui/panels/PurchaseHudMediator.h"
 #include "ui/panels/RoomUpgradeHudOpener.h"
 #include "ui/sprites/UINotificationModule.h"
@@ -76,6 +78,7 @@ void GamePlayState::Initialize() {
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
+    AddModule(std::make_shared<ui::HotelsHudOpener>());
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
@@ -90,6 +93,8 @@ void GamePlayState::Exit() {
     if (_hudManager) {
         _hudManager->HideAdditional<ui::GamePlayHudMediator>();
         _hudManager->HideAdditional<ui::PurchaseHudMediator>();
+        // Left open (the player walked off the elevator), it would list the old visit's hotels.
+        _hudManager->HideAdditional<ui::HotelsHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
     // The advert hooks went with the state's subscriptions; the manager stands on the boot scene,

@@ -56,6 +56,7 @@ void GameStartBehaviour::StartUp() {
                      std::make_shared<ui::HudManager>(), std::make_shared<ResourcesManager>(platform.content),
                      std::make_shared<config::LoginManager>(platform.prefs, platform.calendar));
     for (const auto& component : GetGameObject().Components()) context->Install(component);
+    context->InstallByType<IHotelTravel>(_gameStateManager);
     if (auto gameView = GetGameObject().GetSharedComponent<GameView>())
         context->InstallByType<ui::IHudViews>(gameView);
     context->Install(_timer);

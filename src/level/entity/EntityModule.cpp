@@ -5,10 +5,17 @@
 #include <vector>
 
 #include "core/Context.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
+#include "level/cleaner/CleanerController.h"
+#include "level/cleaner/CleanerView.h"
+#include "level/elevator/ElevatorController.h"
+#include "level/elevator/ElevatorView.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
 #include "level/world/GameManager.h"
@@ -18,6 +25,8 @@ namespace level {
 void EntityModuleView::Awake() {
     _areaViews = GetGameObject().GetComponentsInChildren<AreaView>();
     _roomViews = GetGameObject().GetComponentsInChildren<RoomView>();
+    _cleanerViews = GetGameObject().GetComponentsInChildren<CleanerView>();
+    _elevatorViews = GetGameObject().GetComponentsInChildren<ElevatorView>();
 }
 
 void EntityModule::DeclareInjectedFields(core::InjectedFields& fields) {
@@ -50,7 +59,19 @@ void EntityModule::Initialize() {
         _gameManager->Rooms.push_back(room);
         _gameManager->Entities.push_back(room);
     }
-    // The elevator and the cleaners join here once the hotel has them.
+
+    // One elevator per hotel: a second one is not part of the game.
+    const std::vector<ElevatorView*>& elevators = _view->ElevatorViews();
+    for (size_t i = 1; i < elevators.size(); ++i)
+        elevators[i]->GetEngine().Destroy(elevators[i]->GetGameObject());
+    if (!elevators.empty()) {
+        const int sceneCount = elevators.front()->GetEngine().GetPlatform().scenes.SceneCount();
+        _gameManager->Elevator =
+            std::make_shared<ElevatorController>(*elevators.front(), _context, sceneCount);
+    }
+
+    for (CleanerView* view : _view->CleanerViews())
+        _cleaners.push_back(std::make_shared<CleanerController>(*view, _context));
 }
 
 void EntityModule::Exit() {
@@ -58,6 +79,12 @@ void EntityModule::Exit() {
     _gameManager->AreasMap.clear();
     for (const auto& room : _gameManager->Rooms) room->Dispose();
     _gameManager->Rooms.clear();
+    for (const auto& cleaner : _cleaners) cleaner->Dispose();
+    _cleaners.clear();
+    if (_gameManager->Elevator) {
+        _gameManager->Elevator->Dispose();
+        _gameManager->Elevator.reset();
+    }
     _gameManager->Entities.clear();
 }
 

@@ -212,6 +212,8 @@ void PlayerOnItemState::PlayerOnItem() {
 }
 
 void PlayerElevatorState::OnEnter() {
+    // The places never open panels: the panel side answers the event with the hotels panel.
+    _gameManager->FireHotelsHudOpen();
     View().Idle(_player->Model()->Sex, CarriedCount());
 }
 

@@ -8,7 +8,6 @@
 #include "level/unit/UnitView.h"
 
 namespace level {
-namespace {
 
 using engine::FieldReader;
 
@@ -18,8 +17,6 @@ void ReadUnitView(UnitView& view, FieldReader& reader) {
     reader.Ref("_navigationAgent", view._navigationAgent);
     reader.Read("_sex", view._sex);
 }
-
-}  // namespace
 
 void ReadUnitStaffView(UnitStaffView& view, FieldReader& reader) {
     reader.Ref("_inventoryHolder", view._inventoryHolder);

@@ -9,6 +9,7 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
+#include "core/Log.h"
 #include "core/Timer.h"
 #include "engine/scene/GameObject.h"
 #include "level/entity/EntityController.h"
@@ -17,6 +18,8 @@
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/item/ItemView.h"
+#include "level/loader/LoaderController.h"
+#include "level/loader/LoaderView.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
@@ -36,6 +39,16 @@ void Erase(std::vector<T*>& list, const T* value) {
 
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+template <class K, class V>
+auto FindKey(std::vector<std::pair<K, V>>& map, const K& key) {
+    return std::find_if(map.begin(), map.end(), [&key](const auto& entry) { return entry.first == key; });
+}
+
+template <class K, class V>
+auto FindKey(const std::vector<std::pair<K, V>>& map, const K& key) {
+    return std::find_if(map.begin(), map.end(), [&key](const auto& entry) { return entry.first == key; });
 }
 
 }  // namespace
@@ -60,7 +73,10 @@ void UtilityModule::Initialize() {
     _gameManager->Entities.push_back(utility);
 
     CreatePlayerInventories();
+    SetLoaders();
+    CheckAllItems();
 
+    _subscriptions.Add(_gameManager->ITEM_ADDED, this, &UtilityModule::OnItemAdded);
     if (_gameManager->Player)
         _subscriptions.Add(_gameManager->Player->ON_IDLE, this, &UtilityModule::OnPlayerIdle);
     _subscriptions.Add(_gameManager->ON_PLAYER_TRY_DROP_INVENTORY, this,
@@ -70,6 +86,17 @@ void UtilityModule::Initialize() {
 }
 
 void UtilityModule::Exit() {
+    for (const auto& loader : _staff) {
+        UnsubscribeStaff(*loader);
+        loader->Dispose();
+    }
+    _staff.clear();
+    _staffAvailable.clear();
+    _staffAvailableWithInventory.clear();
+    _staffWalkWithInventory.clear();
+    _inventoryFlyingMap.clear();
+    _staffItemMap.clear();
+    _staffInventoryItemMap.clear();
     if (_gameManager->Player) _gameManager->Player->Model()->Inventories.clear();
     for (const auto& inventory : _inventories) {
         const auto pool = _view->InventoryMap().find(inventory->Type());
@@ -242,6 +269,9 @@ void UtilityModule::OnPlayerTryDropInventory(ItemToiletController* cabin) {
     for (const auto& [inventory, target] : _inventoryItemMap) {
         if (target == cabin) return;
     }
+    for (const auto& [inventory, target] : _staffInventoryItemMap) {
+        if (target.get() == cabin) return;
+    }
     const config::InventoryType type = cabin->View().TargetInventory();
     auto& stack = player->Model()->Inventories;
     const auto match = std::find_if(stack.begin(), stack.end(),
@@ -292,6 +322,15 @@ void UtilityModule::UpdatePlayerAnimation() {
 
 void UtilityModule::OnTick() {
     _removed.clear();
+    for (const auto* held : {&_staffAvailableWithInventory, &_staffWalkWithInventory}) {
+        for (const auto& [staff, inventory] : *held) {
+            const engine::Transform* holder = staff->InventoryHolder();
+            if (holder == nullptr) continue;
+            InventoryView& view = inventory->View();
+            const glm::vec3 position = view.Position();
+            view.SetPosition(position + (holder->Position() - position) * _inventoryLerpSpeed);
+        }
+    }
     const std::shared_ptr<PlayerController> player = _gameManager->Player;
     if (player == nullptr || player->Model() == nullptr) return;
     const auto& stack = player->Model()->Inventories;
@@ -301,6 +340,192 @@ void UtilityModule::OnTick() {
         const glm::vec3 slot = player->GetInventoryPosition(static_cast<int>(i));
         view.SetPosition(position + (slot - position) * _inventoryLerpSpeed);
     }
+}
+
+void UtilityModule::SetLoaders() {
+    for (LoaderView* view : _view->LoaderViews()) {
+        auto loader = std::make_shared<LoaderController>(*view, _context);
+        _staff.push_back(loader);
+        loader->ON_PURCHASED.Add(this, &UtilityModule::OnStaffPurchased);
+        // A loader bought before reports itself purchased at once.
+        loader->InitializeStaff();
+    }
+}
+
+void UtilityModule::CheckAllItems() {
+    // A copy: offering a zone may claim it, which changes the registry.
+    const std::vector<std::shared_ptr<ItemController>> items = _gameManager->Items();
+    for (const auto& item : items) OnItemAdded(item.get());
+}
+
+void UtilityModule::UnsubscribeStaff(StaffController& staff) {
+    staff.ON_PURCHASED.Remove(this, &UtilityModule::OnStaffPurchased);
+    staff.ON_ARRIVED_TO_UTILITY.Remove(this, &UtilityModule::OnStaffArrivedToUtility);
+    staff.ON_ARRIVED_TO_ITEM.Remove(this, &UtilityModule::OnStaffArrivedToItem);
+    staff.ON_ARRIVED_HOME.Remove(this, &UtilityModule::OnStaffArrivedHome);
+}
+
+std::shared_ptr<ItemToiletController> UtilityModule::FindDropZone(config::InventoryType type) const {
+    for (const auto& item : _gameManager->Items()) {
+        if (item->Type() != ItemType::DropInventory) continue;
+        auto cabin = std::dynamic_pointer_cast<ItemToiletController>(item);
+        if (cabin != nullptr && cabin->View().TargetInventory() == type) return cabin;
+    }
+    return nullptr;
+}
+
+void UtilityModule::OnStaffPurchased(StaffController* staff) {
+    staff->ON_PURCHASED.Remove(this, &UtilityModule::OnStaffPurchased);
+    if (std::find(_staffAvailable.begin(), _staffAvailable.end(), staff) != _staffAvailable.end()) {
+        core::Log::Warning("Trying to add existing Staff");
+        return;
+    }
+    _staffAvailable.push_back(staff);
+    // A cabin of another kind of goods would not send this loader: offer the first one it carries for.
+    if (const auto cabin = FindDropZone(staff->TargetInventory())) OnItemAdded(cabin.get());
+}
+
+void UtilityModule::OnItemAdded(ItemController* zone) {
+    if (zone == nullptr || zone->Type() != ItemType::DropInventory) return;
+    const auto& items = _gameManager->Items();
+    const auto registered =
+        std::find_if(items.begin(), items.end(), [zone](const auto& item) { return item.get() == zone; });
+    if (registered == items.end()) return;  // claimed or refilled meanwhile
+    const auto cabin = std::dynamic_pointer_cast<ItemToiletController>(*registered);
+    if (cabin == nullptr) return;
+    const config::InventoryType type = cabin->View().TargetInventory();
+
+    const auto holding =
+        std::find_if(_staffAvailableWithInventory.begin(), _staffAvailableWithInventory.end(),
+                     [type](const StaffGood& entry) { return entry.second->Type() == type; });
+    if (holding != _staffAvailableWithInventory.end()) {
+        const StaffGood entry = *holding;
+        _staffAvailableWithInventory.erase(holding);
+        SendToCabin(*entry.first, *entry.second, cabin);
+        return;
+    }
+    const auto free =
+        std::find_if(_staffAvailable.begin(), _staffAvailable.end(),
+                     [type](const StaffController* staff) { return staff->TargetInventory() == type; });
+    if (free == _staffAvailable.end()) return;  // the cabin waits in the registry
+    StaffController* staff = *free;
+    const ItemUtilityView* shelf = _gameManager->Utility ? _gameManager->Utility->Item(type) : nullptr;
+    if (shelf == nullptr) return;  // no shelf hands out these goods
+    _staffAvailable.erase(free);
+    // The cabin is not claimed yet: it is taken when the loader has its good.
+    staff->ON_ARRIVED_HOME.Remove(this, &UtilityModule::OnStaffArrivedHome);
+    staff->ON_ARRIVED_TO_UTILITY.Add(this, &UtilityModule::OnStaffArrivedToUtility);
+    staff->WalkToUtility(shelf->Position());
+}
+
+void UtilityModule::SendToCabin(StaffController& staff, InventoryController& inventory,
+                                const std::shared_ptr<ItemToiletController>& cabin) {
+    _gameManager->RemoveItem(cabin);
+    staff.ON_ARRIVED_HOME.Remove(this, &UtilityModule::OnStaffArrivedHome);
+    _staffWalkWithInventory.emplace_back(&staff, &inventory);
+    _staffItemMap.emplace_back(&staff, cabin);
+    staff.ON_ARRIVED_TO_ITEM.Add(this, &UtilityModule::OnStaffArrivedToItem);
+    staff.WalkToItem(cabin->Transform().Position());
+}
+
+void UtilityModule::OnStaffArrivedToUtility(StaffController* staff) {
+    staff->ON_ARRIVED_TO_UTILITY.Remove(this, &UtilityModule::OnStaffArrivedToUtility);
+    const std::shared_ptr<InventoryController> inventory = GetInventory(staff->TargetInventory());
+    if (inventory == nullptr) {
+        // The pool is empty (and has said so): the loader is free again and goes home.
+        _staffAvailable.push_back(staff);
+        staff->ON_ARRIVED_HOME.Add(this, &UtilityModule::OnStaffArrivedHome);
+        staff->WalkHome();
+        return;
+    }
+    _inventoryFlyingMap.emplace_back(inventory.get(), staff);
+    inventory->ON_FLY_END.Add(this, &UtilityModule::OnStaffGetInventory);
+    const engine::Transform* holder = staff->InventoryHolder();
+    inventory->Fly(holder != nullptr ? holder->Position() : inventory->View().Position(), _inventoryFlyTime);
+}
+
+void UtilityModule::OnStaffGetInventory(InventoryController* inventory) {
+    inventory->ON_FLY_END.Remove(this, &UtilityModule::OnStaffGetInventory);
+    const auto flying = FindKey(_inventoryFlyingMap, inventory);
+    if (flying == _inventoryFlyingMap.end()) return;
+    StaffController* staff = flying->second;
+    _inventoryFlyingMap.erase(flying);
+    inventory->Idle();
+    staff->Inventories += 1;
+    if (const auto cabin = FindDropZone(inventory->Type())) {
+        SendToCabin(*staff, *inventory, cabin);
+        return;
+    }
+    _staffAvailableWithInventory.emplace_back(staff, inventory);
+    staff->ON_ARRIVED_HOME.Add(this, &UtilityModule::OnStaffArrivedHome);
+    staff->WalkHome();
+}
+
+void UtilityModule::OnStaffArrivedHome(StaffController* staff) {
+    staff->ON_ARRIVED_HOME.Remove(this, &UtilityModule::OnStaffArrivedHome);
+    staff->Idle();
+}
+
+void UtilityModule::OnStaffArrivedToItem(StaffController* staff) {
+    staff->ON_ARRIVED_TO_ITEM.Remove(this, &UtilityModule::OnStaffArrivedToItem);
+    const auto claimed = FindKey(_staffItemMap, staff);
+    const auto carried = FindKey(_staffWalkWithInventory, staff);
+    if (claimed == _staffItemMap.end() || carried == _staffWalkWithInventory.end()) return;
+    const std::shared_ptr<ItemToiletController> cabin = claimed->second;
+    InventoryController* inventory = carried->second;
+    _staffItemMap.erase(claimed);
+    _staffWalkWithInventory.erase(carried);
+
+    const bool delivered = !cabin->IsAvailable();
+    if (!delivered) {
+        // Someone refilled it meanwhile: the loader keeps its good.
+        _staffAvailableWithInventory.emplace_back(staff, inventory);
+    } else {
+        _staffInventoryItemMap.emplace_back(inventory, cabin);
+        inventory->ON_FLY_END.Add(this, &UtilityModule::OnStaffDeliveredInventory);
+        inventory->Fly(cabin->View().AimPosition(), _inventoryFlyTime);
+        staff->Inventories -= 1;
+        _staffAvailable.push_back(staff);
+    }
+    // The next cabin it carries for, if any; otherwise home. (A cabin of other goods would leave
+    // the loader standing where it is.)
+    if (const auto next = FindDropZone(staff->TargetInventory())) {
+        OnItemAdded(next.get());
+        const bool sent = FindKey(_staffItemMap, staff) != _staffItemMap.end() ||
+                          (delivered && std::find(_staffAvailable.begin(), _staffAvailable.end(), staff) ==
+                                            _staffAvailable.end());
+        if (sent) return;
+    }
+    staff->ON_ARRIVED_HOME.Add(this, &UtilityModule::OnStaffArrivedHome);
+    staff->WalkHome();
+}
+
+void UtilityModule::OnStaffDeliveredInventory(InventoryController* inventory) {
+    inventory->ON_FLY_END.Remove(this, &UtilityModule::OnStaffDeliveredInventory);
+    const auto delivering = FindKey(_staffInventoryItemMap, inventory);
+    if (delivering == _staffInventoryItemMap.end()) return;
+    const std::shared_ptr<ItemToiletController> cabin = delivering->second;
+    _staffInventoryItemMap.erase(delivering);
+    inventory->FireRemove();
+    // The toilet refills the cabin (a cabin the player refilled meanwhile takes nothing).
+    cabin->Refill();
+}
+
+InventoryController* UtilityModule::CarriedBy(const StaffController* staff) const {
+    for (const auto* held : {&_staffAvailableWithInventory, &_staffWalkWithInventory}) {
+        for (const auto& [holder, inventory] : *held) {
+            if (holder == staff) return inventory;
+        }
+    }
+    for (const auto& [inventory, holder] : _inventoryFlyingMap) {
+        if (holder == staff) return inventory;
+    }
+    return nullptr;
+}
+
+ItemToiletController* UtilityModule::ClaimedBy(const StaffController* staff) const {
+    const auto claimed = FindKey(_staffItemMap, const_cast<StaffController*>(staff));
+    return claimed != _staffItemMap.end() ? claimed->second.get() : nullptr;
 }
 
 }  // namespace level

@@ -28,6 +28,7 @@ class RoomController;
 class ToiletController;
 class UnitController;
 class UtilityController;
+class ElevatorController;
 }  // namespace level
 namespace core {
 class SubscriptionSet;
@@ -55,6 +56,7 @@ public:
     std::vector<std::shared_ptr<ToiletController>> Toilets;
     std::map<int, std::shared_ptr<AreaController>> AreasMap;  // by the area's TargetLvl
     std::vector<std::shared_ptr<EntityController>> Entities;  // the places with a camera angle
+    std::shared_ptr<ElevatorController> Elevator;             // none in the last hotel
     std::shared_ptr<UtilityController> Utility;               // none in a hotel without a utility room
     std::map<UnitController*, std::shared_ptr<RoomController>> CustomerRoomMap;
 
@@ -67,14 +69,12 @@ public:
     engine::Event<ItemController*> ITEM_ADDED;
     engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
     engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
-    // Placeholders for the features that bring their other side: the elevator raises
-    // ELEVATOR_PURCHASED (the gameplay bar already answers it), the character selection panel
-    // ON_PLAYERS_HUD_OPEN (the supply already answers it), and the ads answer
-    // ON_TRY_SHOW_INTERSTITIAL, which purchases already raise.
+    // ON_TRY_SHOW_INTERSTITIAL is raised by purchases; the adverts answer it once they exist.
     engine::Event<> ELEVATOR_PURCHASED;
     engine::Event<bool> ON_PLAYERS_HUD_OPEN;
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
     engine::Event<RoomController*> ROOM_UPGRADED;  // paid for; the panel side opens the interior choice
+    engine::Event<> ON_HOTELS_HUD_OPEN;            // the player stepped into the bought elevator
 
     void FireAddGameProgress(const glm::vec3& position, int delta) {
         ADD_GAME_PROGRESS.Raise(position, delta);
@@ -93,6 +93,7 @@ public:
     void FirePlayersHudOpen(bool opened) { ON_PLAYERS_HUD_OPEN.Raise(opened); }
     void FireTryShowInterstitial() { ON_TRY_SHOW_INTERSTITIAL.Raise(); }
     void FireRoomUpgraded(RoomController* room) { ROOM_UPGRADED.Raise(room); }
+    void FireHotelsHudOpen() { ON_HOTELS_HUD_OPEN.Raise(); }
 
     // The zone registry.
     void AddItem(const std::shared_ptr<ItemController>& item);

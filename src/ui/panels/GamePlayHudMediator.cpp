@@ -9,6 +9,7 @@
 #include "game/LevelView.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
+#include "ui/panels/HotelsHudMediator.h"
 #include "ui/panels/PlayersHudMediator.h"
 #include "ui/panels/SettingsHudMediator.h"
 #include "ui/panels/ShopHudMediator.h"
@@ -48,9 +49,9 @@ void GamePlayHudMediator::Show() {
     _subscriptions.Add(_gameManager->ELEVATOR_PURCHASED, this, &GamePlayHudMediator::OnElevatorPurchased);
 }
 
-// The hotels panel opens from its button once the game has it; until then a tap only plays the
-// button's press animation.
-void GamePlayHudMediator::OnHotelsButtonClick() {}
+void GamePlayHudMediator::OnHotelsButtonClick() {
+    HotelsHudMediator::Open(*_hudManager);
+}
 void GamePlayHudMediator::OnPlayersButtonClick() {
     _hudManager->ShowAdditional<PlayersHudMediator>();
 }

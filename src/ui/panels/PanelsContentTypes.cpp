@@ -12,6 +12,8 @@
 #include "ui/panels/AttributeSlotView.h"
 #include "ui/panels/DeveloperHudView.h"
 #include "ui/panels/GamePlayHudView.h"
+#include "ui/panels/HotelSlotView.h"
+#include "ui/panels/HotelsHudView.h"
 #include "ui/panels/LevelUpHudView.h"
 #include "ui/panels/PlayerSlotView.h"
 #include "ui/panels/PlayersHudView.h"
@@ -128,6 +130,20 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
                                                 RequireRef(reader, "_lvlText", view._lvlText);
                                                 RequireRef(reader, "_container", view._container);
                                             });
+    components.Register<HotelSlotView>("HotelSlotView", [](HotelSlotView& view, engine::FieldReader& reader) {
+        RequireRef(reader, "_icon", view._icon);
+        RequireRef(reader, "_labelText", view._labelText);
+        RequireRef(reader, "_button", view._button);
+        RequireRef(reader, "_youAreHereHolder", view._youAreHereHolder);
+        reader.Ref("_lockedHolder", view._lockedHolder);
+        reader.Ref("_lockedText", view._lockedText);
+    });
+    components.Register<HotelsHudView>("HotelsHudView", [](HotelsHudView& view, engine::FieldReader& reader) {
+        reader.Require("_hotelSlotTemplate", view._hotelSlotTemplate);
+        if (view._hotelSlotTemplate.empty()) reader.Fail("_hotelSlotTemplate", "must name a template");
+        RequireRef(reader, "_closeButton", view._closeButton);
+        RequireRef(reader, "_container", view._container);
+    });
     components.Register<LevelUpHudView>("LevelUpHudView",
                                         [](LevelUpHudView& view, engine::FieldReader& reader) {
                                             RequireRef(reader, "_closeButton", view._closeButton);

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "core/TypeName.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/HudManager.h"
 #include "ui/panels/CharacterPanelsSnapshot.h"
+#include "ui/panels/HotelSlotView.h"
+#include "ui/panels/HotelsHudMediator.h"
 #include "ui/panels/HudTexts.h"
 #include "ui/panels/ShopHudView.h"
 
@@ -45,6 +50,26 @@ engine::Json PanelsSnapshot(const HudManager& hudManager) {
         AddCharacterPanelsDetails(view, panel);
         if (const auto* shop = dynamic_cast<const ShopHudView*>(&view))
             panel["products"] = shop->ProductsSnapshot();
+        // Every showing of the hotels panel has its own mediator; the one open holds the slots.
+        const HotelsHudMediator* hotels = nullptr;
+        for (const Mediator<>* other : mediators) {
+            const auto* candidate = dynamic_cast<const HotelsHudMediator*>(other);
+            if (candidate != nullptr && candidate->View() == &view && !candidate->Slots().empty())
+                hotels = candidate;
+        }
+        if (hotels != nullptr) {
+            engine::Json slots = engine::Json::array();
+            for (const HotelSlotView* slot : hotels->Slots()) {
+                slots.push_back({{"sceneIndex", slot->SceneIndex()},
+                                 {"name", slot->GetGameObject().Name()},
+                                 {"label", slot->_labelText != nullptr ? slot->_labelText->GetText() : ""},
+                                 {"icon", slot->_icon != nullptr ? slot->_icon->Sprite : ""},
+                                 {"youAreHere", slot->IsCurrent()},
+                                 {"canTravel", slot->CanTravel()},
+                                 {"locked", slot->LockReason()}});
+            }
+            panel["slots"] = std::move(slots);
+        }
         panels.push_back(std::move(panel));
     }
     return panels;

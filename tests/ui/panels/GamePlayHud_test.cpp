@@ -109,9 +109,6 @@ TEST_F(GamePlayHud, HidingRemovesEveryListenerShowAdded) {
                                    _gamePlay->_settingsButton, _gamePlay->_shopButton}) {
         EXPECT_EQ(button->ON_CLICK.Count(), 1u);
     }
-    // The hotels panel is not in the game yet: a tap changes nothing (the shop's is played in a scenario).
-    _gamePlay->_hotelsButton->GetGameObject().SetActive(true);
-    Tap(_gamePlay->_hotelsButton);
     EXPECT_EQ(_hudManager->AdditionalHuds().size(), 1u);
     EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Json.h"
+
+namespace game {
+class GamePlayState;
+}
+
+namespace app {
+
+// The staff's part of the driver's state: "staff", every cleaner and loader (id, kind, state class,
+// lvl, bought, maxed, prices, speed, area, visible, position, home, what it carries and the zone it
+// has claimed), and the loaders' goods in flight added to "goods" ("loader", or "cabin" with the
+// cabin's id and "by" the loader's). Fields are part of the driver protocol: add, never rename.
+void AddStaffSnapshot(engine::Json& state, const game::GamePlayState* play);
+
+}  // namespace app

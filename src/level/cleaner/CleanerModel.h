@@ -1,0 +1,14 @@
+#pragma once
+
+#include "config/CleanerConfig.h"
+#include "level/entity/StaffModel.h"
+
+namespace level {
+
+// A cleaner: bought for an area, upgraded in walking speed.
+class CleanerModel final : public StaffModel<config::CleanerConfig, config::CleanerLvlConfig> {
+public:
+    using StaffModel::StaffModel;
+};
+
+}  // namespace level

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace level {
+
+// The elevator's view.
+void RegisterElevatorContentTypes(engine::ComponentRegistry& components);
+
+}  // namespace level

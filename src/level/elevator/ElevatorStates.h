@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+
+#include "core/State.h"
+#include "core/SubscriptionSet.h"
+
+namespace core {
+class Timer;
+}
+
+namespace level {
+class GameManager;
+
+class AreaController;
+class ElevatorController;
+class ItemController;
+
+// Every elevator state releases what it subscribed and registered when it is left.
+class ElevatorState : public core::State {
+public:
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
+
+protected:
+    // Registers a zone for as long as the state lasts.
+    void RegisterZone(const std::shared_ptr<ItemController>& zone);
+    // The outside walls show the mesh of the hotel level.
+    void ShowOutsideWalls(int lvl);
+    // The state that follows once the elevator's area is bought: locked below the last level.
+    std::shared_ptr<ElevatorState> StateForAreaBought() const;
+
+    ElevatorController* _elevator = nullptr;
+    std::shared_ptr<core::Timer> _timer;
+    std::shared_ptr<GameManager> _gameManager;
+};
+
+// Decides the first real state: the next hotel must be in the build, then the saved flag, the
+// area and the saved hotel level decide.
+class ElevatorInitializeState final : public ElevatorState {
+public:
+    void Initialize() override;
+
+private:
+    std::shared_ptr<AreaController> _area;
+};
+
+// Invisible until its area is bought.
+class ElevatorHiddenState final : public ElevatorState {
+public:
+    void Initialize() override;
+
+private:
+    void OnAreaPurchased(AreaController* area);
+
+    std::shared_ptr<AreaController> _area;
+};
+
+// The last hotel of the build: the elevator leads nowhere and stays invisible.
+class ElevatorNoHotelSceneState final : public ElevatorState {
+public:
+    void Initialize() override;
+};
+
+// Locked until the hotel's last level; standing in its zone says which level.
+class ElevatorWaitForLevelState final : public ElevatorState {
+public:
+    void Initialize() override;
+
+private:
+    void PlayerOnItem(ItemController* zone);
+    void OnLvlChanged(int lvl);
+};
+
+// Open for purchase: the player pays while standing in the zone.
+class ElevatorReadyToPurchaseState final : public ElevatorState {
+public:
+    void Initialize() override;
+
+private:
+    void PlayerOnItem(ItemController* zone);
+};
+
+// Bought: the doors open while the player is near, and its zone opens the hotels panel.
+class ElevatorPurchasedState final : public ElevatorState {
+public:
+    static constexpr float kDoorOpenDistance = 5.0f;  // metres between the player and the elevator
+
+    void Initialize() override;
+
+private:
+    void OnOneSecondTick();
+};
+
+}  // namespace level
