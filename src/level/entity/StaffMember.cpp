@@ -2,7 +2,6 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
-#include "core/Injector.h"
 #include "engine/scene/GameObject.h"
 #include "level/area/AreaController.h"
 #include "level/entity/EntityHudView.h"
@@ -13,12 +12,6 @@
 #include "level/world/GameManager.h"
 
 namespace level::staff {
-
-std::shared_ptr<core::Injector> InstallInjector(const std::shared_ptr<core::Context>& context) {
-    auto injector = std::make_shared<core::Injector>(context);
-    context->Install(injector);
-    return injector;
-}
 
 SavedRecord ReadSaved(const core::Context& context, EntityWithHudView& view, int number) {
     const config::GameModel& gameModel = *context.Get<GameManager>()->Model;

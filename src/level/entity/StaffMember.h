@@ -6,11 +6,9 @@
 
 #include "core/Context.h"
 #include "core/StateManager.h"
+#include "level/entity/OwnStates.h"
 #include "level/entity/StaffPayment.h"
 
-namespace core {
-class Injector;
-}
 namespace engine {
 class ParticleBurst;
 class Transform;
@@ -25,9 +23,6 @@ class ItemController;
 
 // The steps of building a member of staff that do not depend on its kind.
 namespace staff {
-
-// Installs an injector in the member's child context and returns it.
-std::shared_ptr<core::Injector> InstallInjector(const std::shared_ptr<core::Context>& context);
 
 // The saved identifier of the view's kind and number (the view's object takes it as its name),
 // and the level and purchase saved under it.
@@ -59,12 +54,7 @@ class StaffMember final {
 public:
     template <class TController, class TView>
     StaffMember(TController* controller, TView& view, const std::shared_ptr<core::Context>& parent) {
-        _context = std::make_shared<core::Context>(parent);
-        _context->Install(core::Unowned(controller));
-        const std::shared_ptr<core::Injector> injector = staff::InstallInjector(_context);
-        _stateManager = std::make_shared<core::StateManager<TState>>();
-        _stateManager->SetIsSendLogs(false);
-        injector->Inject(_stateManager);
+        _stateManager = MakeOwnStates<TState>(controller, _context, parent);
 
         const staff::SavedRecord saved = staff::ReadSaved(*_context, view, view.Config().Number);
         _model = std::make_shared<TModel>(saved.id, saved.lvl, view.Type(), view.Config());
