@@ -5,11 +5,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/StateManager.h"
 #include "level/cleaner/CleanerModel.h"
 #include "level/cleaner/CleanerStates.h"
 #include "level/entity/EntityController.h"
-#include "level/entity/StaffPayment.h"
+#include "level/entity/StaffMember.h"
 
 namespace core {
 class Context;
@@ -34,12 +33,12 @@ public:
 
     CleanerView& View() const { return *_view; }
     CleanerUnitView& UnitView() const { return *_unitView; }
-    const std::shared_ptr<CleanerModel>& Model() const { return _model; }
-    const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _itemBuyUpdate; }
+    const std::shared_ptr<CleanerModel>& Model() const { return _staff.Model(); }
+    const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _staff.ItemBuyUpdate(); }
     const glm::vec3& InitialPosition() const { return _initialPosition; }
     engine::Transform& Transform() const override;
     // The area of the cleaner's record, looked up once; none when no area has its number (logged).
-    const std::shared_ptr<AreaController>& Area() const { return _area; }
+    const std::shared_ptr<AreaController>& Area() const { return _staff.Area(); }
     // The zone the cleaner has claimed and walks to or cleans; none otherwise.
     ItemController* ClaimedItem() const;
 
@@ -53,11 +52,7 @@ private:
     CleanerView* _view;
     CleanerUnitView* _unitView;
     glm::vec3 _initialPosition;
-    std::shared_ptr<core::Context> _context;
-    std::shared_ptr<core::StateManager<CleanerState>> _stateManager;
-    std::shared_ptr<CleanerModel> _model;
-    std::shared_ptr<ItemController> _itemBuyUpdate;
-    std::shared_ptr<AreaController> _area;
+    StaffMember<CleanerModel, CleanerState> _staff;
 };
 
 }  // namespace level

@@ -4,8 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/StateManager.h"
-#include "level/entity/StaffPayment.h"
+#include "level/entity/StaffMember.h"
 #include "level/loader/LoaderModel.h"
 #include "level/loader/LoaderStates.h"
 #include "level/player/StaffController.h"
@@ -32,11 +31,11 @@ public:
 
     LoaderView& View() const { return *_view; }
     LoaderUnitView& UnitView() const { return *_unitView; }
-    const std::shared_ptr<LoaderModel>& Model() const { return _model; }
-    const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _itemBuyUpdate; }
+    const std::shared_ptr<LoaderModel>& Model() const { return _staff.Model(); }
+    const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _staff.ItemBuyUpdate(); }
     const glm::vec3& InitialPosition() const { return _initialPosition; }
     // The area of the loader's record, looked up once; none when no area has its number (logged).
-    const std::shared_ptr<AreaController>& PurchaseArea() const { return _area; }
+    const std::shared_ptr<AreaController>& PurchaseArea() const { return _staff.Area(); }
     StaffSeat Seat() const;
     std::shared_ptr<LoaderState> Current() const;
 
@@ -59,11 +58,7 @@ private:
     LoaderView* _view;
     LoaderUnitView* _unitView;
     glm::vec3 _initialPosition;
-    std::shared_ptr<core::Context> _context;
-    std::shared_ptr<core::StateManager<LoaderState>> _stateManager;
-    std::shared_ptr<LoaderModel> _model;
-    std::shared_ptr<ItemController> _itemBuyUpdate;
-    std::shared_ptr<AreaController> _area;
+    StaffMember<LoaderModel, LoaderState> _staff;
 };
 
 }  // namespace level

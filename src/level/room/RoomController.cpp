@@ -6,10 +6,9 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
-#include "core/Injector.h"
-#include "engine/scene/GameObject.h"
 #include "level/entity/EntityHudView.h"
-#include "level/entity/PlacePayment.h"
+#include "level/entity/OwnStates.h"
+#include "level/entity/PlaceRecord.h"
 #include "level/item/ItemRoomController.h"
 #include "level/item/ItemView.h"
 #include "level/room/RoomView.h"
@@ -20,26 +19,11 @@ namespace level {
 RoomController::RoomController(RoomView& view, const std::shared_ptr<core::Context>& context)
     : _view(&view), _transform(&view.GetTransform()) {
     CameraAngleSign = view.CameraAngleSign();
-    _context = std::make_shared<core::Context>(context);
-    _context->Install(core::Unowned(this));
-    auto injector = std::make_shared<core::Injector>(_context);
-    _context->Install(injector);
-    _stateManager = std::make_shared<core::StateManager<RoomState>>();
-    _stateManager->SetIsSendLogs(false);
-    injector->Inject(_stateManager);
+    _stateManager = MakeOwnStates<RoomState>(this, _context, context);
 
     auto manager = _context->Get<GameManager>();
     const auto gameConfig = _context->Get<config::GameConfig>();
-    config::GameModel& gameModel = *manager->Model;
-    const config::RoomConfig& config = view.Config();
-    const std::string id = config::GameModel::GenerateEntityID(gameModel.Hotel, view.Type(), config.Number);
-    view.GetGameObject().SetName(id);
-    _model = std::make_shared<RoomModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), config,
-                                         gameModel.LoadPlaceVisualIndex(id));
-    _model->SetPurchased(gameModel.LoadPlaceIsPurchased(id));
-    _model->Cash = gameModel.LoadPlaceCash(id);
-    PlacePayment::RestoreOwed(gameModel, *_model);
-    view.HudView().SetModel(_model);
+    _model = LoadPlaceModel<RoomModel>(*manager->Model, view);
 
     for (ItemReusableView* item : view.Items()) {
         _items.push_back(std::make_shared<ItemRoomController>(

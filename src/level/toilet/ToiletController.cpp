@@ -6,10 +6,10 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
-#include "core/Injector.h"
 #include "engine/scene/GameObject.h"
 #include "level/entity/EntityHudView.h"
-#include "level/entity/PlacePayment.h"
+#include "level/entity/OwnStates.h"
+#include "level/entity/PlaceRecord.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/item/ItemType.h"
@@ -24,31 +24,18 @@ namespace level {
 ToiletController::ToiletController(ToiletView& view, const std::shared_ptr<core::Context>& context)
     : _view(&view), _transform(&view.GetTransform()) {
     CameraAngleSign = view.CameraAngleSign();
-    _context = std::make_shared<core::Context>(context);
-    _context->Install(core::Unowned(this));
-    auto injector = std::make_shared<core::Injector>(_context);
-    _context->Install(injector);
-    _stateManager = std::make_shared<core::StateManager<ToiletState>>();
-    _stateManager->SetIsSendLogs(false);
-    injector->Inject(_stateManager);
+    _stateManager = MakeOwnStates<ToiletState>(this, _context, context);
 
     auto manager = _context->Get<GameManager>();
     const auto gameConfig = _context->Get<config::GameConfig>();
     config::GameModel& gameModel = *manager->Model;
-    const config::ToiletConfig& config = view.Config();
-    const std::string id = config::GameModel::GenerateEntityID(gameModel.Hotel, view.Type(), config.Number);
-    view.GetGameObject().SetName(id);
-    _model = std::make_shared<ToiletModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), config,
-                                           gameModel.LoadPlaceVisualIndex(id));
-    _model->SetPurchased(gameModel.LoadPlaceIsPurchased(id));
-    _model->Cash = gameModel.LoadPlaceCash(id);
-    PlacePayment::RestoreOwed(gameModel, *_model);
-    view.HudView().SetModel(_model);
+    _model = LoadPlaceModel<ToiletModel>(gameModel, view);
 
     const std::vector<ItemToiletCabineView*>& cabins = view.Items();
     for (size_t i = 0; i < cabins.size(); ++i) {
         ItemToiletCabineView& cabinView = *cabins[i];
-        const std::string cabinId = id + std::string(ItemTypeName(cabinView.Type())) + std::to_string(i);
+        const std::string cabinId =
+            _model->ID + std::string(ItemTypeName(cabinView.Type())) + std::to_string(i);
         auto cabin =
             std::make_shared<ItemToiletController>(cabinView.GetTransform(), gameConfig->ToiletItemRadius,
                                                    cabinView.Type(), cabinView, cabinId, _model->Area);
