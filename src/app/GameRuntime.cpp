@@ -3,11 +3,13 @@
 #include "app/WorldSnapshot.h"
 #include "app/driver/InputCommands.h"
 
+#include "ads/AdsManager.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/ads/TestStore.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
@@ -36,6 +38,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
     if (_options.now) _calendar->Set(*_options.now);
     _engine = std::make_unique<engine::Engine>(engine::EngineOptions{
         .virtualClock = _options.virtualClock, .frameStep = _options.frameStep, .seed = _options.seed});
+    _engine->GetAds().SetMode(_options.adsMode);
     _components = std::make_unique<engine::ComponentRegistry>();
     _assets = std::make_unique<engine::AssetStore>(_options.contentDirectory);
     engine::RegisterEngineContentTypes(*_components);
@@ -136,7 +139,34 @@ engine::Json GameRuntime::State() const {
     state["player"] = PlayerStateJson(*this);
     state["joystick"] = JoystickStateJson(*this);
     state["view"] = ViewStateJson(const_cast<GameRuntime&>(*this));
+    state["ads"] = AdsStateJson();
     return state;
+}
+
+engine::Json GameRuntime::AdsStateJson() const {
+    const engine::TestAdNetwork& network = _engine->GetAds();
+    engine::Json ads = {{"mode", engine::TestAdModeName(network.Settings().Mode)}};
+    if (const ads::AdsManager* manager = ads::AdsManager::Instance()) {
+        ads["manager"] = true;
+        ads["initialized"] = manager->IsInitialized();
+        ads["bannerReady"] = manager->IsBannerReady();
+        ads["interstitialReady"] = manager->IsInterstitialReady();
+        ads["rewardedReady"] = manager->IsRewardedReady();
+    } else {
+        ads["manager"] = false;
+    }
+    if (const engine::FullScreenAd* showing = network.Showing()) {
+        ads["showing"] = {{"format", engine::AdFormatName(showing->Format())},
+                          {"elapsed", network.ShowingElapsed()},
+                          {"length", network.Settings().AdvertLength},
+                          {"closable", network.ShowingClosable()},
+                          {"rewardEarned", network.ShowingRewardEarned()}};
+    } else {
+        ads["showing"] = nullptr;
+    }
+    const engine::TestStore& store = _engine->GetStore();
+    ads["purchase"] = store.IsOpen() ? engine::Json(store.OpenProduct()) : engine::Json(nullptr);
+    return ads;
 }
 
 }  // namespace app

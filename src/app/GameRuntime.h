@@ -8,6 +8,7 @@
 
 #include "engine/CalendarClock.h"
 #include "engine/Json.h"
+#include "engine/ads/TestAdNetwork.h"
 
 namespace engine {
 class AssetStore;
@@ -34,7 +35,9 @@ struct RuntimeOptions {
     double frameStep = 1.0 / 60.0;  // seconds per virtual frame
     uint64_t seed = 0;
     std::optional<engine::CalendarTime> now;  // a fixed calendar instead of the device's
-    bool developmentBuild = false;            // a development build whatever the build options say
+    // The local test ad network's behaviour; off unless asked for, so tools and tests see no adverts.
+    engine::TestAdMode adsMode = engine::TestAdMode::Off;
+    bool developmentBuild = false;  // a development build whatever the build options say
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -59,6 +62,7 @@ public:
     const RuntimeOptions& Options() const { return _options; }
 
 private:
+    engine::Json AdsStateJson() const;
     // The boot scene's start-up component; null when the scene has none.
     static game::GameStartBehaviour* FindBoot(engine::Scene& bootScene);
     // The game loaded the boot scene again (a restart from the developer panel): follow its new

@@ -53,6 +53,8 @@ void WindowHost::FeedInput() {
                 break;
         }
     }
+    // The game learns when the player comes back, to correct what ran on the calendar meanwhile.
+    for (const bool focused : _window->TakeFocusChanges()) _runtime.Engine().APPLICATION_FOCUS.Raise(focused);
     // Offscreen there is no keyboard: the driver's own input stays as it set it.
     if (_target) return;
     for (engine::Key key : engine::kKeyValues) events.SetKeyDown(key, _window->IsKeyDown(key));

@@ -100,6 +100,15 @@ int main(int argc, char** argv) {
                                                : "not a local date-time such as 2026-03-01T08:00:00";
         });
 
+    std::string adsMode;
+    cli.add_option("--ads", adsMode,
+                   "The test ad network: ok, no-fill, fail-show, slow or off (default: ok in a window, "
+                   "off headless)")
+        ->check([](const std::string& text) {
+            return engine::ParseTestAdMode(text) ? std::string()
+                                                 : "not one of ok, no-fill, fail-show, slow, off";
+        });
+
     CLI::App* validate = cli.add_subcommand("validate", "Check a content folder and list every problem");
     std::string validateDirectory = HOTEL_CONTENT_DIR;
     validate->add_option("DIR", validateDirectory, "The content folder")->capture_default_str();
@@ -140,6 +149,9 @@ int main(int argc, char** argv) {
         options.seed = seed;
         options.developmentBuild = development;
         if (!now.empty()) options.now = engine::ParseLocalIso(now);
+        options.adsMode = !adsMode.empty() ? *engine::ParseTestAdMode(adsMode)
+                          : headless       ? engine::TestAdMode::Off
+                                           : engine::TestAdMode::Ok;
 
         if (!driver)
             std::printf("hotel %.*s\n", static_cast<int>(engine::kAppVersion.size()),

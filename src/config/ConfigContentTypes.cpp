@@ -10,9 +10,11 @@
 #include "config/LoaderConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
+#include "config/ShopProductConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
 #include "engine/content/AssetStore.h"
+#include "engine/content/ContentError.h"
 
 namespace config {
 namespace {
@@ -34,6 +36,16 @@ void RegisterConfigAssetTypes(engine::AssetStore& assets) {
     RegisterConfig<LoaderConfig>(assets);
     RegisterConfig<UtilityConfig>(assets);
     RegisterConfig<ElevatorConfig>(assets);
+    // A shop product view takes either kind of product.
+    assets.RegisterTypeFamily<ShopProductConfig>(
+        "shop product",
+        {std::string(ShopProductIAPConfig::kTypeName), std::string(ShopProductWithScenarioConfig::kTypeName)},
+        [](const engine::Json& json, const std::string& file) {
+            std::shared_ptr<ConfigAsset> asset = ReadConfigAsset(json, file);
+            if (auto product = std::dynamic_pointer_cast<ShopProductConfig>(asset)) return product;
+            throw engine::ContentError(file, "/type",
+                                       "expected a shop product, found a " + std::string(asset->TypeName()));
+        });
 }
 
 }  // namespace config

@@ -8,6 +8,8 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/ads/TestAdNetwork.h"
+#include "engine/ads/TestStore.h"
 #include "engine/content/ContentError.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/Component.h"
@@ -49,6 +51,8 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _navigation = std::make_unique<Navigation>(*this);
     _tweener = std::make_unique<Tweener>(*this);
     _eventSystem = std::make_unique<EventSystem>(*this);
+    _ads = std::make_unique<TestAdNetwork>(*this);
+    _store = std::make_unique<TestStore>(*this);
 }
 
 Platform& Engine::GetPlatform() const {

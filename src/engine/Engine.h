@@ -21,6 +21,8 @@ class EventSystem;
 class GameObject;
 class Navigation;
 class Scene;
+class TestAdNetwork;
+class TestStore;
 class Tweener;
 struct Platform;
 
@@ -58,6 +60,9 @@ public:
     Tweener& GetTweener() { return *_tweener; }
     EventSystem& GetEventSystem() { return *_eventSystem; }
     Screen& GetScreen() { return _screen; }
+    // The local test advert network and the sandbox store.
+    TestAdNetwork& GetAds() { return *_ads; }
+    TestStore& GetStore() { return *_store; }
     // Counts changes of the object tree and of the components on it (parents, added and
     // destroyed components and objects), so a derived fact can be kept until the tree changes.
     uint64_t HierarchyVersion() const { return _hierarchyVersion; }
@@ -98,6 +103,8 @@ public:
     Event<> RENDER;
     // Raised once by whoever ends the application, while every scene still stands.
     Event<> APPLICATION_QUIT;
+    // Raised by the host when the application comes to the front (true) or leaves it (false).
+    Event<bool> APPLICATION_FOCUS;
 
     // Runs a callback, logging what escapes it instead of stopping the frame.
     void Guarded(const char* what, const std::function<void()>& callback);
@@ -134,6 +141,8 @@ private:
     std::unique_ptr<Navigation> _navigation;
     std::unique_ptr<Tweener> _tweener;
     std::unique_ptr<EventSystem> _eventSystem;
+    std::unique_ptr<TestAdNetwork> _ads;
+    std::unique_ptr<TestStore> _store;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;

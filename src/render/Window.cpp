@@ -203,11 +203,19 @@ void Window::OnCursor(GLFWwindow* handle, double x, double y) {
 // A press that loses the window (another window took focus) ends there, so no finger stays down.
 void Window::OnFocus(GLFWwindow* handle, int focused) {
     auto* self = static_cast<Window*>(glfwGetWindowUserPointer(handle));
-    if (self == nullptr || focused || !self->_pointerDown) return;
+    if (self == nullptr) return;
+    self->_focusChanges.push_back(focused != 0);
+    if (focused || !self->_pointerDown) return;
     double x = 0, y = 0;
     glfwGetCursorPos(handle, &x, &y);
     self->_pointerDown = false;
     self->_events.push_back({PointerEvent::Kind::Up, 0, self->ToFramebuffer(x, y)});
+}
+
+std::vector<bool> Window::TakeFocusChanges() {
+    std::vector<bool> changes;
+    changes.swap(_focusChanges);
+    return changes;
 }
 
 }  // namespace render

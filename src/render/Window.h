@@ -54,6 +54,8 @@ public:
     // Whether a steering key (arrows, WASD) is held.
     bool IsKeyDown(engine::Key key) const;
     bool PointerDown() const { return _pointerDown; }
+    // The window's gains (true) and losses (false) of focus since the last call, oldest first.
+    std::vector<bool> TakeFocusChanges();
 
 private:
     static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
@@ -63,6 +65,7 @@ private:
 
     GLFWwindow* _window = nullptr;
     std::vector<PointerEvent> _events;
+    std::vector<bool> _focusChanges;
     bool _pointerDown = false;
 };
 

@@ -18,6 +18,7 @@
 #include "config/InventoryType.h"
 #include "core/Context.h"
 #include "engine/Engine.h"
+#include "engine/ads/TestAdNetwork.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -380,6 +381,25 @@ void AddInputCommands(DriverSession& session, GameRuntime& runtime) {
     session.AddCommand("walk", [input](const DriverArgs& args) { return input->Walk(args); });
     session.AddCommand("click", [input](const DriverArgs& args) { return input->Click(args); });
     session.AddCommand("slider", [input](const DriverArgs& args) { return input->MoveSlider(args); });
+    // ads [MODE]: the test ad network's behaviour from now on (what loads next uses it).
+    session.AddCommand("ads", [&runtime](const DriverArgs& args) {
+        args.RequireCount(0, 1, "ads [ok|no-fill|fail-show|slow|off]");
+        engine::TestAdNetwork& network = runtime.Engine().GetAds();
+        if (args.Count() == 1) {
+            const auto mode = engine::ParseTestAdMode(args[0]);
+            if (!mode)
+                throw DriverError("unknown ads mode " + std::string(args[0]) +
+                                  ": ok, no-fill, fail-show, slow or off");
+            network.SetMode(*mode);
+        }
+        return engine::Json{{"mode", engine::TestAdModeName(network.Settings().Mode)}};
+    });
+    // focus: the game comes back to the front (after time spent in another app).
+    session.AddCommand("focus", [&runtime](const DriverArgs& args) {
+        args.RequireCount(0, 0, "focus");
+        runtime.Engine().APPLICATION_FOCUS.Raise(true);
+        return engine::Json::object();
+    });
 }
 
 engine::Json PlayerStateJson(const GameRuntime& runtime) {

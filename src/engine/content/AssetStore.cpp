@@ -1,5 +1,7 @@
 #include "engine/content/AssetStore.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "engine/content/ContentError.h"
@@ -43,7 +45,11 @@ std::shared_ptr<void> AssetStore::LoadErased(std::string_view resourcePath, std:
     if (declared == json.end() || !declared->is_string()) {
         throw ContentError(file, "/type", "is required and must name the record type");
     }
-    if (declared->get<std::string>() != typeEntry->second.name) {
+    const std::vector<std::string>& accepted = typeEntry->second.accepted;
+    const bool known = accepted.empty() ? declared->get<std::string>() == typeEntry->second.name
+                                        : std::find(accepted.begin(), accepted.end(),
+                                                    declared->get<std::string>()) != accepted.end();
+    if (!known) {
         throw ContentError(
             file, "/type",
             "is \"" + declared->get<std::string>() + "\", but a " + typeEntry->second.name + " is needed");

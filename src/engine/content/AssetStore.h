@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -28,10 +29,19 @@ public:
     // Every asset type registers its name and reader once.
     template <class T>
     void RegisterType(std::string typeName, Reader<T> read) {
-        _types[std::type_index(typeid(T))] = TypeEntry{
-            std::move(typeName), [read = std::move(read)](const Json& json, const std::string& file) {
-                return std::static_pointer_cast<void>(read(json, file));
-            }};
+        _types[std::type_index(typeid(T))] =
+            TypeEntry{std::move(typeName),
+                      [read = std::move(read)](const Json& json, const std::string& file) {
+                          return std::static_pointer_cast<void>(read(json, file));
+                      },
+                      {}};
+    }
+
+    // A base type whose files name one of several record types (each read by `read`).
+    template <class T>
+    void RegisterTypeFamily(std::string familyName, std::vector<std::string> typeNames, Reader<T> read) {
+        RegisterType<T>(std::move(familyName), std::move(read));
+        _types[std::type_index(typeid(T))].accepted = std::move(typeNames);
     }
 
     // Throws ContentError when the file is missing or broken, is of another type, or the
@@ -53,6 +63,7 @@ private:
     struct TypeEntry {
         std::string name;
         std::function<std::shared_ptr<void>(const Json&, const std::string&)> read;
+        std::vector<std::string> accepted;  // record types a family reads; empty: only `name`
     };
     struct CacheEntry {
         std::type_index type;

@@ -1,5 +1,6 @@
 #include "game/flow/ContentTypes.h"
 
+#include "ads/AdsContentTypes.h"
 #include "config/ConfigContentTypes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "game/WorldContentTypes.h"
@@ -43,6 +44,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterUtilityContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterPanelsContentTypes(components);
+    ads::RegisterAdsContentTypes(components);
 
     config::RegisterConfigAssetTypes(assets);
 }

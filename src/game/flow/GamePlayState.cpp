@@ -61,6 +61,11 @@ void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
 void GamePlayState::Initialize() {
     _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
     _context->Install(_gameManager);
+    if ((_ads = ads::AdsManager::Instance()) != nullptr) {
+        _subscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
+                           &GamePlayState::OnTryShowInterstitial);
+        _subscriptions.Add(_ads->OnRewardEarned, this, &GamePlayState::OnRewardedWatched);
+    }
     std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
 
     engine::GameObject& levelRoot = _levelView->GetGameObject();
@@ -92,10 +97,25 @@ void GamePlayState::Exit() {
         _hudManager->HideAdditional<ui::HotelsHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
+    // The advert hooks went with the state's subscriptions; the manager stands on the boot scene,
+    // which goes only after the game has been shut down.
+    _ads = nullptr;
     if (_gameManager) {
         level::DisposePlayer(*_gameManager);
         _context->Uninstall(_gameManager);
     }
+}
+
+void GamePlayState::OnTryShowInterstitial() {
+    if (_ads != nullptr) _ads->ShowInterstitialAd();
+}
+
+void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
+    if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
+    config::GameModel& model = *_gameManager->Model;
+    model.Cash += kBonusCoinCash;
+    model.Save();
+    model.SetChanged();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "ui/panels/HotelsHudMediator.h"
 #include "ui/panels/PlayersHudMediator.h"
 #include "ui/panels/SettingsHudMediator.h"
+#include "ui/panels/ShopHudMediator.h"
 
 namespace ui {
 
@@ -57,9 +58,9 @@ void GamePlayHudMediator::OnPlayersButtonClick() {
 void GamePlayHudMediator::OnSettingsButtonClick() {
     _hudManager->ShowSingle<SettingsHudMediator>();
 }
-// The shop opens from its button once the game has it; until then a tap only plays the press
-// animation.
-void GamePlayHudMediator::OnShopButtonClick() {}
+void GamePlayHudMediator::OnShopButtonClick() {
+    _hudManager->ShowSingle<ShopHudMediator>();
+}
 
 void GamePlayHudMediator::OnLevelChanged(int lvl) {
     // No redraw here: the texts follow at the model's next change, which the level-up makes.

@@ -22,6 +22,8 @@ class HudManager;
 
 // Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
 // progress total current and shows the hotels button once there is another hotel to go to.
+class HudManager;
+
 class GamePlayHudMediator : public Mediator<GamePlayHudView> {
 public:
     // The first hotel's elevator, whose purchase opens the way to the hotels panel.
@@ -49,7 +51,7 @@ private:
 
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<level::GameManager> _gameManager;
-    std::shared_ptr<HudManager> _hudManager;  // opens the characters and settings panels
+    std::shared_ptr<HudManager> _hudManager;  // opens the characters, settings and shop panels
 };
 
 }  // namespace ui

@@ -21,6 +21,8 @@
 #include "ui/panels/RoomSlotView.h"
 #include "ui/panels/RoomUpgradeHudView.h"
 #include "ui/panels/SettingsHudView.h"
+#include "ui/panels/ShopHudView.h"
+#include "ui/panels/ShopProductView.h"
 #include "ui/panels/SplashScreenHudView.h"
 
 namespace ui {
@@ -149,6 +151,28 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
                                             RequireRef(reader, "_rewardText", view._rewardText);
                                         });
     RegisterCharacterAndSettingsPanels(components);
+    components.Register<ShopProductView>("ShopProductView",
+                                         [](ShopProductView& view, engine::FieldReader& reader) {
+                                             if (!reader.Has("_config"))
+                                                 reader.Fail("_config", "required field is missing");
+                                             reader.Asset("_config", view._config);
+                                             if (!view._config)
+                                                 reader.Fail("_config", "must name a shop product");
+                                             RequireRef(reader, "_button", view._button);
+                                             RequireRef(reader, "_titleText", view._titleText);
+                                             reader.Ref("_amountText", view._amountText);
+                                             RequireRef(reader, "_priceText", view._priceText);
+                                             reader.Ref("_imageRim", view._imageRim);
+                                             reader.Ref("_imageBG", view._imageBG);
+                                             reader.Ref("_imageFade", view._imageFade);
+                                             reader.Read("_inactiveColor", view._inactiveColor);
+                                             reader.Read("_inactiveColorRim", view._inactiveColorRim);
+                                         });
+    components.Register<ShopHudView>("ShopHudView", [](ShopHudView& view, engine::FieldReader& reader) {
+        RequireRef(reader, "_closeBtn", view._closeBtn);
+        reader.Refs("_productsIAP", view._productsIAP);
+        reader.Refs("_productForAds", view._productForAds);
+    });
 }
 
 }  // namespace ui

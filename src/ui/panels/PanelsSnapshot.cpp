@@ -14,6 +14,7 @@
 #include "ui/panels/HotelSlotView.h"
 #include "ui/panels/HotelsHudMediator.h"
 #include "ui/panels/HudTexts.h"
+#include "ui/panels/ShopHudView.h"
 
 namespace ui {
 namespace {
@@ -47,6 +48,8 @@ engine::Json PanelsSnapshot(const HudManager& hudManager) {
         }
         engine::Json panel = {{"view", ShortTypeName(typeid(view))}, {"texts", std::move(texts)}};
         AddCharacterPanelsDetails(view, panel);
+        if (const auto* shop = dynamic_cast<const ShopHudView*>(&view))
+            panel["products"] = shop->ProductsSnapshot();
         // Every showing of the hotels panel has its own mediator; the one open holds the slots.
         const HotelsHudMediator* hotels = nullptr;
         for (const Mediator<>* other : mediators) {

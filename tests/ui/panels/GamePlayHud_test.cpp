@@ -109,8 +109,6 @@ TEST_F(GamePlayHud, HidingRemovesEveryListenerShowAdded) {
                                    _gamePlay->_settingsButton, _gamePlay->_shopButton}) {
         EXPECT_EQ(button->ON_CLICK.Count(), 1u);
     }
-    // The shop behind its button is not in the game yet: a tap changes nothing.
-    Tap(_gamePlay->_shopButton);
     EXPECT_EQ(_hudManager->AdditionalHuds().size(), 1u);
     EXPECT_EQ(_hudManager->OpenedHud(), nullptr);
 
