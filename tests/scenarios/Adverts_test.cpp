@@ -148,6 +148,8 @@ TEST(Adverts, WithoutFillTheBonusButtonStartsALoadAtOnce) {
 }
 
 TEST(Shop, FreeProductsCoolDownOnTheirLadderFollowTheCalendarAndStartAgain) {
+    // A development build walks the short debug ladder instead (its unit tests cover it).
+    if (HOTEL_DEVELOPMENT_BUILD) GTEST_SKIP() << "the release ladder's cool-downs need a release build";
     TempDir data("hotel-shop");
     DriverClient game(HOTEL_BINARY, AdsArgs(data.Path(), "ok"));
     WaitUntilPlaying(game);
