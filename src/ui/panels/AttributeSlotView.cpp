@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <glm/vec4.hpp>
 
@@ -18,7 +19,8 @@ std::string ShortestDecimal(float value) {
     char buffer[32];
     for (int precision = 1; precision <= 9; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
+        // Too few digits for a whole number come out in exponent form ("1e+01" for 10).
+        if (std::strtof(buffer, nullptr) == value && std::strchr(buffer, 'e') == nullptr) break;
     }
     return buffer;
 }
