@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/GameRuntime.h"
+#include "app/PointerInput.h"
 #include "app/driver/DriverArgs.h"
 #include "app/driver/DriverSession.h"
 #include "engine/Engine.h"
@@ -40,19 +41,7 @@ WindowHost::~WindowHost() {
 
 void WindowHost::FeedInput() {
     engine::EventSystem& events = _runtime.Engine().GetEventSystem();
-    for (const render::PointerEvent& event : _window->TakePointerEvents()) {
-        switch (event.kind) {
-            case render::PointerEvent::Kind::Down:
-                events.PointerDown(event.pointerId, event.position);
-                break;
-            case render::PointerEvent::Kind::Move:
-                events.PointerMove(event.pointerId, event.position);
-                break;
-            case render::PointerEvent::Kind::Up:
-                events.PointerUp(event.pointerId, event.position);
-                break;
-        }
-    }
+    ForwardPointerEvents(events, _window->TakePointerEvents());
     // The game learns when the player comes back, to correct what ran on the calendar meanwhile.
     for (const bool focused : _window->TakeFocusChanges()) _runtime.Engine().APPLICATION_FOCUS.Raise(focused);
     // Offscreen there is no keyboard: the driver's own input stays as it set it.

@@ -1,6 +1,7 @@
 #include "app/web/WebHost.h"
 
 #include "app/GameRuntime.h"
+#include "app/PointerInput.h"
 #include "app/driver/InputCommands.h"
 #include "app/web/LocateCommand.h"
 #include "engine/Engine.h"
@@ -26,19 +27,7 @@ WebHost::~WebHost() {
 
 void WebHost::FeedInput() {
     engine::EventSystem& events = _runtime.Engine().GetEventSystem();
-    for (const render::PointerEvent& event : _canvas->TakePointerEvents()) {
-        switch (event.kind) {
-            case render::PointerEvent::Kind::Down:
-                events.PointerDown(event.pointerId, event.position);
-                break;
-            case render::PointerEvent::Kind::Move:
-                events.PointerMove(event.pointerId, event.position);
-                break;
-            case render::PointerEvent::Kind::Up:
-                events.PointerUp(event.pointerId, event.position);
-                break;
-        }
-    }
+    ForwardPointerEvents(events, _canvas->TakePointerEvents());
     for (engine::Key key : engine::kKeyValues) events.SetKeyDown(key, _canvas->IsKeyDown(key));
 }
 
