@@ -10,7 +10,6 @@ browser cannot start or has no WebGL 2 for reasons outside the game, 1 when the 
 import functools
 import http.server
 import importlib.machinery
-import importlib.util
 import json
 import math
 import os
@@ -19,6 +18,7 @@ import sys
 import tempfile
 import threading
 import time
+import types
 import zlib
 from pathlib import Path
 
@@ -299,8 +299,7 @@ class Server:
     def __init__(self, site):
         script = Path(__file__).resolve().parents[2] / "scripts" / "serve-web"
         loader = importlib.machinery.SourceFileLoader("serve_web", str(script))
-        spec = importlib.util.spec_from_loader("serve_web", loader)
-        module = importlib.util.module_from_spec(spec)
+        module = types.ModuleType("serve_web")
         loader.exec_module(module)
         handler = functools.partial(module.Handler, directory=str(site))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
