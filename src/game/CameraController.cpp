@@ -1,6 +1,7 @@
 #include "game/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,7 +20,10 @@ float EaseOutQuad(float t) {
 }  // namespace
 
 void CameraController::Awake() {
-    if (engine::Transform* camera = CameraTransform()) _zInitialPosition = camera->LocalPosition().z;
+    if (engine::Transform* camera = CameraTransform()) {
+        _initialLocal = camera->LocalPosition();
+        _zInitialPosition = _initialLocal.z;
+    }
     _sign = 0;
 }
 
@@ -30,6 +34,7 @@ void CameraController::OnEnable() {
 void CameraController::SetTarget(engine::Transform* target) {
     _prevTarget = _target;
     _target = target;
+    _targetOffset = glm::vec3(0.0f);
 }
 
 void CameraController::ZoomIn(bool isAutoZoomOut) {
@@ -52,7 +57,8 @@ void CameraController::LateUpdate() {
     if (_target != nullptr) {
         const float a = std::clamp(deltaTime * _speedPosition, 0.0f, 1.0f);
         const glm::vec3 position = rig.Position();
-        rig.SetPosition(position + (_target->Position() - position) * a);
+        const glm::vec3 goal = _target->Position() + rig.Rotation() * _targetOffset;
+        rig.SetPosition(position + (goal - position) * a);
     }
 
     const glm::quat goal =
@@ -89,6 +95,13 @@ void CameraController::StepZoom(float deltaTime) {
     const float t = std::min(_zoom.elapsed / _zoomDuration, 1.0f);
     glm::vec3 local = camera->LocalPosition();
     local.z = _zoom.from + (_zoom.to - _zoom.from) * EaseOutQuad(t);
+    // The camera slides along its line to the rig's origin, so what the rig follows stays where it
+    // was on the screen, only larger: its height shrinks with its depth.
+    if (std::abs(_zInitialPosition) > 1e-3f) {
+        const float along = local.z / _zInitialPosition;
+        local.x = _initialLocal.x * along;
+        local.y = _initialLocal.y * along;
+    }
     camera->SetLocalPosition(local);
     if (t >= 1.0f) _zoom.running = false;
 }

@@ -13,9 +13,11 @@
 namespace game {
 
 void RegisterWorldContentTypes(engine::ComponentRegistry& components) {
-    components.Register<CameraController>(
-        "CameraController",
-        [](CameraController& rig, engine::FieldReader& reader) { reader.Ref("_camera", rig._camera); });
+    components.Register<CameraController>("CameraController",
+                                          [](CameraController& rig, engine::FieldReader& reader) {
+                                              reader.Ref("_camera", rig._camera);
+                                              reader.Read("_zPositionDelta", rig._zPositionDelta);
+                                          });
     components.Register<Joystick>("Joystick", [](Joystick& joystick, engine::FieldReader& reader) {
         reader.Ref("_background", joystick._background);
         reader.Ref("_handle", joystick._handle);

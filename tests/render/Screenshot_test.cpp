@@ -341,6 +341,64 @@ TEST(RenderingDriver, TakesScreenshotsOfTheRunningGame) {
     EXPECT_EQ(game.Close(), 0);
 }
 
+// Pixels of `after` that no pixel of `before` within `reach` pixels explains (each channel within
+// `tolerance`): what moved by a pixel or two is explained, a surface that flickers to another
+// colour where two share a plane is not.
+int UnexplainedPixels(const Picture& before, const Picture& after, int reach, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const uint8_t* p = &after.rgba[(static_cast<size_t>(y) * after.width + x) * 4];
+            bool explained = false;
+            for (int dy = -reach; dy <= reach && !explained; ++dy) {
+                for (int dx = -reach; dx <= reach && !explained; ++dx) {
+                    const int bx = x + dx, by = y + dy;
+                    if (bx < 0 || by < 0 || bx >= before.width || by >= before.height) continue;
+                    const uint8_t* q = &before.rgba[(static_cast<size_t>(by) * before.width + bx) * 4];
+                    explained = std::abs(p[0] - q[0]) <= tolerance && std::abs(p[1] - q[1]) <= tolerance &&
+                                std::abs(p[2] - q[2]) <= tolerance;
+                }
+            }
+            if (!explained) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(APanningCamera, ChangesFromOneFrameToTheNextOnlyWhereTheViewMoved) {
+    REQUIRE_DISPLAY();
+    TempDir folder{"hotel-pan"};
+    std::vector<std::string> args = *prefix;
+    args.push_back(HOTEL_BINARY);
+    for (const std::string& arg : testsupport::HeadlessDriverArgs(folder.File("data"))) args.push_back(arg);
+    args.insert(args.end(), {"--render", "--size", "540x960"});
+    std::string binary = args.front();
+    args.erase(args.begin());
+    testsupport::DriverClient game(binary, args);
+    ASSERT_TRUE(game.SendOk("until playing==true max 600").value("met", false));
+    // The player walks across the lobby and the camera follows, so the whole view slides a little
+    // every frame, along the walls' tops and the floor's marks too.
+    game.SendOk("walk -3 1.5 max 900");
+    game.SendOk("stick 1 0");
+    game.SendOk("step 20");
+    for (int pair = 0; pair < 3; ++pair) {
+        const std::string a = folder.File("a" + std::to_string(pair) + ".png");
+        const std::string b = folder.File("b" + std::to_string(pair) + ".png");
+        game.SendOk("screenshot " + a);
+        game.SendOk("step 1");
+        game.SendOk("screenshot " + b);
+        game.SendOk("step 6");
+        const Picture before = Picture::Load(a), after = Picture::Load(b);
+        ASSERT_EQ(before.width, after.width);
+        // A slide of a pixel or two explains every pixel but a few along the edges of what moved
+        // at its own pace (the figures); a flickering seam leaves a trail of them.
+        const int unexplained = UnexplainedPixels(before, after, 2, 20);
+        EXPECT_LT(unexplained, after.width * after.height / 2000) << "frames " << a << " and " << b;
+    }
+    game.SendOk("stick release");
+    EXPECT_EQ(game.Close(), 0);
+}
+
 TEST(AGameWithoutADisplay, SaysHowToRunWithoutOneInOneLine) {
     const char* saved = std::getenv("DISPLAY");
     const std::string display = saved != nullptr ? saved : "";

@@ -9,6 +9,7 @@ and commit its output; the game reads only the JSON.
 """
 
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content"
@@ -25,7 +26,7 @@ COUNTER = [0.55, 0.34, 0.20, 1]
 COUNTER_TOP = [0.93, 0.90, 0.84, 1]
 BED_FRAME = [0.48, 0.30, 0.18, 1]
 PILLOW = [1.0, 1.0, 1.0, 1]
-DARK = [0.05, 0.05, 0.12, 0.55]
+DARK = [0.04, 0.04, 0.14, 0.5]
 BLANKETS = [[0.35, 0.55, 0.90, 1], [0.90, 0.45, 0.45, 1], [0.45, 0.78, 0.50, 1]]
 DIRTY = [0.55, 0.50, 0.40, 1]
 CARPETS = [[0.88, 0.84, 0.74, 1], [0.78, 0.86, 0.92, 1], [0.92, 0.80, 0.86, 1]]
@@ -59,6 +60,26 @@ SPARKLES = [0.55, 0.95, 1.0, 1]
 ELEVATOR_FRAME = [0.55, 0.58, 0.64, 1]
 ELEVATOR_FLOOR = [0.35, 0.37, 0.42, 1]
 ELEVATOR_DOOR = [0.80, 0.83, 0.88, 1]
+POT = [0.78, 0.42, 0.26, 1]
+LEAVES = [0.30, 0.62, 0.30, 1]
+WINDOW_FRAME = [0.99, 0.99, 0.97, 1]
+WINDOW_PANE = [0.62, 0.82, 0.96, 1]
+DOOR = [0.55, 0.36, 0.22, 1]
+DOOR_PLATE = [0.95, 0.80, 0.30, 1]
+RUG = [0.80, 0.35, 0.30, 1]
+GROUND = [0.52, 0.70, 0.42, 1]
+STREET = [0.58, 0.58, 0.60, 1]
+MAT = [0.72, 0.18, 0.20, 1]
+MAT_EDGE = [0.98, 0.84, 0.30, 1]
+CLEAN_ZONE = [0.80, 0.94, 1.0, 1]
+CLEAN_EDGE = [0.25, 0.60, 0.95, 1]
+PILE_ZONE = [0.80, 0.95, 0.72, 1]
+PILE_EDGE = [0.30, 0.70, 0.35, 1]
+COUNTER_PANEL = [0.70, 0.46, 0.28, 1]
+FLOOR_TILES = [0.86, 0.92, 0.95, 1]
+RUNNER = [0.62, 0.20, 0.24, 1]
+RING_TRACK = [1.0, 1.0, 1.0, 0.55]
+RING_FILL = [0.35, 0.85, 0.40, 1]
 
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.2
@@ -103,14 +124,23 @@ def box(name, position, size, color, nav=None, area=0, active=True, children=Non
     return obj(name, position, components=components, children=children, active=active)
 
 
-def wall(name, a, b, height=WALL_HEIGHT, color=WALL, active=True):
-    """A straight wall from point a to point b (x, z) on the floor."""
+def wall(name, a, b, height=WALL_HEIGHT, color=WALL, active=True, trim=(0.0, 0.0)):
+    """A straight wall from point a to point b (x, z) on the floor, reaching half its thickness past
+    both ends so that two walls meeting at a corner close it. `trim` takes metres off the a and b
+    ends: where a wall ends against another one it stops at that wall's face (trim = thickness),
+    so no two walls share a piece of their faces (which would flicker)."""
     (ax, az), (bx, bz) = a, b
-    if abs(az - bz) < 1e-6:
-        size = [abs(bx - ax) + WALL_THICKNESS, height, WALL_THICKNESS]
+    horizontal = abs(az - bz) < 1e-6
+    start, end = (ax, bx) if horizontal else (az, bz)
+    direction = 1.0 if end >= start else -1.0
+    lo = start - direction * (WALL_THICKNESS / 2 - trim[0])
+    hi = end + direction * (WALL_THICKNESS / 2 - trim[1])
+    length, middle = abs(hi - lo), (lo + hi) / 2
+    if horizontal:
+        size, centre = [length, height, WALL_THICKNESS], [middle, 0, az]
     else:
-        size = [WALL_THICKNESS, height, abs(bz - az) + WALL_THICKNESS]
-    return box(name, [(ax + bx) / 2, 0, (az + bz) / 2], size, color, nav="obstacle", active=active)
+        size, centre = [WALL_THICKNESS, height, length], [ax, 0, middle]
+    return box(name, centre, size, color, nav="obstacle", active=active)
 
 
 def construction(name, meshes, position=None):
@@ -170,11 +200,13 @@ def label(name, position, kind_text=""):
         ])
 
 
-def fill_bar(name, position):
+def fill_bar(name, position, marker=None):
+    """A bar over a zone that shows while work is owed on it. `marker` (a reference) is what shows
+    with it, such as a ring on the floor; without one it has a marker of its own, hidden."""
     return obj(name, position, components=[
         {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
         {"type": "RectTransform", "sizeDelta": [120, 24]},
-        {"type": "FillBarView", "Holder": f"@{{self}}/Holder", "Marker": f"@{{self}}/Marker",
+        {"type": "FillBarView", "Holder": f"@{{self}}/Holder", "Marker": marker or f"@{{self}}/Marker",
          "FillImage": f"@{{self}}/Holder/Fill"}],
         children=[
             obj("Holder", active=False, components=[{"type": "RectTransform", "sizeDelta": [120, 24]},
@@ -186,41 +218,88 @@ def fill_bar(name, position):
         ])
 
 
-def zone_marker(color=ZONE):
-    return mesh("Cylinder", [1.4, 0.02, 1.4], color)
+# Marks on the floor stand this far above it (over the rooms' carpets and rugs too), so no floor
+# shows through them.
+FLOOR_MARK = 0.05
+
+
+def floor_disc(color, diameter, layer):
+    """A flat disc on the floor; a disc of a higher layer lies over one of a lower layer (each
+    layer 5 mm thick, the lowest FLOOR_MARK above the floor), so two never share a plane."""
+    return mesh("Cylinder", [diameter, 0.004, diameter], color, [0, FLOOR_MARK + 0.005 * layer, 0])
+
+
+def zone_marker(color=ZONE, diameter=1.4):
+    return floor_disc(color, diameter, 1)
+
+
+RING_SEGMENTS = 16
+
+
+def paid_ring(radius=0.95):
+    """A purchase zone's floor mark: a pale disc in a ring of segments that light up, clockwise
+    from the top, as the price is paid (PaidRingView)."""
+    def segments(prefix, color, layer):
+        out = []
+        for k in range(RING_SEGMENTS):
+            angle = 360.0 * k / RING_SEGMENTS
+            a = math.radians(angle)
+            out.append(obj(f"{prefix}{k}", [radius * math.sin(a), 0, radius * math.cos(a)], [0, angle, 0],
+                           active=False, components=[mesh("Box", [0.34, 0.004, 0.13], color,
+                                            [0, FLOOR_MARK + 0.005 * layer, 0])]))
+        return out
+    # The track is a pale disc under the zone's own: the ring is the part of it that shows.
+    return obj("Zone", children=[obj("Track", components=[floor_disc(RING_TRACK, 2 * radius + 0.13, 0)]),
+                                 obj("Disc", components=[zone_marker(ZONE, 2 * radius - 0.13)]),
+                                 *segments("Fill", RING_FILL, 2)])
 
 
 def item(name, position, item_type, view="ItemView", extra=None, children=None, marker=True):
+    """A zone. A purchase zone ("BuyUpdate") has the paid ring as its mark and reads its price from
+    the label beside it, which is named "Label"."""
     component = {"type": view, "_type": item_type}
     if extra:
         component.update(extra)
     components = [component]
-    if marker:
+    children = list(children or [])
+    if marker and item_type == "BuyUpdate":
+        components.append({"type": "PaidRingView", "_hud": "@{path}/Label", "_zone": "@{self}/Zone",
+                           "_segments": [f"@{{self}}/Zone/Fill{k}" for k in range(RING_SEGMENTS)]})
+        children.append(paid_ring())
+    elif marker:
         components.append(zone_marker())
-    return obj(name, position, components=components, children=children)
+    return obj(name, position, components=components, children=children or None)
 
 
 def cash_pile(name, position):
+    """Where a place's cash lands; its mark on the floor shows while cash waits there."""
     return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker"}],
-               children=[obj("Marker", components=[mesh("Quad", [1.2, 1, 0.8], [0.3, 0.7, 0.35, 0.5])])])
+               children=[obj("Marker", components=[floor_disc(PILE_EDGE, 1.9, 0)],
+                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, 1.6, 1)])])])
 
 
 def furniture(name, zone_position, looks_available, looks_used):
     """A piece of furniture the player cleans: its zone, a fill bar, and its clean and dirty looks."""
     available = construction("Available", looks_available)
     used = construction("Used", looks_used)
+    # The zone's ring on the floor shows with the bar, while the piece waits to be cleaned.
     return obj(name, zone_position, components=[
         {"type": "ItemReusableView", "_type": "Clean", "_fillBar": f"@{{self}}/Bar",
          "_available": f"@{{self}}/Available", "_used": f"@{{self}}/Used"}],
-        children=[fill_bar("Bar", [0, 2.0, 0]), available, used])
+        children=[fill_bar("Bar", [0, 2.0, 0], marker="@{path}/Zone"), available, used,
+                  obj("Zone", active=False, components=[zone_marker(CLEAN_ZONE, 1.3)],
+                      children=[obj("Edge", components=[floor_disc(CLEAN_EDGE, 1.5, 0)])])])
 
 
 def bed_look(name, blanket, dirty=False):
+    """A bed 2.2 m long, its head 1.5 m behind its cleaning zone: frame, headboard, cover and a
+    pillow beside the cover (not under it), so both read from above."""
     cover = DIRTY if dirty else blanket
     return obj(name, [0, 0, -1.5], children=[
         box("Frame", [0, 0, 0], [1.5, 0.35, 2.2], BED_FRAME),
-        box("Cover", [0, 0.35, 0.15], [1.4, 0.18, 1.8] if not dirty else [1.4, 0.26, 1.6], cover),
-        box("Pillow", [0, 0.35, -0.8], [1.0, 0.16, 0.45], PILLOW if not dirty else [0.85, 0.82, 0.75, 1]),
+        box("Headboard", [0, 0, -1.15], [1.5, 0.8, 0.1], BED_FRAME),
+        box("Cover", [0, 0.35, 0.25], [1.4, 0.18, 1.7] if not dirty else [1.4, 0.26, 1.5], cover),
+        box("Pillow", [0, 0.35, -0.8], [1.0, 0.16, 0.4], PILLOW if not dirty else [0.85, 0.82, 0.75, 1]),
     ])
 
 
@@ -238,11 +317,32 @@ def wardrobe_look(name, color, dirty=False):
     ])
 
 
-def room(hotel, number, centre, door_east, config, sign):
-    """A 5 × 5 m room whose open side faces the corridor."""
+def plant(name, position, size=1.0):
+    """A potted plant: a terracotta pot and a round green top."""
+    return obj(name, position, children=[
+        box("Pot", [0, 0, 0], [0.34 * size, 0.36 * size, 0.34 * size], POT),
+        obj("Leaves", components=[mesh("Sphere", [0.62 * size, 0.62 * size, 0.62 * size], LEAVES,
+                                       [0, 0.66 * size, 0])]),
+    ])
+
+
+def window(name, position, width=1.6, yaw=None):
+    """A window on the inner face of a wall: a white frame and a pane of sky, facing +z."""
+    return obj(name, position, [0, yaw, 0] if yaw is not None else None, children=[
+        box("Frame", [0, 0.45, 0.01], [width + 0.14, 0.66, 0.02], WINDOW_FRAME),
+        box("Pane", [0, 0.5, 0.03], [width, 0.56, 0.02], WINDOW_PANE),
+        box("Bar", [0, 0.5, 0.045], [0.05, 0.56, 0.01], WINDOW_FRAME),
+    ])
+
+
+def room(hotel, number, centre, door_east, config, sign, back_wall=True):
+    """A 5 × 5 m room whose open side faces the corridor. With back_wall=False it has no wall of its
+    own at the back, for a room whose back stands against a wall of its area (two walls in one
+    place would flicker)."""
     name = f"Room{number}"
     yaw = 90 if door_east else -90
     half = 2.5
+    t = WALL_THICKNESS
     # Piles lie on the +z side of the door on both sides of the corridor (the offset mirrors with
     # the room; one offset for both would put room 1's pile on top of the reception's), and far
     # enough from the buy zone that the two never overlap.
@@ -258,25 +358,37 @@ def room(hotel, number, centre, door_east, config, sign):
                   [wardrobe_look(f"V{i}", BLANKETS[i]) for i in range(3)],
                   [wardrobe_look(f"V{i}", BLANKETS[i], dirty=True) for i in range(3)]),
     ]
+    # The back and front walls hold the corners; the side walls stop at their faces.
     walls_full = obj("Full", active=False, children=[
-        wall("Back", (-half, -half), (half, -half), color=WALL_ROOM),
-        wall("Left", (-half, -half), (-half, half), color=WALL_ROOM),
-        wall("Right", (half, -half), (half, half), color=WALL_ROOM),
+        *([wall("Back", (-half, -half), (half, -half), color=WALL_ROOM)] if back_wall else []),
+        wall("Left", (-half, -half), (-half, half), color=WALL_ROOM, trim=(t, t)),
+        wall("Right", (half, -half), (half, half), color=WALL_ROOM, trim=(t, t)),
         wall("FrontL", (-half, half), (-0.9, half), color=WALL_ROOM),
         wall("FrontR", (0.9, half), (half, half), color=WALL_ROOM),
     ])
     outline = obj("Outline", active=False, children=[
         box("Back", [0, 0, -half], [5.2, 0.15, 0.15], OUTLINE),
-        box("Left", [-half, 0, 0], [0.15, 0.15, 5.2], OUTLINE),
-        box("Right", [half, 0, 0], [0.15, 0.15, 5.2], OUTLINE),
+        box("Left", [-half, 0, 0], [0.15, 0.15, 4.85], OUTLINE),
+        box("Right", [half, 0, 0], [0.15, 0.15, 4.85], OUTLINE),
         box("Front", [0, 0, half], [5.2, 0.15, 0.15], OUTLINE),
     ])
+    # What a bought room shows besides its furniture: the door's posts, a window in the back wall,
+    # a plant in the corner and a rug beside the bed.
     door_frame = obj("Frame", active=False, children=[
-        box("PostL", [-0.95, 0, half], [0.15, 2.0, 0.3], WOOD),
-        box("PostR", [0.95, 0, half], [0.15, 2.0, 0.3], WOOD),
-        box("Lintel", [0, 2.0, half], [2.05, 0.15, 0.3], WOOD),
+        box("PostL", [-0.95, 0, half], [0.15, WALL_HEIGHT + 0.1, 0.3], WOOD),
+        box("PostR", [0.95, 0, half], [0.15, WALL_HEIGHT + 0.1, 0.3], WOOD),
+        window("Window", [0.6, 0, -half + t / 2]),
+        plant("Plant", [1.9, 0, -1.9]),
+        box("Rug", [0.05, 0.03, 0.1], [0.7, 0.01, 1.3], RUG),
     ])
     carpets = [box(f"V{i}", [0, 0.005, 0], [4.8, 0.02, 4.8], CARPETS[i], active=False) for i in range(3)]
+    # While a guest sleeps the door is shut and a dim pane lies just under the walls' tops: the
+    # inside darkens, the walls and everything around stay as they are.
+    dark = obj("Dark", active=True, children=[
+        box("Shade", [0, WALL_HEIGHT - 0.06, 0], [5.0 - t, 0.01, 5.0 - t], DARK),
+        box("Door", [0, 0, half], [1.56, WALL_HEIGHT - 0.1, 0.08], DOOR),
+        box("Knob", [0.55, 0.55, half + 0.05], [0.08, 0.08, 0.04], DOOR_PLATE),
+    ])
     node = obj(name, [centre[0], 0, centre[1]], [0, yaw, 0], components=[
         {"type": "RoomView", "_type": "Room", "_config": f"$configs/hotel{hotel}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
@@ -287,7 +399,8 @@ def room(hotel, number, centre, door_east, config, sign):
          "_cashPileView": f"@{{self}}/Pile", "_itemCashPileView": f"@{{self}}/PileZone",
          "_items": [f"@{{self}}/Furniture/{f['name']}" for f in furniture_items],
          "_insideWalls": f"@{{self}}/Inside", "_lightDark": f"@{{self}}/Dark",
-         "_customerPosition": f"@{{self}}/Furniture/Bed/Guest"}],
+         "_customerPosition": f"@{{self}}/Furniture/Bed/Guest",
+         "_sleepPosition": f"@{{self}}/Furniture/Bed/Sleep"}],
         children=[
             label("Label", [0, 2.8, half + 0.6]),
             item("Buy", [0, 0, half + 1.4], "BuyUpdate"),
@@ -302,10 +415,12 @@ def room(hotel, number, centre, door_east, config, sign):
                                        "_icons": ["interior_0", "interior_1", "interior_2"]}],
                 children=carpets),
             obj("Furniture", children=furniture_items),
-            obj("Dark", active=True, children=[box("Shade", [0, 2.3, 0], [5.0, 0.04, 5.0], DARK)]),
+            dark,
         ])
-    # The guest lies on the bed: it stands at the foot facing the door and is shifted back onto it.
+    # The guest walks to the foot of the bed, then lies with its head on the pillow (the bed's
+    # head is 2.6 m behind the foot point; the mattress is 0.5 m up).
     furniture_items[0]["children"].append(obj("Guest", [0, 0, 0]))
+    furniture_items[0]["children"].append(obj("Sleep", [0, 0.4, -2.35]))
     return node
 
 
@@ -314,7 +429,19 @@ CABIN_DEPTH = 1.6   # from the door line to the back
 CABIN_ZONE = 0.6    # the refill zone stands this far in front of the door
 
 
-def cabin(index, x, facing_south):
+def world_icon(name, position, sprite, size=110):
+    """A picture floating in the world (a canvas of its own), such as the paper a cabin asks for."""
+    return obj(name, position, components=[
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
+        {"type": "RectTransform", "sizeDelta": [size + 30, size + 30]}],
+        children=[obj("Back", components=[{"type": "RectTransform", "sizeDelta": [size + 30, size + 30]},
+                                          {"type": "Image", "sprite": "Circle", "color": [0.92, 0.25, 0.22, 0.9],
+                                           "raycastTarget": False}]),
+                  obj("Icon", components=[{"type": "RectTransform", "sizeDelta": [size, size]},
+                                          {"type": "Image", "sprite": sprite, "raycastTarget": False}])])
+
+
+def cabin(index, x, facing_south, left_wall=True):
     """One cabin at offset x along its toilet's row: partitions, a door that swings out, the bowl and
     the paper holder (a roll while it has paper, an empty core and a red sign once it has none). Its
     origin is the refill zone in front of the door; guests sit on the bowl facing the door."""
@@ -322,10 +449,11 @@ def cabin(index, x, facing_south):
     half = CABIN_WIDTH / 2
     back = -CABIN_ZONE - CABIN_DEPTH
     door_z = -CABIN_ZONE
+    # Neighbouring cabins share a partition: each has its right one, and only the first its left.
     walls = [
-        wall("WallL", (-half, door_z), (-half, back), height=1.3, color=TILES),
+        *([wall("WallL", (-half, door_z), (-half, back), height=1.3, color=TILES)] if left_wall else []),
         wall("WallR", (half, door_z), (half, back), height=1.3, color=TILES),
-        box("Back", [0, 0, back], [CABIN_WIDTH, 1.0, 0.1], TILES),
+        box("Back", [0, 0, back], [CABIN_WIDTH - WALL_THICKNESS, 1.0, 0.1], TILES),
     ]
     bowl = obj("Bowl", children=[
         box("Seat", [0, 0, back + 0.45], [0.42, 0.42, 0.55], PORCELAIN),
@@ -337,7 +465,8 @@ def cabin(index, x, facing_south):
     core = obj("Core", active=False, children=[
         box("Tube", [holder[0], holder[1] - 0.05, holder[2]], [0.08, 0.1, 0.08], PAPER_CORE),
         box("Sign", [0, 1.45, door_z + 0.08], [0.5, 0.3, 0.06], EMPTY_SIGN),
-        obj("Ring", [0, 0.01, 0], components=[zone_marker([0.95, 0.3, 0.25, 0.45])]),
+        obj("Ring", components=[zone_marker([0.95, 0.3, 0.25, 0.45])]),
+        world_icon("Paper", [0, 2.0, door_z + 0.3], "ToiletPaperIcon"),
     ])
     # The door is hinged on the right and opens outwards (a positive yaw swings its panel to +z).
     door = obj("Door", [half - 0.05, 0, door_z], children=[
@@ -363,17 +492,20 @@ def toilet(hotel, number, position, cabins, line_points, buy, pile, config, faci
     middle of the row's door line; the line, buy zone and pile are given in the row's own frame."""
     name = f"Toilet{number}"
     offsets = [(i - (cabins - 1) / 2) * CABIN_WIDTH for i in range(cabins)]
-    row = [cabin(i, x, facing_south) for i, x in enumerate(offsets)]
+    row = [cabin(i, x, facing_south, left_wall=i == 0) for i, x in enumerate(offsets)]
     width = cabins * CABIN_WIDTH
     outline = obj("Outline", active=False, children=[
         box("Back", [0, 0, -CABIN_DEPTH], [width + 0.15, 0.15, 0.15], OUTLINE),
-        box("Left", [-width / 2, 0, -CABIN_DEPTH / 2], [0.15, 0.15, CABIN_DEPTH], OUTLINE),
-        box("Right", [width / 2, 0, -CABIN_DEPTH / 2], [0.15, 0.15, CABIN_DEPTH], OUTLINE),
+        box("Left", [-width / 2, 0, -CABIN_DEPTH / 2], [0.15, 0.15, CABIN_DEPTH - 0.15], OUTLINE),
+        box("Right", [width / 2, 0, -CABIN_DEPTH / 2], [0.15, 0.15, CABIN_DEPTH - 0.15], OUTLINE),
         box("Front", [0, 0, 0], [width + 0.15, 0.15, 0.15], OUTLINE),
     ])
+    # A bought toilet: its sign, a tiled floor in the cabins and a plant at the row's end.
     plate = obj("Plate", active=False, children=[
         box("Board", [0, 1.75, 0.12], [1.0, 0.4, 0.06], WC_SIGN),
         box("Figure", [0, 1.8, 0.16], [0.12, 0.26, 0.02], PAPER),
+        box("Tiles", [0, 0.003, -CABIN_DEPTH / 2], [width, 0.004, CABIN_DEPTH - 0.1], FLOOR_TILES),
+        plant("Plant", [width / 2 + 0.45, 0, -1.2], 0.8),
     ])
     return obj(name, position, [0, 180, 0] if facing_south else None, components=[
         {"type": "ToiletView", "_type": "WC", "_config": f"$configs/hotel{hotel}/{config}",
@@ -397,7 +529,21 @@ def toilet(hotel, number, position, cabins, line_points, buy, pile, config, faci
         ])
 
 
+def grounds(x_min, x_max, z_min, z_max, street_z):
+    """The land round the hotel, under its floors and never walked on: a lawn, and the street the
+    guests come from, so the view shows ground, not sky, past the hotel's walls."""
+    margin = 40.0
+    width, depth = x_max - x_min + 2 * margin, z_max - z_min + 2 * margin
+    return obj("Grounds", children=[
+        box("Lawn", [(x_min + x_max) / 2, -0.3, (z_min + z_max) / 2], [width, 0.1, depth], GROUND),
+        box("Street", [(x_min + x_max) / 2, -0.25, street_z], [width, 0.1, 5.0], STREET),
+    ])
+
+
 def area(hotel, number, config, z_min, z_max, floor_color, buy_position, hiding_walls, permanent_walls, extra_floors=()):
+    """An area's floor, its label and buy zone, and its walls: `hiding_walls` are (name, neighbour
+    area, a, b), gone once the neighbour is bought; `permanent_walls` are (name, a, b, height) or
+    (name, a, b, height, trim) with the wall's trim (see wall())."""
     name = f"Area{number}"
     floors = [obj("Main", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Floor"]}],
                   children=[box("Floor", [0, -0.1, (z_min + z_max) / 2], [18.4, 0.1, z_max - z_min], floor_color,
@@ -412,12 +558,12 @@ def area(hotel, number, config, z_min, z_max, floor_color, buy_position, hiding_
         hiding.append(obj(wall_name, components=[
             {"type": "HotelWallView", "_hideOnArea": neighbour, "_walls": "@{self}"},
             {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
-            children=[wall("Wall", a, b, active=False)]))
+            children=[wall("Wall", a, b, active=False, trim=(WALL_THICKNESS, WALL_THICKNESS))]))
     permanent = []
-    for wall_name, a, b, height in permanent_walls:
+    for wall_name, a, b, height, *trim in permanent_walls:
         permanent.append(obj(wall_name, components=[
             {"type": "ConstructionItemView", "_meshes": ["@{self}/Wall"]}],
-            children=[wall("Wall", a, b, height=height, active=False)]))
+            children=[wall("Wall", a, b, height=height, active=False, trim=trim[0] if trim else (0, 0))]))
     return obj(name, components=[
         {"type": "AreaView", "_type": "Area", "_config": f"$configs/hotel{hotel}/{config}",
          "_hudView": f"@{{self}}/Label", "_itemBuyUpdateView": f"@{{self}}/Buy",
@@ -432,18 +578,29 @@ def area(hotel, number, config, z_min, z_max, floor_color, buy_position, hiding_
         ])
 
 
+def serving_mat(name, position, bar_height=2.3):
+    """A desk's serving spot behind the counter: a red mat with a gold edge on three sides, open to
+    the north, where the player comes from the lobby (the desk turns its back to the counter)."""
+    return obj(name, position, [0, 180, 0], components=[
+        {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": f"@{{self}}/Bar"}],
+        children=[
+            fill_bar("Bar", [0, bar_height, 0]),
+            obj("Mat", children=[
+                box("Rug", [0, FLOOR_MARK, 0], [1.3, 0.008, 1.1], MAT),
+                box("EdgeBack", [0, FLOOR_MARK + 0.008, 0.5], [1.3, 0.008, 0.1], MAT_EDGE),
+                box("EdgeL", [-0.6, FLOOR_MARK + 0.008, -0.05], [0.1, 0.008, 1.0], MAT_EDGE),
+                box("EdgeR", [0.6, FLOOR_MARK + 0.008, -0.05], [0.1, 0.008, 1.0], MAT_EDGE),
+            ]),
+        ])
+
+
 def reception(hotel):
-    # The desks stand close enough together that their zones keep clear of the first rooms' buy zones.
-    desks = [
-        obj("Desk0", [-0.9, 0, -0.2], [0, 180, 0], components=[
-            {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": "@Level/Reception/Desk0/Bar"},
-            zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
-        obj("Desk1", [0.9, 0, -0.2], [0, 180, 0], components=[
-            {"type": "ItemFillBarView", "_type": "ReceptionDesk", "_fillBar": "@Level/Reception/Desk1/Bar"},
-            zone_marker()], children=[fill_bar("Bar", [0, 2.3, 0])]),
-    ]
+    """The desk in the lobby: guests queue at the counter from the south (the entrance), the player
+    and the receptionists serve from the north. Walking from the lobby straight at the counter
+    ends on the first serving spot, with the cash pile on the way, on the player's side."""
+    desks = [serving_mat("Desk0", [0, 0, -0.25]), serving_mat("Desk1", [1.25, 0, -0.25])]
     line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
-    # Behind the origin, where the player starts, so the player stands in the open lobby.
+    # The counter's own details read from above: a bell, a screen, a plant and the key board.
     return obj("Reception", [0, 0, -2.5], components=[
         {"type": "ReceptionView", "_type": "Reception", "_config": f"$configs/hotel{hotel}/reception",
          "_hudView": "@Level/Reception/Label", "_itemBuyUpdateView": "@Level/Reception/Buy",
@@ -454,16 +611,26 @@ def reception(hotel):
             obj("Counter", children=[
                 box("Base", [0, 0, -1.0], [3.6, 1.0, 0.7], COUNTER, nav="obstacle"),
                 box("Top", [0, 1.0, -1.0], [3.8, 0.08, 0.85], COUNTER_TOP),
-                box("Shelf", [0, 0, 0.9], [3.0, 0.9, 0.35], [0.2, 0.45, 0.75, 1], nav="obstacle"),
+                box("Front", [0, 0.15, -1.36], [3.0, 0.6, 0.02], COUNTER_PANEL),
+                box("Screen", [0.55, 1.08, -1.05], [0.5, 0.34, 0.05], [0.15, 0.16, 0.2, 1]),
+                obj("Bell", components=[mesh("Sphere", [0.18, 0.14, 0.18], DOOR_PLATE, [-0.5, 1.13, -1.1])]),
+                plant("Plant", [-1.55, 1.08, -1.0], 0.7),
             ]),
             *desks,
+            # The lobby: a runner from the entrance to the counter under the queue, and two plants.
+            obj("Lobby", children=[
+                box("Runner", [0, 0.004, -4.7], [1.8, 0.006, 5.6], RUNNER),
+                box("RunnerEdge", [0, 0.002, -4.7], [2.1, 0.004, 5.9], MAT_EDGE),
+                plant("PlantW", [-3.4, 0, -7.0]),
+                plant("PlantE", [2.6, 0, -7.1]),
+            ]),
             obj("Line", components=[{"type": "RouteView"}], children=line_points),
-            # Beside the counter's ends, towards the queue: clear of the first rooms' buy zones, so
-            # a player who stops between them is never inside two zones at once.
+            # Beside the counter's west end, towards the queue: clear of the first rooms' buy zones,
+            # so a player who stops between them is never inside two zones at once.
             label("Label", [-2.6, 2.6, -1.6]),
             item("Buy", [-2.6, 0, -1.6], "BuyUpdate"),
-            cash_pile("Pile", [2.6, 0, -1.6]),
-            item("PileZone", [2.6, 0, -1.6], "CashPile", marker=False),
+            cash_pile("Pile", [0, 0, 1.6]),
+            item("PileZone", [0, 0, 1.6], "CashPile", marker=False),
         ])
 
 
@@ -490,7 +657,7 @@ def utility(hotel):
     rolls = [paper_roll(f"Roll{row}{column}", [8.3, 0.05 + 0.55 * row, -7.0 + 0.45 * column])
              for row in range(3) for column in range(4)]
     furnishing = obj("Furnishing", children=[
-        box("Floor", [(west + east) / 2, 0.0, (north + south) / 2], [east - west, 0.02, north - south],
+        box("Floor", [(west + east) / 2, 0.005, (north + south) / 2], [east - west, 0.01, north - south],
             UTILITY_FLOOR),
         box("Shelf", [8.3, 0, -6.3], [0.8, 0.05, 2.0], SHELF, nav="obstacle"),
         box("Board1", [8.3, 0.5, -6.3], [0.8, 0.05, 2.0], SHELF),
@@ -502,24 +669,29 @@ def utility(hotel):
         box("BinRim", [8.3, 0.8, -9.0], [0.9, 0.06, 0.9], [0.22, 0.40, 0.28, 1]),
     ])
     walls_full = obj("Full", active=False, children=[
-        wall("North", (west, north), (east, north)),
-        wall("WestN", (west, north), (west, door[1])),
-        wall("WestS", (west, door[0]), (west, south)),
+        wall("North", (west, north), (east, north), trim=(0, WALL_THICKNESS)),
+        wall("WestN", (west, north), (west, door[1]), trim=(WALL_THICKNESS, 0)),
+        wall("WestS", (west, door[0]), (west, south), trim=(0, WALL_THICKNESS)),
     ])
     outline = obj("Outline", active=False, children=[
         box("North", [(west + east) / 2, 0, north], [east - west, 0.15, 0.15], OUTLINE),
         box("West", [west, 0, (north + south) / 2], [0.15, 0.15, north - south], OUTLINE),
     ])
-    return obj("Utility", components=[
+    # The room's origin is its middle, so the player near it (not near the hotel's origin) turns
+    # the camera towards it; its pieces, laid out in the hotel's coordinates, move by as much back.
+    centre = [(west + east) / 2, 0, (north + south) / 2]
+    children = [shelf, bin_point, furnishing,
+                obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
+                    children=[walls_full]),
+                obj("HiddenWalls", children=[construction("Outline", [outline])])]
+    for child in children:
+        position = child.setdefault("transform", {}).get("position", [0, 0, 0])
+        child["transform"]["position"] = [round(v - c, 3) for v, c in zip(position, centre)]
+    return obj("Utility", centre, components=[
         {"type": "UtilityView", "_type": "Utility", "_config": f"$configs/hotel{hotel}/utility", "_sign": 1,
          "_items": ["@{self}/PaperShelf", "@{self}/Bin"], "_meshesHolder": "@{self}/Furnishing",
          "_outsideWalls": "@{self}/Walls", "_wallsHiddenStateHolder": "@{self}/HiddenWalls"}],
-        children=[
-            shelf, bin_point, furnishing,
-            obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
-                children=[walls_full]),
-            obj("HiddenWalls", children=[construction("Outline", [outline])]),
-        ])
+        children=children)
 
 
 def staff_unit(name, home, figure, extras, sparkle_color, carries=False):
@@ -612,7 +784,8 @@ def elevator(hotel, area_number, position):
         box("SideL", [-half_w, 0, depth / 2], [0.2, 2.4, depth], ELEVATOR_FRAME, nav="obstacle"),
         box("SideR", [half_w, 0, depth / 2], [0.2, 2.4, depth], ELEVATOR_FRAME, nav="obstacle"),
         box("Roof", [0, 2.4, depth / 2], [2 * half_w + 0.2, 0.15, depth + 0.2], ELEVATOR_FRAME),
-        box("Floor", [0, -0.1, depth / 2], [2 * half_w + 0.4, 0.1, depth + 0.4], ELEVATOR_FLOOR, nav="walkable",
+        # A hair under the area's floor where the two overlap, so the area's floor shows there.
+        box("Floor", [0, -0.104, depth / 2], [2 * half_w + 0.4, 0.1, depth + 0.4], ELEVATOR_FLOOR, nav="walkable",
             area=area_number),
         box("Lamp", [0, 2.55, 0], [0.5, 0.25, 0.12], [1.0, 0.85, 0.3, 1]),
     ])
@@ -666,11 +839,11 @@ def level(hotel, area_count, floors, staff=()):
              hiding_walls=[("ToArea2", 2, (-half_x, 4), (half_x, 4))] if area_count > 1 else [],
              permanent_walls=[("West", (-half_x, -10), (-half_x, 4), WALL_HEIGHT),
                               ("East", (half_x, -10), (half_x, 4), WALL_HEIGHT),
-                              ("SouthW", (-half_x, -10), (-2.0, -10), 0.5),
-                              ("SouthE", (2.0, -10), (half_x, -10), 0.5),
-                              ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3),
-                              ("EntranceE", (2.0, -16), (2.0, -10), 0.3)],
-             extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE)]),
+                              ("SouthW", (-half_x, -10), (-2.0, -10), 0.5, (WALL_THICKNESS, 0)),
+                              ("SouthE", (2.0, -10), (half_x, -10), 0.5, (0, WALL_THICKNESS)),
+                              ("EntranceW", (-2.0, -16), (-2.0, -10), 0.3, (0, WALL_THICKNESS)),
+                              ("EntranceE", (2.0, -16), (2.0, -10), 0.3, (0, WALL_THICKNESS))],
+             extra_floors=[("Entrance", (0, -13), [4.0, 0.1, 6.0], ENTRANCE)]),
     ]
     for number in range(2, area_count + 1):
         z_min = 4 + 8 * (number - 2)
@@ -678,16 +851,18 @@ def level(hotel, area_count, floors, staff=()):
         areas.append(area(hotel, number, f"area{number}", z_min, z_max, floors[number - 1], (0, z_min - 1.4),
                           hiding_walls=[(f"ToArea{number + 1}", number + 1, (-half_x, z_max), (half_x, z_max))]
                           if number < area_count else [],
-                          permanent_walls=[("West", (-half_x, z_min), (-half_x, z_max), WALL_HEIGHT),
-                                           ("East", (half_x, z_min), (half_x, z_max), WALL_HEIGHT)]))
+                          permanent_walls=[("West", (-half_x, z_min), (-half_x, z_max), WALL_HEIGHT,
+                                            (WALL_THICKNESS, 0)),
+                                           ("East", (half_x, z_min), (half_x, z_max), WALL_HEIGHT,
+                                            (WALL_THICKNESS, 0))]))
     rooms = [
-        room(hotel, 0, (-6.5, -2.0), True, "room0", -1),
-        room(hotel, 1, (6.5, -2.0), False, "room1", 1),
+        room(hotel, 0, (-6.5, -2.0), True, "room0", -1, back_wall=False),
+        room(hotel, 1, (6.5, -2.0), False, "room1", 1, back_wall=False),
     ]
     for number in range(2, area_count + 1):
         z = 4 + 8 * (number - 2) + 4
-        rooms.append(room(hotel, 2 * number - 2, (-6.5, z), True, f"room{2 * number - 2}", -1))
-        rooms.append(room(hotel, 2 * number - 1, (6.5, z), False, f"room{2 * number - 1}", 1))
+        rooms.append(room(hotel, 2 * number - 2, (-6.5, z), True, f"room{2 * number - 2}", -1, back_wall=False))
+        rooms.append(room(hotel, 2 * number - 1, (6.5, z), False, f"room{2 * number - 1}", 1, back_wall=False))
     # Hotel 1's first toilet stands in the south-west corner of area 1, its doors to the north; a
     # second one closes the corridor of the last area, its doors to the south. The south-east corner
     # of area 1 is kept for the utility room.
@@ -707,6 +882,7 @@ def level(hotel, area_count, floors, staff=()):
          "SadaCanPool": "@Level/Pools/SodaCan"}],
         children=[
             obj("UnitSpawnPoint", [0, 0, -15]),
+            grounds(-half_x, half_x, -10, last_z, -18.5),
             *areas,
             reception(hotel),
             *rooms,

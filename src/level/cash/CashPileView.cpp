@@ -21,6 +21,7 @@ int CashPileView::PacksFor(int64_t cash) const {
 void CashPileView::UpdatePile(int64_t newCash) {
     if (newCash == _cash) return;
     _cash = newCash;
+    if (_marker != nullptr) _marker->SetActive(newCash > 0);
     const int packs = PacksFor(newCash);
     if (static_cast<int>(_packPositions.size()) < packs) GeneratePackPosition(packs);
     const int shown = static_cast<int>(_cashes.size());
@@ -31,6 +32,7 @@ void CashPileView::UpdatePile(int64_t newCash) {
 void CashPileView::Forget() {
     _cashes.clear();
     _cash = 0;
+    if (_marker != nullptr) _marker->SetActive(false);
 }
 
 glm::vec3 CashPileView::SlotOffset(int k) {

@@ -55,7 +55,7 @@ public:
     void Forget();
 
     int _packsPerPile = 15;
-    engine::GameObject* _marker = nullptr;  // the designer's placeholder, hidden in play
+    engine::GameObject* _marker = nullptr;  // the mark on the floor, shown while cash waits
 
 protected:
     void Awake() override;

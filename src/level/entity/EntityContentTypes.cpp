@@ -6,6 +6,7 @@
 #include "level/entity/ConstructionItemView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/EntityModule.h"
+#include "level/entity/PaidRingView.h"
 #include "level/item/ItemView.h"
 
 namespace level {
@@ -50,6 +51,11 @@ void ReadPlaceWithWallsView(PlaceWithWallsView& view, FieldReader& reader) {
 
 void RegisterEntityContentTypes(engine::ComponentRegistry& components) {
     components.Register<EntityView>("EntityView", &ReadEntityView);
+    components.Register<PaidRingView>("PaidRingView", [](PaidRingView& view, FieldReader& reader) {
+        reader.Ref("_hud", view._hud);
+        reader.Ref("_zone", view._zone);
+        reader.Refs("_segments", view._segments);
+    });
     components.Register<EntityWithHudView>("EntityWithHudView", &ReadEntityWithHudView);
     components.Register<PlaceView>("PlaceView", &ReadPlaceView);
     components.Register<PlaceWithWallsView>("PlaceWithWallsView", &ReadPlaceWithWallsView);

@@ -9,6 +9,7 @@ void EntityModel::UpdateModel() {
         LvlNext = Lvl;
     }
     GetUpdatedValues();
+    PriceUpdateFull = PriceUpdate;
 }
 
 }  // namespace level

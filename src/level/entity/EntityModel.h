@@ -20,6 +20,10 @@ public:
     int LvlNext = 0;
     int PricePurchase = 0;  // still owed; counts down while the player pays
     int PriceUpdate = 0;    // still owed for the next upgrade
+    // What the purchase and the next upgrade cost before anything was paid (0: not known), so a
+    // zone can show how much of its price is in.
+    int PricePurchaseFull = 0;
+    int PriceUpdateFull = 0;
     int Area = 0;
     int TargetPurchaseValue = 0;
     int TargetUpdateProgress = 0;

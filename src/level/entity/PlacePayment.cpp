@@ -27,6 +27,8 @@ int TakeFromWallet(config::GameModel& wallet, int owed) {
 }  // namespace
 
 void PlacePayment::RestoreOwed(const config::GameModel& gameModel, EntityModel& model) {
+    model.PricePurchaseFull = model.PricePurchase;
+    model.PriceUpdateFull = model.PriceUpdate;
     model.PricePurchase = gameModel.LoadPlacePricePurchase(model.ID, model.PricePurchase);
     if (!model.IsMaxed()) model.PriceUpdate = gameModel.LoadPlacePriceUpdate(model.ID, model.PriceUpdate);
 }

@@ -15,6 +15,7 @@ void RegisterRoomContentTypes(engine::ComponentRegistry& components) {
         reader.RequireAsset("_config", view._config);
         reader.Ref("_lightDark", view._lightDark);
         reader.Ref("_customerPosition", view._customerPosition);
+        reader.Ref("_sleepPosition", view._sleepPosition);
         ReadPlaceWithItemsView(view, reader);
     });
 }

@@ -48,8 +48,12 @@ void UnitInRoomState::Initialize() {
     view.GetTransform().SetRotation(_room->View().CustomerPosition().Rotation());
     if (engine::Transform* body = view.LocalTransform()) {
         _initLocalPosition = body->LocalPosition();
-        // Lying back on the bed: the body moves back along its forward axis.
-        body->SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f) * _unitSleepDistance);
+        if (const engine::Transform* pillow = _room->View().SleepPosition()) {
+            body->SetPosition(pillow->Position());
+        } else {
+            // Lying back on the bed: the body moves back along its forward axis.
+            body->SetLocalPosition(glm::vec3(0.0f, 0.0f, 1.0f) * _unitSleepDistance);
+        }
     }
     view.SetAgentEnabled(false);
     view.Sleep();

@@ -21,6 +21,11 @@
 #include "ui/panels/RoomSlotView.h"
 
 namespace ui {
+namespace {
+
+constexpr float kRoomAbovePanel = 2.0f;  // metres the rig stops short of the room it shows
+
+}  // namespace
 
 void RoomUpgradeHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&RoomUpgradeHudMediator::_gameManager);
@@ -36,6 +41,9 @@ void RoomUpgradeHudMediator::Show() {
     view.SetLvl(_room->Model()->Lvl);
     if (game::CameraController* camera = Camera()) {
         camera->SetTarget(&_room->View().GetTransform());
+        // The panel takes the lower third of the screen: the rig stops short of the room, which
+        // then shows above the panel's top rather than behind it.
+        camera->SetTargetOffset(glm::vec3(0.0f, 0.0f, -kRoomAbovePanel));
         camera->ZoomIn(false);
     }
     _subscriptions.Add(view.ON_APP_QUIT, this, &RoomUpgradeHudMediator::OnAppQuit);
