@@ -31,7 +31,7 @@ TEST(DeskCheckIn, WalkingFromTheSpawnPointStraightAtTheDeskChecksAGuestInWithinF
     const int64_t startFrame = start.at("frame").get<int64_t>();
     const engine::Json spawn = start.at("player").at("position");
 
-    // The desk's nearest serving spot, and the walk to it as a straight line.
+    // The desk's serving spot nearest the player.
     engine::Json desk;
     double nearest = 1e9;
     for (const engine::Json& zone : start.at("zones")) {
@@ -44,15 +44,28 @@ TEST(DeskCheckIn, WalkingFromTheSpawnPointStraightAtTheDeskChecksAGuestInWithinF
         }
     }
     ASSERT_FALSE(desk.is_null()) << start.at("zones").dump();
-    const engine::Json walk = game.SendOk(scenarios::WalkCommand(desk.at("position"), 5 * kFramesPerSecond));
-    ASSERT_TRUE(walk.at("arrived").get<bool>()) << "the walk to the desk was stopped: " << walk.dump();
 
-    // The player reaches the spot and stays on it: no counter or shelf in the way.
-    const engine::Json there = game.SendOk("state");
-    const engine::Json at = there.at("player").at("position");
-    EXPECT_LT(std::hypot(at.at(0).get<double>() - desk.at("position").at(0).get<double>(),
-                         at.at(2).get<double>() - desk.at("position").at(2).get<double>()),
-              desk.at("radius").get<double>());
+    // The stick held straight at the spot (the camera looks north, so up on the stick is +z), let go
+    // once the player stands in it: nothing may stop the walk on the way.
+    const double dx = desk.at("position").at(0).get<double>() - spawn.at(0).get<double>();
+    const double dz = desk.at("position").at(2).get<double>() - spawn.at(2).get<double>();
+    const double radius = desk.at("radius").get<double>();
+    game.SendOk("stick " + std::to_string(dx / nearest) + " " + std::to_string(dz / nearest));
+    engine::Json there = game.SendOk("state");
+    auto distanceToDesk = [&](const engine::Json& state) {
+        const engine::Json at = state.at("player").at("position");
+        return std::hypot(at.at(0).get<double>() - desk.at("position").at(0).get<double>(),
+                          at.at(2).get<double>() - desk.at("position").at(2).get<double>());
+    };
+    while (distanceToDesk(there) > radius / 2 &&
+           there.at("frame").get<int64_t>() - startFrame < 5 * kFramesPerSecond) {
+        game.SendOk("step 1");
+        there = game.SendOk("state");
+    }
+    game.SendOk("stick release");
+    there = game.SendOk("state");
+    ASSERT_LT(distanceToDesk(there), radius) << "the walk straight at the desk stopped short of its spot at "
+                                             << there.at("player").at("position").dump();
 
     bool checkedIn = SomeGuestCheckedIn(there);
     int64_t frame = there.at("frame").get<int64_t>();
@@ -62,8 +75,7 @@ TEST(DeskCheckIn, WalkingFromTheSpawnPointStraightAtTheDeskChecksAGuestInWithinF
         checkedIn = SomeGuestCheckedIn(now);
         frame = now.at("frame").get<int64_t>();
     }
-    EXPECT_TRUE(checkedIn) << "no guest was checked in within 5 s of the start (walk took "
-                           << walk.at("frames") << " frames)";
+    EXPECT_TRUE(checkedIn) << "no guest was checked in within 5 s of the start";
     EXPECT_LE(frame - startFrame, 5 * kFramesPerSecond);
 }
 

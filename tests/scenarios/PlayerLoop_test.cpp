@@ -84,14 +84,15 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     EXPECT_EQ(state.at("player").at("state"), "PlayerIdleState");
     EXPECT_EQ(GetPlace(state, "Hotel1Reception0").at("cash"), 10);
 
-    // Onto the pile from two metres away: once inside its radius the wallet has the whole pile
-    // within 0.1 s, and the pile is empty.
+    // Onto the pile from two metres away (to the west: the lobby side of the desk is where the
+    // pile lies, and a walk there from the desk would cross it): once inside its radius the wallet
+    // has the whole pile within 0.1 s, and the pile is empty.
     const std::vector<engine::Json> piles = ZonesOf(state, "Hotel1Reception0", "CashPile");
     ASSERT_EQ(piles.size(), 1u);
     const engine::Json pilePosition = piles[0].at("position");
     const double radius = piles[0].at("radius").get<double>();
     const engine::Json start =
-        engine::Json::array({pilePosition.at(0).get<double>(), 0.0, pilePosition.at(2).get<double>() + 2.0});
+        engine::Json::array({pilePosition.at(0).get<double>() - 2.0, 0.0, pilePosition.at(2).get<double>()});
     Walk(start);
     const int64_t wallet = State().at("cash").get<int64_t>();
     const int64_t owed = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();

@@ -598,7 +598,9 @@ def reception(hotel):
     """The desk in the lobby: guests queue at the counter from the south (the entrance), the player
     and the receptionists serve from the north. Walking from the lobby straight at the counter
     ends on the first serving spot, with the cash pile on the way, on the player's side."""
-    desks = [serving_mat("Desk0", [0, 0, -0.25]), serving_mat("Desk1", [1.25, 0, -0.25])]
+    # The first spot is a step west of the middle, so the walk straight from the player's start
+    # ends on it; the second is a zone's width east of it, clear of room 1's buy zone.
+    desks = [serving_mat("Desk0", [-0.5, 0, -0.25]), serving_mat("Desk1", [1.0, 0, -0.25])]
     line_points = [obj(f"P{i}", [0, 0, -2.2 - 1.2 * i]) for i in range(5)]
     # The counter's own details read from above: a bell, a screen, a plant and the key board.
     return obj("Reception", [0, 0, -2.5], components=[
@@ -629,8 +631,9 @@ def reception(hotel):
             # so a player who stops between them is never inside two zones at once.
             label("Label", [-2.6, 2.6, -1.6]),
             item("Buy", [-2.6, 0, -1.6], "BuyUpdate"),
-            cash_pile("Pile", [0, 0, 1.6]),
-            item("PileZone", [0, 0, 1.6], "CashPile", marker=False),
+            # Between the serving spots and the lobby, a step short of where the player starts.
+            cash_pile("Pile", [0.25, 0, 1.45]),
+            item("PileZone", [0.25, 0, 1.45], "CashPile", marker=False),
         ])
 
 

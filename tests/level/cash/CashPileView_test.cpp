@@ -83,4 +83,17 @@ TEST_F(CashPile, SlotsFollowThePilesPositionWhenTheyAreMade) {
     EXPECT_EQ(_toPile.size(), 3u);
 }
 
+TEST_F(CashPile, MarksItsPlaceOnTheFloorOnlyWhileCashWaits) {
+    engine::GameObject& marker = _scene.CreateObject("Marker");
+    _pile->_marker = &marker;
+    _pile->Forget();
+    EXPECT_FALSE(marker.ActiveSelf());
+    _pile->UpdatePile(1);  // too little for a pack, but cash waits all the same
+    EXPECT_TRUE(marker.ActiveSelf());
+    _pile->UpdatePile(12);
+    EXPECT_TRUE(marker.ActiveSelf());
+    _pile->UpdatePile(0);
+    EXPECT_FALSE(marker.ActiveSelf());
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "level/entity/PaidRingView.h"
+
 #include "config/SaveKeys.h"
 #include "game/GameConstants.h"
 #include "level/LevelFixture.h"
@@ -55,6 +57,41 @@ TEST_F(Payment, APriceOf25IsPaid10Then10Then5) {
     // The wallet is written through, and nothing is left owed in the store.
     EXPECT_NE(_prefs.GetString(config::keys::kModel).find("\"Cash\":975"), std::string::npos);
     EXPECT_FALSE(_prefs.HasKey(Key(config::keys::kPricePurchase)));
+}
+
+TEST_F(Payment, TheZoneRingShowsWhatIsPaidOfThePrice) {
+    using level::PaidRingView;
+    auto room = ReadyRoom(25);
+    Saved().Cash = 1000;
+    EXPECT_FLOAT_EQ(PaidRingView::PaidFraction(*room->Model()), 0.0f);
+    Purchase(*room);
+    EXPECT_FLOAT_EQ(PaidRingView::PaidFraction(*room->Model()), 0.4f);
+    Purchase(*room);
+    EXPECT_FLOAT_EQ(PaidRingView::PaidFraction(*room->Model()), 0.8f);
+
+    // Once bought, the ring turns to the upgrade, none of whose price is paid yet.
+    Purchase(*room);
+    ASSERT_TRUE(room->Model()->IsPurchased());
+    EXPECT_FLOAT_EQ(PaidRingView::PaidFraction(*room->Model()), 0.0f);
+
+    struct Case {
+        float fraction;
+        int lit;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{0.01f, 1}, Case{0.4f, 6}, Case{0.999f, 15}, Case{1.0f, 16}}) {
+        SCOPED_TRACE(c.fraction);
+        EXPECT_EQ(PaidRingView::LitSegments(c.fraction, 16), c.lit);
+    }
+}
+
+TEST_F(Payment, AResumedPurchaseShowsWhatWasPaidBeforeTheRestart) {
+    Area(AreaConfig(1, 1));
+    Room(RoomConfig(1, 1, 25));
+    _prefs.SetInt(Key(config::keys::kPricePurchase), 15);
+    StartModule();
+    const auto& room = _manager->Rooms.front();
+    EXPECT_EQ(room->Model()->PricePurchase, 15);
+    EXPECT_FLOAT_EQ(level::PaidRingView::PaidFraction(*room->Model()), 0.4f);
 }
 
 TEST_F(Payment, ASmallWalletPaysWhatItHasThenNothing) {
