@@ -344,8 +344,12 @@ TEST(RenderingDriver, TakesScreenshotsOfTheRunningGame) {
 // Pixels of `after` that no pixel of `before` within `reach` pixels explains (each channel within
 // `tolerance`): what moved by a pixel or two is explained, a surface that flickers to another
 // colour where two share a plane is not.
-int UnexplainedPixels(const Picture& before, const Picture& after, int reach, int tolerance) {
+struct Unexplained {
     int count = 0;
+    std::string where;  // "x,y" of the first ones, from the top left
+};
+Unexplained UnexplainedPixels(const Picture& before, const Picture& after, int reach, int tolerance) {
+    Unexplained found;
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
             const uint8_t* p = &after.rgba[(static_cast<size_t>(y) * after.width + x) * 4];
@@ -359,10 +363,11 @@ int UnexplainedPixels(const Picture& before, const Picture& after, int reach, in
                                 std::abs(p[2] - q[2]) <= tolerance;
                 }
             }
-            if (!explained) ++count;
+            if (explained) continue;
+            if (++found.count <= 40) found.where += std::to_string(x) + "," + std::to_string(y) + " ";
         }
     }
-    return count;
+    return found;
 }
 
 TEST(APanningCamera, ChangesFromOneFrameToTheNextOnlyWhereTheViewMoved) {
@@ -391,9 +396,11 @@ TEST(APanningCamera, ChangesFromOneFrameToTheNextOnlyWhereTheViewMoved) {
         const Picture before = Picture::Load(a), after = Picture::Load(b);
         ASSERT_EQ(before.width, after.width);
         // A slide of a pixel or two explains every pixel but a few along the edges of what moved
-        // at its own pace (the figures); a flickering seam leaves a trail of them.
-        const int unexplained = UnexplainedPixels(before, after, 2, 20);
-        EXPECT_LT(unexplained, after.width * after.height / 2000) << "frames " << a << " and " << b;
+        // at its own pace (the figures, the labels' letters: some 300 here); a flickering seam
+        // leaves a trail of them (walls sharing their tops left two to ten times as many).
+        const Unexplained unexplained = UnexplainedPixels(before, after, 2, 20);
+        EXPECT_LT(unexplained.count, after.width * after.height / 1000)
+            << "frames " << a << " and " << b << ", at " << unexplained.where;
     }
     game.SendOk("stick release");
     EXPECT_EQ(game.Close(), 0);
