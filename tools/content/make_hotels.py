@@ -78,7 +78,8 @@ PILE_EDGE = [0.30, 0.70, 0.35, 1]
 COUNTER_PANEL = [0.70, 0.46, 0.28, 1]
 FLOOR_TILES = [0.86, 0.92, 0.95, 1]
 RUNNER = [0.62, 0.20, 0.24, 1]
-RING_TRACK = [1.0, 1.0, 1.0, 0.55]
+BUY_ZONE = [1.0, 1.0, 1.0, 0.7]
+RING_TRACK = [0.20, 0.26, 0.32, 0.45]
 RING_FILL = [0.35, 0.85, 0.40, 1]
 
 WALL_HEIGHT = 1.2
@@ -250,7 +251,7 @@ def paid_ring(radius=0.95):
         return out
     # The track is a pale disc under the zone's own: the ring is the part of it that shows.
     return obj("Zone", children=[obj("Track", components=[floor_disc(RING_TRACK, 2 * radius + 0.13, 0)]),
-                                 obj("Disc", components=[zone_marker(ZONE, 2 * radius - 0.13)]),
+                                 obj("Disc", components=[zone_marker(BUY_ZONE, 2 * radius - 0.13)]),
                                  *segments("Fill", RING_FILL, 2)])
 
 
