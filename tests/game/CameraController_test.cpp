@@ -1,6 +1,9 @@
 #include "game/CameraController.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Engine.h"
@@ -115,6 +118,35 @@ TEST_F(CameraRig, AZoomWithoutReturnStaysUntilZoomedOut) {
     _rig->ZoomIn(false);  // a new zoom replaces the running one
     Seconds(1);
     EXPECT_NEAR(CameraDepth(), kCameraDepth + 5.0f, 1e-4f);
+}
+
+TEST_F(CameraRig, AZoomSlidesTheCameraAlongItsLineToTheRigSoTheTargetStaysInTheMiddle) {
+    _rig->ZoomIn(false);
+    Seconds(1.5f);
+    // From (0, 12, -10) five metres nearer in depth: half the way, so half the height.
+    const glm::vec3 local = _camera->GetTransform().LocalPosition();
+    EXPECT_NEAR(local.z, kCameraDepth + 5.0f, 1e-4f);
+    EXPECT_NEAR(local.y, 6.0f, 1e-4f);
+    EXPECT_NEAR(local.x, 0.0f, 1e-6f);
+    _rig->ZoomOut();
+    Seconds(1.5f);
+    EXPECT_NEAR(_camera->GetTransform().LocalPosition().y, 12.0f, 1e-4f);
+}
+
+TEST_F(CameraRig, StopsItsTargetOffsetAwayInItsOwnAxesUntilTheNextTarget) {
+    _rig->SetTarget(&Target({4, 0, 0}));
+    _rig->SetSign(1);
+    _rig->SetTargetOffset({0, 0, -2});
+    Seconds(8);
+    // Turned 35 degrees, the rig's -z points 2 m back and to the left of the target.
+    const float yaw = glm::radians(35.0f);
+    const glm::vec3 expected =
+        glm::vec3(4, 0, 0) + glm::vec3(-2.0f * std::sin(yaw), 0, -2.0f * std::cos(yaw));
+    const glm::vec3 at = _rig->GetTransform().Position();
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.z, expected.z, 1e-3f);
+    _rig->SetTarget(&Target({0, 0, 0}));
+    EXPECT_EQ(_rig->TargetOffset(), glm::vec3(0.0f));
 }
 
 }  // namespace
