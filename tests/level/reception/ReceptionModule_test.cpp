@@ -7,9 +7,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include "level/reception/ReceptionFixture.h"
 #include "level/room/RoomStates.h"
+#include "level/room/RoomView.h"
 
 namespace level::testing {
 namespace {
@@ -158,6 +161,25 @@ TEST_F(GuestArrival, ACheckInWithNobodyAtTheHeadGivesTheRoomBack) {
     // The desk takes it again at the next frame.
     Step();
     EXPECT_FALSE(room->IsAvailable);
+}
+
+TEST_F(GuestArrival, ASleepingGuestLiesWithItsHeadOnThePillowOfARoomThatMarksIt) {
+    BuildReception(1, 1, 1);
+    Saved().SavePlaceLvl("Hotel1Reception0", 1);
+    StartHotel(1);
+    const auto room = _manager->Rooms.at(0);
+    engine::GameObject& pillow = room->View().GetGameObject().CreateChild("Pillow");
+    pillow.GetTransform().SetLocalPosition({0.5f, 0.4f, -2.0f});
+    room->View()._sleepPosition = &pillow.GetTransform();
+    const auto guest = GuestAt(0);
+
+    for (int frame = 0; frame < 600 && !IsIn<UnitInRoomState>(*guest); ++frame) Step();
+    ASSERT_TRUE(IsIn<UnitInRoomState>(*guest));
+    EXPECT_LT(glm::distance(guest->View().LocalTransform()->Position(), pillow.GetTransform().Position()),
+              1e-4f);
+    StepSeconds(room->Model()->StayDuration + 0.05f);
+    ASSERT_TRUE(IsIn<UnitWalkToRemoveState>(*guest));
+    EXPECT_EQ(guest->View().LocalTransform()->LocalPosition(), glm::vec3(0.0f)) << "up again to walk out";
 }
 
 TEST_F(GuestArrival, AGuestSleepsInItsRoomThenLeavesAndGoesBackToItsPool) {
