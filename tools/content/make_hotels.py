@@ -68,6 +68,7 @@ DOOR = [0.55, 0.36, 0.22, 1]
 DOOR_PLATE = [0.95, 0.80, 0.30, 1]
 RUG = [0.80, 0.35, 0.30, 1]
 GROUND = [0.52, 0.70, 0.42, 1]
+PLOT = [0.66, 0.76, 0.52, 1]
 STREET = [0.58, 0.58, 0.60, 1]
 MAT = [0.72, 0.18, 0.20, 1]
 MAT_EDGE = [0.98, 0.84, 0.30, 1]
@@ -546,9 +547,11 @@ def area(hotel, number, config, z_min, z_max, floor_color, buy_position, hiding_
     area, a, b), gone once the neighbour is bought; `permanent_walls` are (name, a, b, height) or
     (name, a, b, height, trim) with the wall's trim (see wall())."""
     name = f"Area{number}"
+    # Until the area is bought its plot shows on the lawn, under where its floor will lie.
+    plot = box("Plot", [0, -0.2, (z_min + z_max) / 2], [18.0, 0.01, z_max - z_min - 0.4], PLOT)
     floors = [obj("Main", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Floor"]}],
                   children=[box("Floor", [0, -0.1, (z_min + z_max) / 2], [18.4, 0.1, z_max - z_min], floor_color,
-                                nav="walkable", area=number, active=False)])]
+                                nav="walkable", area=number, active=False), plot])]
     for floor_name, centre, size, color in extra_floors:
         floors.append(obj(floor_name, components=[{"type": "ConstructionItemView",
                                                     "_meshes": ["@{self}/Floor"]}],
