@@ -10,10 +10,10 @@
 #include "support/DriverClient.h"
 
 // A player that plays whichever hotel is loaded the way a person would, through the driver only:
-// it buys what the wallet pays for (rooms, upgrades, toilets, receptionists, the areas a level
-// opened and, at the last level, the elevator), collects the piles, brings paper from the utility
-// room's shelf to empty cabins, cleans, serves the desk, and closes what a purchase or a level
-// opens. It finds every spot in the driver's state, so it plays any hotel's layout.
+// it buys what the wallet pays for (rooms, upgrades, toilets, receptionists, cleaners and loaders,
+// the areas a level opened and, at the last level, the elevator), collects the piles, brings paper from the
+// utility room's shelf to empty cabins, cleans, serves the desk, and closes what a purchase or a level opens.
+// It finds every spot in the driver's state, so it plays any hotel's layout.
 namespace scenarios {
 
 class HotelPlayer {
@@ -35,9 +35,13 @@ public:
 
     // Plays until the hotel is at `level` or `maxSeconds` of game time have gone; returns the state.
     engine::Json PlayToLevel(int level, double maxSeconds) {
-        for (;;) {
+        _levelTimes.clear();
+        for (int reached = 0;;) {
             const engine::Json state = State();
-            if (state.at("level").get<int>() >= level || state.at("time").get<double>() >= maxSeconds) break;
+            const int now = state.at("level").get<int>();
+            if (now != reached) _levelTimes.push_back(state.at("time").get<double>());
+            reached = now;
+            if (now >= level || state.at("time").get<double>() >= maxSeconds) break;
             PlayOnce();
         }
         TendPanels();
@@ -73,6 +77,10 @@ public:
         _game.SendOk("advance 1.5");  // the splash
         return State();
     }
+
+    // The game time (seconds since the start) at which the last PlayToLevel found each level it
+    // went through, from the level it started at.
+    const std::vector<double>& LevelTimes() const { return _levelTimes; }
 
     // Cabins the player brought paper to so far.
     int Refills() const { return _refills; }
@@ -111,23 +119,34 @@ private:
         const int64_t wallet = state.at("cash").get<int64_t>();
         for (const engine::Json& zone : state.at("zones")) {
             if (zone.at("type") != "BuyUpdate" || zone.at("owner").is_null()) continue;
-            const engine::Json place = FindPlace(state, zone.at("owner").get<std::string>());
+            const engine::Json place = FindOwner(state, zone.at("owner").get<std::string>());
             if (place.is_null() || place.value("locked", false)) continue;
-            if (place.at("type") == "Area" && place.at("state") != "AreaReadyToPurchaseState") continue;
-            if (place.at("type") == "Elevator" && place.at("state") != "ElevatorReadyToPurchaseState")
-                continue;
+            const bool staff = place.contains("kind");  // a cleaner or a loader
+            if (staff && place.at("maxed").get<bool>()) continue;
+            const engine::Json kind = staff ? place.at("kind") : place.at("type");
+            if (kind == "Area" && place.at("state") != "AreaReadyToPurchaseState") continue;
+            if (kind == "Elevator" && place.at("state") != "ElevatorReadyToPurchaseState") continue;
             const int64_t owed = place.at("bought").get<bool>() ? place.at("priceUpdate").get<int64_t>()
                                                                 : place.at("price").get<int64_t>();
             if (owed > 0 && owed <= wallet) {
                 WalkTo(zone.at("position"));
                 // The elevator takes ten a frame: stay until it is paid.
-                _game.SendOk(place.at("type") == "Elevator"
+                _game.SendOk(kind == "Elevator"
                                  ? "advance " + std::to_string(static_cast<double>(owed) / 10.0 / 60.0 + 1.0)
                                  : std::string("advance 1"));
                 return true;
             }
         }
         return false;
+    }
+
+    // The place or member of staff with this id, or null.
+    static engine::Json FindOwner(const engine::Json& state, const std::string& id) {
+        engine::Json place = FindPlace(state, id);
+        if (!place.is_null()) return place;
+        for (const engine::Json& member : state.at("staff"))
+            if (member.at("id") == id) return member;
+        return nullptr;
     }
 
     bool Collect(const engine::Json& state) {
@@ -198,6 +217,7 @@ private:
 
     testsupport::DriverClient& _game;
     int _refills = 0;
+    std::vector<double> _levelTimes;
 };
 
 }  // namespace scenarios
