@@ -907,6 +907,18 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
     bonus = hotel - 1
     area_count = len(rooms_by_area)
 
+    # A new hotel starts with two rooms and what the wallet brought along: its first area sells as
+    # the first hotel's does, at this hotel's scale, so its first level does not drag.
+    def purchase_price(number, area_number):
+        if number == 0:
+            return 0
+        return round_price((30 if area_number == 1 else 50 + 40 * number) * scale)
+
+    def update_price(number, area_number, i):
+        if area_number == 1:
+            return round_price((40 + 10 * number) * scale * (1 + 1.5 * (i - 1)))
+        return round_price((40 + 60 * area_number) * scale * i)
+
     def room_config(number, area_number, bought_before):
         before = sum(levels_total.get(k, 0) for k in range(1, area_number))
         purchase_reward = 0 if number == 0 else 4 + area_number + bonus
@@ -915,14 +927,14 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
         target = before + bought_before
         upgrade_target = before + bought_before + purchase_reward
         fee = (5 + 3 * (area_number - 1)) * scale
-        lvls = [{"PriceUpdate": 0 if i == 0 else round_price((40 + 60 * area_number) * scale * i),
+        lvls = [{"PriceUpdate": 0 if i == 0 else update_price(number, area_number, i),
                  "TargetUpdateProgress": 0 if i == 0 else upgrade_target,
                  "CleaningTime": round(2.5 - 0.5 * i, 2), "EntranceFee": int(fee * (1 + 0.4 * i)),
                  "StayFee": int(fee * 0.6 * (1 + 0.4 * i))} for i in range(lvl_count)]
         levels_total[area_number] = levels_total.get(area_number, 0) + purchase_reward + update_reward * (lvl_count - 1)
         return purchase_reward, {
             "type": "RoomConfig", "Number": number, "Area": area_number,
-            "PricePurchase": 0 if number == 0 else round_price((50 + 40 * number) * scale),
+            "PricePurchase": purchase_price(number, area_number),
             "TargetPurchaseProgress": target, "PurchaseProgressReward": purchase_reward,
             "UpdateProgressReward": update_reward, "StayDuration": 6 + area_number // 2, "Lvls": lvls}
 
