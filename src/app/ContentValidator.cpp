@@ -87,6 +87,8 @@ private:
                 _problems.push_back(std::move(problem));
             for (std::string& problem : CheckElevatorRules(*scene, file))
                 _problems.push_back(std::move(problem));
+            for (std::string& problem : CheckHidingWallRules(*scene, file))
+                _problems.push_back(std::move(problem));
             for (std::string& problem : CheckSupplyRules(*scene, file))
                 _problems.push_back(std::move(problem));
             for (std::string& problem : CheckStaffRules(*scene, file, _engine.GetNavigation()))

@@ -1,5 +1,6 @@
 #include "app/HotelRules.h"
 
+#include <map>
 #include <set>
 
 #include "config/AreaConfig.h"
@@ -11,6 +12,7 @@
 #include "game/LevelView.h"
 #include "level/area/AreaView.h"
 #include "level/elevator/ElevatorView.h"
+#include "level/entity/ConstructionItemView.h"
 
 namespace app {
 
@@ -46,6 +48,41 @@ std::vector<std::string> CheckElevatorRules(const engine::Scene& scene, const st
         add(elevator.GetGameObject(), "the elevator stands in area " +
                                           std::to_string(elevator.Config()->Area) +
                                           ", which the scene does not have, so it could never show");
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckHidingWallRules(const engine::Scene& scene, const std::string& file) {
+    std::vector<std::string> problems;
+    std::set<int> numbers;
+    std::vector<const level::AreaView*> areas;
+    for (const engine::GameObject* root : scene.RootObjects()) {
+        for (const level::AreaView* area : root->GetComponentsInChildren<level::AreaView>()) {
+            areas.push_back(area);
+            if (area->ConfigAsset() != nullptr) numbers.insert(area->Config().Number);
+        }
+    }
+    for (const level::AreaView* area : areas) {
+        if (area->_hidingWallsHolder == nullptr) continue;
+        std::map<int, const level::HotelWallView*> byNeighbour;
+        for (const level::HotelWallView* wall :
+             area->_hidingWallsHolder->GetComponentsInChildren<level::HotelWallView>()) {
+            const int neighbour = wall->HideOnArea();
+            const std::string path = wall->GetGameObject().Path();
+            if (!numbers.contains(neighbour)) {
+                problems.push_back(engine::ContentError(file, path,
+                                                        "the wall hides on area " +
+                                                            std::to_string(neighbour) +
+                                                            ", which the scene does not have")
+                                       .what());
+            } else if (!byNeighbour.emplace(neighbour, wall).second) {
+                problems.push_back(engine::ContentError(file, path,
+                                                        "a second wall of its area towards area " +
+                                                            std::to_string(neighbour) +
+                                                            "; an area has one wall towards each neighbour")
+                                       .what());
+            }
+        }
     }
     return problems;
 }

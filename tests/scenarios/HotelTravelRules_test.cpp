@@ -11,10 +11,10 @@
 #include "support/Process.h"
 #include "support/TempDir.h"
 
-// The rules that keep the hotels joined: each hotel's elevator stands in one of its areas, the
-// hotel its elevator leads to is one the hotels panel lists, and every listed hotel is in the
-// build. Each is broken once in a copy of the shipped content; `hotel validate` names the file, the
-// place and the problem, once, and fails.
+// The rules that keep the hotels and their areas joined: each hotel's elevator stands in one of
+// its areas, each wall between areas names an existing area once, the hotel an elevator leads to is
+// one the hotels panel lists, and every listed hotel is in the build. Each is broken once in a copy of the
+// shipped content; `hotel validate` names the file, the place and the problem, once, and fails.
 namespace scenarios {
 namespace {
 
@@ -33,6 +33,25 @@ void Erase(engine::Json& objects, const std::string& name) {
 
 engine::Json& LevelChildren(engine::Json& scene) {
     return scene.at("objects").at(0).at("children");
+}
+
+// The hiding walls of an area, and the HotelWallView of one of them.
+engine::Json& HidingWalls(engine::Json& scene, const std::string& area) {
+    for (engine::Json& child : LevelChildren(scene)) {
+        if (child.at("name") != area) continue;
+        for (engine::Json& holder : child.at("children"))
+            if (holder.at("name") == "HidingWalls") return holder.at("children");
+    }
+    throw std::runtime_error("no hiding walls in " + area);
+}
+
+engine::Json& HidingWall(engine::Json& scene, const std::string& area, const std::string& wall) {
+    for (engine::Json& candidate : HidingWalls(scene, area)) {
+        if (candidate.at("name") != wall) continue;
+        for (engine::Json& component : candidate.at("components"))
+            if (component.at("type") == "HotelWallView") return component;
+    }
+    throw std::runtime_error("no hiding wall " + area + "/" + wall);
 }
 
 struct Rule {
@@ -69,6 +88,20 @@ std::vector<Rule> Rules() {
          "scenes/Hotel3.json: Level/Elevator2: a second elevator; a hotel has one, and the game removes "
          "every "
          "one after the first"},
+        {"WallTowardsAMissingArea", "scenes/Hotel1.json",
+         [](engine::Json& scene) { HidingWall(scene, "Area1", "ToArea2")["_hideOnArea"] = 7; },
+         "scenes/Hotel1.json: Level/Area1/HidingWalls/ToArea2: the wall hides on area 7, which the scene "
+         "does not "
+         "have"},
+        {"SecondWallTowardsAnArea", "scenes/Hotel1.json",
+         [](engine::Json& scene) {
+             engine::Json copy = HidingWalls(scene, "Area1").at(0);
+             copy["name"] = "ToArea2Again";
+             HidingWalls(scene, "Area1").push_back(copy);
+         },
+         "scenes/Hotel1.json: Level/Area1/HidingWalls/ToArea2Again: a second wall of its area towards area "
+         "2; an "
+         "area has one wall towards each neighbour"},
         {"NextHotelNotListed", "resources/GameConfig.json",
          [](engine::Json& config) { config.at("_hotels").erase(2); },
          "resources/GameConfig.json: /_hotels: no hotel with SceneIndex 3 (scenes/Hotel3.json), where the "
