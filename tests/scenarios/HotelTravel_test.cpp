@@ -20,13 +20,13 @@ namespace {
 constexpr int64_t kWallet = 1500;
 constexpr double kDoorDistance = 5.0;
 
-// The first hotel with every area, room and toilet bought and at its last level.
-void SeedFirstHotelAtItsLastLevel(testsupport::DriverClient& game) {
+// The first hotel with every area, room and toilet bought and at `level` (4 is its last).
+void SeedFirstHotelAtItsLastLevel(testsupport::DriverClient& game, int level = 4) {
     game.SendOk("prefs set model string " + scenarios::ModelText(kWallet, 1));
     for (const char* id : {"Area2", "Area3", "Room1", "Room2", "Room3", "Room4", "Room5", "WC0", "WC1"})
         game.SendOk(std::string("prefs set IsPurchasedHotel1") + id + " int 1");
     game.SendOk("prefs set LvlHotel1Room0 int 2");
-    game.SendOk("prefs set HotelLvl1 int 4");
+    game.SendOk("prefs set HotelLvl1 int " + std::to_string(level));
     game.SendOk("reload");
     scenarios::WaitUntilPlaying(game);
     game.SendOk("advance 1.5");
@@ -162,6 +162,28 @@ TEST_F(HotelTravel, TakesThePlayerToTheSecondHotelAndBackWithTheWalletAndEveryth
     EXPECT_EQ(first.at("cash"), wallet);
     EXPECT_EQ(Purchases(first), Purchases(before));
     EXPECT_EQ(scenarios::HotelPlayer::Elevator(first).at("state"), "ElevatorPurchasedState");
+}
+
+TEST_F(HotelTravel, IsNotForSaleBeforeTheLastLevelAndSaysWhichLevelOpensIt) {
+    Start();
+    SeedFirstHotelAtItsLastLevel(*_game, 3);
+    const engine::Json elevator = Elevator();
+    ASSERT_EQ(elevator.at("state"), "ElevatorWaitForLevelState") << elevator.dump();
+    EXPECT_TRUE(elevator.at("label").at("shown").get<bool>());
+    EXPECT_EQ(elevator.at("label").at("info"), "LEVEL 4");
+    const int64_t wallet = State().at("cash").get<int64_t>();
+
+    const engine::Json buy = scenarios::BuyZoneOf(State(), elevator.at("id"));
+    ASSERT_FALSE(buy.is_null());
+    _game->SendOk(scenarios::WalkCommand(buy.at("position"), 1200));
+    _game->SendOk("advance 0.5");
+    const engine::Json state = State();
+    EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
+    ASSERT_FALSE(state.at("notifications").empty());
+    EXPECT_NE(state.at("notifications").back().get<std::string>().find(" 4 "), std::string::npos)
+        << state.at("notifications").dump();
+    EXPECT_EQ(state.at("cash"), wallet) << "nothing is paid for an elevator that is not for sale";
+    EXPECT_EQ(Elevator().at("state"), "ElevatorWaitForLevelState");
 }
 
 }  // namespace
