@@ -1,5 +1,6 @@
 #include "app/ContentValidator.h"
 
+#include "app/HotelRules.h"
 #include "app/LevelRules.h"
 #include "app/StaffRules.h"
 #include "app/SupplyRules.h"
@@ -46,7 +47,7 @@ public:
         }
         for (size_t index = 0; index < buildList.size(); ++index)
             CheckScene(buildList[index], static_cast<int>(index));
-        CheckGameConfig(static_cast<int>(buildList.size()));
+        CheckGameConfig(buildList);
         CheckAssets();
         return _problems;
     }
@@ -84,6 +85,10 @@ private:
                 Add(file, "/objects", "no root object has a LevelView, so the hotel cannot start");
             for (std::string& problem : CheckLevelRules(*scene, file))
                 _problems.push_back(std::move(problem));
+            for (std::string& problem : CheckElevatorRules(*scene, file))
+                _problems.push_back(std::move(problem));
+            for (std::string& problem : CheckHidingWallRules(*scene, file))
+                _problems.push_back(std::move(problem));
             for (std::string& problem : CheckSupplyRules(*scene, file))
                 _problems.push_back(std::move(problem));
             for (std::string& problem : CheckStaffRules(*scene, file, _engine.GetNavigation()))
@@ -92,7 +97,7 @@ private:
         _engine.UnloadSceneNow(*scene);
     }
 
-    void CheckGameConfig(int sceneCount) {
+    void CheckGameConfig(const std::vector<std::string>& buildList) {
         const std::string file = "resources/GameConfig.json";
         std::shared_ptr<config::GameConfig> gameConfig;
         try {
@@ -102,14 +107,8 @@ private:
             _unreadableFiles.push_back(error.File());
             return;
         }
-        const auto& hotels = gameConfig->Hotels();
-        for (size_t i = 0; i < hotels.size(); ++i) {
-            if (hotels[i].SceneIndex < 1 || hotels[i].SceneIndex >= sceneCount) {
-                Add(file, "/_hotels/" + std::to_string(i) + "/SceneIndex",
-                    "hotel scene " + std::to_string(hotels[i].SceneIndex) +
-                        " is not in the build (hotels are 1 to " + std::to_string(sceneCount - 1) + ")");
-            }
-        }
+        for (std::string& problem : CheckHotelTravel(*gameConfig, buildList, file))
+            _problems.push_back(std::move(problem));
     }
 
     // Every record under resources/ reads and has sensible values, referenced or not.

@@ -2,8 +2,14 @@
 
 #include "engine/Json.h"
 
+#include <map>
+#include <string>
+
 namespace game {
 class GamePlayState;
+}
+namespace level {
+class ItemController;
 }
 
 namespace app {
@@ -13,5 +19,9 @@ namespace app {
 // has claimed), and the loaders' goods in flight added to "goods" ("loader", or "cabin" with the
 // cabin's id and "by" the loader's). Fields are part of the driver protocol: add, never rename.
 void AddStaffSnapshot(engine::Json& state, const game::GamePlayState* play);
+
+// Adds the staff's buy zones to a map of zone → owner id, so the zones of the state name their owner.
+void AddStaffZoneOwners(std::map<const level::ItemController*, std::string>& owners,
+                        const game::GamePlayState* play);
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include "level/inventory/InventoryController.h"
 #include "level/inventory/InventoryView.h"
 #include "level/item/ItemToiletController.h"
+#include "level/item/ItemType.h"
+#include "level/item/ItemView.h"
 #include "level/utility/UtilityController.h"
 #include "level/utility/UtilityModule.h"
 #include "level/utility/UtilityStates.h"
@@ -64,6 +66,14 @@ void AddSupplySnapshot(engine::Json& state, const level::GameManager& manager,
         place["cash"] = model.Cash;
         place["area"] = model.Area;
         place["position"] = Vector(utility->Transform().Position());
+        // Where goods are fetched: shelves are no zones, so a player finds them here.
+        engine::Json shelves = engine::Json::array();
+        for (const auto& [inventory, item] : utility->ItemsMap()) {
+            if (item == nullptr || item->Type() != level::ItemType::GetInventory) continue;
+            shelves.push_back({{"inventory", std::string(config::InventoryTypeName(inventory))},
+                               {"position", Vector(item->GetTransform().Position())}});
+        }
+        place["shelves"] = std::move(shelves);
         if (!state.contains("places")) state["places"] = engine::Json::array();
         state["places"].push_back(std::move(place));
     }

@@ -163,6 +163,7 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
         own(elevator->ShowHudItem(), model.ID);
     }
     state["places"] = std::move(places);
+    AddStaffZoneOwners(owners, play);
 
     engine::Json zones = engine::Json::array();
     for (const auto& zone : manager.Items()) {

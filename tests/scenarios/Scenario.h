@@ -98,6 +98,18 @@ inline bool PanelOpen(const engine::Json& state, const std::string& view) {
     return !FindPanel(state, view).is_null();
 }
 
+// Runs frames, half a second at a time for at most `seconds`, until the panel of this view type is
+// open; returns that state, and throws when it does not open.
+inline engine::Json WaitForPanel(testsupport::DriverClient& game, const std::string& view,
+                                 double seconds = 5) {
+    for (double waited = 0; waited <= seconds; waited += 0.5) {
+        engine::Json state = game.SendOk("state");
+        if (PanelOpen(state, view)) return state;
+        game.SendOk("advance 0.5");
+    }
+    throw std::runtime_error("the panel " + view + " did not open");
+}
+
 // The zones of one place (owner id) of one type ("BuyUpdate", "CashPile", "Clean", …), in order.
 inline std::vector<engine::Json> ZonesOf(const engine::Json& state, const std::string& owner,
                                          const std::string& type) {

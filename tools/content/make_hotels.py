@@ -878,6 +878,22 @@ def level(hotel, area_count, floors, staff=()):
     if area_count >= 3:
         toilets.append(toilet(hotel, 1, (0, 0, last_z - 1.6), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
                               (0, 5.0), "toilet1", facing_south=True))
+    return level_scene(hotel, (0, -15), [
+        grounds(-half_x, half_x, -10, last_z, -18.5),
+        *areas,
+        reception(hotel),
+        *rooms,
+        *toilets,
+        utility(hotel),
+        elevator(hotel, area_count, ELEVATOR_DOOR_LINE + (last_z,)),
+        *staff,
+    ])
+
+
+def level_scene(hotel, spawn, places):
+    """The scene of a hotel: its root with the level modules, where guests appear (x, z), its places
+    (areas, the reception, rooms, toilets, the utility room, the elevator and staff), and the pools
+    of guests, receptionists and goods."""
     level = obj("Level", components=[
         {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
         {"type": "EntityModuleView"},
@@ -888,15 +904,8 @@ def level(hotel, area_count, floors, staff=()):
         {"type": "UtilityModuleView", "ToiletPaperPool": "@Level/Pools/ToiletPaper",
          "SadaCanPool": "@Level/Pools/SodaCan"}],
         children=[
-            obj("UnitSpawnPoint", [0, 0, -15]),
-            grounds(-half_x, half_x, -10, last_z, -18.5),
-            *areas,
-            reception(hotel),
-            *rooms,
-            *toilets,
-            utility(hotel),
-            elevator(hotel, area_count, ELEVATOR_DOOR_LINE + (last_z,)),
-            *staff,
+            obj("UnitSpawnPoint", [spawn[0], 0, spawn[1]]),
+            *places,
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
                                    pool("Receptionist", "templates/Receptionist", 2),
@@ -910,48 +919,229 @@ def level(hotel, area_count, floors, staff=()):
     return {"objects": [level]}
 
 
+# The later hotels are laid out from the same building blocks, each in its own arrangement: a room
+# is placed by its centre (x, z) and the side its door opens to, an area by its floor rectangles.
+ROOM_YAW = {"E": 90, "W": -90, "N": 0, "S": 180}
+
+
+def facing_room(hotel, number, centre, facing):
+    """A room whose door opens to `facing` (E, W, N or S). Rooms facing east or west tilt the camera
+    towards their open side, as the first hotel's do; rooms along an east-west corridor need not."""
+    # Every room of the later hotels backs onto an area's wall, which stands in for its own back wall.
+    node = room(hotel, number, centre, facing != "W", f"room{number}", {"E": -1, "W": 1}.get(facing, 0),
+                back_wall=False)
+    node["transform"]["rotation"] = [0, ROOM_YAW[facing], 0]
+    return node
+
+
+def floor_area(hotel, number, floors, floor_color, buy_position, hiding_walls, permanent_walls, entrance=False):
+    """An area whose walkable floor is the rectangles `floors` ((x_min, z_min, x_max, z_max) each),
+    bought standing at `buy_position` (x, z), which lies on the floor bought before it; the lobby's
+    has the entrance in front of it."""
+    extra = []
+    for i, (x_min, z_min, x_max, z_max) in enumerate(floors):
+        extra.append(("Main" if i == 0 else f"Wing{i}", ((x_min + x_max) / 2, (z_min + z_max) / 2),
+                      [x_max - x_min + 0.4, 0.1, z_max - z_min], floor_color))
+    if entrance:
+        extra.append(("Entrance", (0, -13), [4.0, 0.1, 6.2], ENTRANCE))
+    node = area(hotel, number, f"area{number}", 0, 1, floor_color, buy_position, hiding_walls, permanent_walls,
+                extra_floors=extra)
+    holder = next(child for child in node["children"] if child["name"] == "Floors")
+    holder["children"] = holder["children"][1:]  # the rectangles above replace the corridor's floor
+    return node
+
+
+def placed(node, position, yaw=None):
+    """A place moved as a whole (its children keep their own positions relative to it)."""
+    transform = node.setdefault("transform", {})
+    transform["position"] = [round(v, 3) for v in position]
+    if yaw is not None:
+        transform["rotation"] = [0, yaw, 0]
+    return node
+
+
+def entrance_walls(half_x, z_south=-10):
+    """The south wall of a lobby with the entrance in its middle, and the entrance's low walls."""
+    return [("SouthW", (-half_x, z_south), (-2.0, z_south), 0.5),
+            ("SouthE", (2.0, z_south), (half_x, z_south), 0.5),
+            ("EntranceW", (-2.0, z_south - 6), (-2.0, z_south), 0.3),
+            ("EntranceE", (2.0, z_south - 6), (2.0, z_south), 0.3)]
+
+
+HOTEL2_ROOMS = (2, 2, 3, 3)  # rooms of each area, as hotel2_level places them
+HOTEL3_ROOMS = (2, 3, 3, 3, 2)
+
+
+def hotel2_level(staff):
+    """The second hotel: a lobby half as wide again as the first's, a corridor going north from its
+    west half with rooms along its west side, which turns east at its end, with rooms on both sides,
+    to the elevator at the far east end. Four areas, ten rooms."""
+    h, floors = 2, THEMES[2]
+    lobby = floor_area(h, 1, [(-12, -10, 12, 4)], floors[0], (0, -8.0),
+                       hiding_walls=[("ToArea2", 2, (-12, 4), (2, 4))],
+                       permanent_walls=[("West", (-12, -10), (-12, 4), WALL_HEIGHT),
+                                        ("East", (12, -10), (12, 4), WALL_HEIGHT),
+                                        ("NorthE", (2, 4), (12, 4), WALL_HEIGHT),
+                                        *entrance_walls(12)], entrance=True)
+    north = floor_area(h, 2, [(-12, 4, 2, 16)], floors[1], (-1.0, 2.6),
+                       hiding_walls=[("ToArea3", 3, (-12, 16), (2, 16))],
+                       permanent_walls=[("West", (-12, 4), (-12, 16), WALL_HEIGHT),
+                                        ("East", (2, 4), (2, 16), WALL_HEIGHT)])
+    turn = floor_area(h, 3, [(-12, 16, 14, 28), (2, 11, 14, 16)], floors[2], (-1.0, 14.6),
+                      hiding_walls=[("ToArea4", 4, (14, 11), (14, 28))],
+                      permanent_walls=[("West", (-12, 16), (-12, 28), WALL_HEIGHT),
+                                       ("North", (-12, 28), (14, 28), WALL_HEIGHT),
+                                       ("South", (2, 11), (14, 11), WALL_HEIGHT)])
+    east = floor_area(h, 4, [(14, 11, 32, 28)], floors[3], (12.6, 19.5), hiding_walls=[],
+                      permanent_walls=[("North", (14, 28), (32, 28), WALL_HEIGHT),
+                                       ("South", (14, 11), (32, 11), WALL_HEIGHT),
+                                       ("EastS", (32, 11), (32, 18.3), WALL_HEIGHT),
+                                       ("EastN", (32, 20.7), (32, 28), WALL_HEIGHT)])
+    rooms = [facing_room(h, 0, (-9.5, -2.0), "E"), facing_room(h, 1, (9.5, -2.0), "W"),
+             facing_room(h, 2, (-9.5, 7.5), "E"), facing_room(h, 3, (-9.5, 13.0), "E"),
+             facing_room(h, 4, (-6.5, 25.5), "S"), facing_room(h, 5, (0.5, 25.5), "S"),
+             facing_room(h, 6, (8.5, 13.5), "N"),
+             facing_room(h, 7, (18.5, 25.5), "S"), facing_room(h, 8, (18.5, 13.5), "N"),
+             facing_room(h, 9, (25.5, 13.5), "N")]
+    toilets = [toilet(h, 0, (-9.5, 0, -8.4), 3, [(1.6, 1.9), (0.4, 1.9), (-0.8, 1.9)], (3.5, 1.4),
+                      (4.7, -0.8), "toilet0"),
+               toilet(h, 1, (25.5, 0, 26.4), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
+                      (0, 5.0), "toilet1", facing_south=True)]
+    return level_scene(h, (0, -15), [
+        grounds(-12, 32, -10, 28, -18.5),
+        lobby, north, turn, east,
+        reception(h),
+        *rooms,
+        *toilets,
+        placed(utility(h), (3, 0, 0)),
+        placed(elevator(h, 4, (32, 19.5)), (32, 0, 19.5), 90),  # its doors face west
+        *staff,
+    ])
+
+
+def hotel3_level(staff):
+    """The third hotel: a lobby with two rooms on its north side and two wings, west and east, each
+    a corridor with rooms on both sides, opened a part at a time and in turn (west, east, the far
+    west, the far east, where the elevator stands). Five areas, thirteen rooms."""
+    h, floors = 3, THEMES[3]
+    lobby = floor_area(h, 1, [(-9, -10, 9, 7)], floors[0], (0, -8.0),
+                       hiding_walls=[("ToArea2", 2, (-9, -5), (-9, 2)), ("ToArea3", 3, (9, -5), (9, 2))],
+                       permanent_walls=[("WestS", (-9, -10), (-9, -5), WALL_HEIGHT),
+                                        ("WestN", (-9, 2), (-9, 7), WALL_HEIGHT),
+                                        ("EastS", (9, -10), (9, -5), WALL_HEIGHT),
+                                        ("EastN", (9, 2), (9, 7), WALL_HEIGHT),
+                                        ("North", (-9, 7), (9, 7), WALL_HEIGHT),
+                                        *entrance_walls(9)], entrance=True)
+
+    def wing(number, x_near, x_far, buy, far_end):
+        """A wing's part from x_near to x_far (west wings run to negative x): a corridor from z -5 to
+        2 with rooms north and south of it; `far_end` closes it, else it leads on to the next part."""
+        lo, hi = min(x_near, x_far), max(x_near, x_far)
+        walls = [("North", (lo, 7), (hi, 7), WALL_HEIGHT), ("South", (lo, -10), (hi, -10), WALL_HEIGHT)]
+        hiding = []
+        if far_end == "wall":
+            walls += [("EndS", (x_far, -10), (x_far, -5), WALL_HEIGHT), ("EndN", (x_far, 2), (x_far, 7), WALL_HEIGHT),
+                      ("End", (x_far, -5), (x_far, 2), WALL_HEIGHT)]
+        elif far_end == "elevator":
+            walls += [("EndS", (x_far, -10), (x_far, -2.6), WALL_HEIGHT),
+                      ("EndN", (x_far, -0.4), (x_far, 7), WALL_HEIGHT)]
+        else:
+            walls += [("EndS", (x_far, -10), (x_far, -5), WALL_HEIGHT), ("EndN", (x_far, 2), (x_far, 7), WALL_HEIGHT)]
+            hiding = [(f"ToArea{far_end}", far_end, (x_far, -5), (x_far, 2))]
+        return floor_area(h, number, [(lo, -10, hi, 7)], floors[number - 1], buy, hiding, walls)
+
+    areas = [lobby,
+             wing(2, -9, -24, (-7.6, -2.5), 4),
+             wing(3, 9, 24, (7.6, -2.5), 5),
+             wing(4, -24, -38, (-22.6, -1.5), "wall"),
+             wing(5, 24, 38, (22.6, -1.5), "elevator")]
+    rooms = [facing_room(h, 0, (-5.5, 4.5), "S"), facing_room(h, 1, (5.5, 4.5), "S"),
+             facing_room(h, 2, (-12.5, 4.5), "S"), facing_room(h, 3, (-12.5, -7.5), "N"),
+             facing_room(h, 4, (-19.5, 4.5), "S"),
+             facing_room(h, 5, (12.5, 4.5), "S"), facing_room(h, 6, (12.5, -7.5), "N"),
+             facing_room(h, 7, (19.5, 4.5), "S"),
+             facing_room(h, 8, (-27.5, 4.5), "S"), facing_room(h, 9, (-27.5, -7.5), "N"),
+             facing_room(h, 10, (-34.5, 4.5), "S"),
+             facing_room(h, 11, (27.5, 4.5), "S"), facing_room(h, 12, (27.5, -7.5), "N")]
+    toilets = [toilet(h, 0, (-6.5, 0, -8.4), 3, [(1.6, 1.9), (0.4, 1.9), (-0.8, 1.9)], (3.5, 1.4),
+                      (4.7, -0.8), "toilet0"),
+               toilet(h, 1, (34.5, 0, -8.4), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
+                      (0, 5.0), "toilet1")]
+    return level_scene(h, (0, -15), [
+        grounds(-38, 38, -10, 7, -18.5),
+        *areas,
+        reception(h),
+        *rooms,
+        *toilets,
+        utility(h),
+        placed(elevator(h, 5, (38, -1.5)), (38, 0, -1.5), 90),
+        *staff,
+    ])
+
+
 def round_price(value):
     return int(round(value / 10.0)) * 10
 
 
-def hotel_configs(hotel, area_count, scale, elevator_price):
-    """The records of a hotel after the first: every price and fee `scale` times the first hotel's
-    kind, progress targets that each level's own purchases reach, and an elevator of its own."""
+def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
+    """The records of a hotel after the first, whose area n (from 1) has rooms_by_area[n - 1] rooms,
+    numbered on from area to area: every price and fee `scale` times the first hotel's kind, progress
+    rewards that grow by one a hotel (so each level asks for more), purchase targets that each level's
+    own purchases reach (a room is on sale once the rooms before it in its area are bought, its
+    upgrades once it is), and an elevator of its own in the last area."""
     records = {}
     levels_total = {}  # area number -> progress points its places give
+    bonus = hotel - 1
+    area_count = len(rooms_by_area)
 
-    def room_config(number):
-        area_number = number // 2 + 1
+    # A new hotel starts with two rooms and what the wallet brought along: its first area sells as
+    # the first hotel's does, at this hotel's scale, so its first level does not drag.
+    def purchase_price(number, area_number):
+        if number == 0:
+            return 0
+        return round_price((30 if area_number == 1 else 50 + 40 * number) * scale)
+
+    def update_price(number, area_number, i):
+        if area_number == 1:
+            return round_price((40 + 10 * number) * scale * (1 + 1.5 * (i - 1)))
+        return round_price((40 + 60 * area_number) * scale * i)
+
+    def room_config(number, area_number, bought_before):
         before = sum(levels_total.get(k, 0) for k in range(1, area_number))
-        first = number % 2 == 0
-        purchase_reward = 0 if number == 0 else 4 + area_number
-        update_reward = 3 + area_number // 2
+        purchase_reward = 0 if number == 0 else 4 + area_number + bonus
+        update_reward = 3 + area_number // 2 + bonus
         lvl_count = 3 if area_number == 1 else 2
-        partner = 0 if number == 0 else 4 + area_number
-        target = before + (0 if first else partner)
-        upgrade_target = before + purchase_reward + (0 if first else partner)
+        target = before + bought_before
+        upgrade_target = before + bought_before + purchase_reward
         fee = (5 + 3 * (area_number - 1)) * scale
-        lvls = [{"PriceUpdate": 0 if i == 0 else round_price((40 + 60 * area_number) * scale * i),
+        lvls = [{"PriceUpdate": 0 if i == 0 else update_price(number, area_number, i),
                  "TargetUpdateProgress": 0 if i == 0 else upgrade_target,
                  "CleaningTime": round(2.5 - 0.5 * i, 2), "EntranceFee": int(fee * (1 + 0.4 * i)),
                  "StayFee": int(fee * 0.6 * (1 + 0.4 * i))} for i in range(lvl_count)]
         levels_total[area_number] = levels_total.get(area_number, 0) + purchase_reward + update_reward * (lvl_count - 1)
-        return {"type": "RoomConfig", "Number": number, "Area": area_number,
-                "PricePurchase": 0 if number == 0 else round_price((50 + 40 * number) * scale),
-                "TargetPurchaseProgress": target, "PurchaseProgressReward": purchase_reward,
-                "UpdateProgressReward": update_reward, "StayDuration": 6 + area_number // 2, "Lvls": lvls}
+        return purchase_reward, {
+            "type": "RoomConfig", "Number": number, "Area": area_number,
+            "PricePurchase": purchase_price(number, area_number),
+            "TargetPurchaseProgress": target, "PurchaseProgressReward": purchase_reward,
+            "UpdateProgressReward": update_reward, "StayDuration": 6 + area_number // 2, "Lvls": lvls}
 
-    for number in range(2 * area_count):
-        records[f"room{number}"] = room_config(number)
-        if number == 1:
+    number = 0
+    for area_number, count in enumerate(rooms_by_area, start=1):
+        bought_before = 0  # purchase rewards of the rooms before this one in its area
+        for _ in range(count):
+            reward, records[f"room{number}"] = room_config(number, area_number, bought_before)
+            bought_before += reward
+            number += 1
+        if area_number == 1:
             records["toilet0"] = {"type": "ToiletConfig", "Number": 0, "Area": 1,
                                   "PricePurchase": round_price(60 * scale), "TargetPurchaseProgress": 5,
-                                  "PurchaseProgressReward": 3, "StayFee": int(2 * scale), "StayDuration": 2.5}
-            levels_total[1] += 3
+                                  "PurchaseProgressReward": 3 + bonus, "StayFee": int(2 * scale),
+                                  "StayDuration": 2.5}
+            levels_total[1] += 3 + bonus
     before_last = sum(levels_total.get(k, 0) for k in range(1, area_count))
     records["toilet1"] = {"type": "ToiletConfig", "Number": 1, "Area": area_count,
                           "PricePurchase": round_price(250 * scale), "TargetPurchaseProgress": before_last,
-                          "PurchaseProgressReward": 5, "StayFee": int(4 * scale), "StayDuration": 2.5}
+                          "PurchaseProgressReward": 5 + bonus, "StayFee": int(4 * scale), "StayDuration": 2.5}
     for number in range(1, area_count + 1):
         records[f"area{number}"] = {"type": "AreaConfig", "Number": number, "TargetLvl": number,
                                     "PricePurchase": 0 if number == 1 else round_price(150 * scale * (number - 1)),
@@ -1029,10 +1219,12 @@ def hotel1_staff():
             loader(1, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]
 
 
-def later_hotel_staff(hotel, scale):
-    """A cleaner for each of the first two areas and the paper loader of a later hotel, where the
-    first's stand, at `scale` times the first hotel's prices. Each goes on sale once the second room
-    of its area can be bought, and its upgrades follow the progress of the next area."""
+def later_hotel_staff(hotel, scale, second_rooms, spots):
+    """A cleaner for each of the first two areas and the paper loader of a later hotel, at `scale`
+    times the first hotel's prices. Each goes on sale once the second room of its area can be
+    bought, and its upgrades follow the progress of the next area. `second_rooms` are the numbers of
+    the second rooms of areas 1, 2 and 3; `spots` the (home, buy) spots (x, z) of the two cleaners and
+    the loader."""
     def room_target(number):
         path = ROOT / "resources" / "configs" / f"hotel{hotel}" / f"room{number}.json"
         return json.loads(path.read_text())["TargetPurchaseProgress"]
@@ -1043,25 +1235,28 @@ def later_hotel_staff(hotel, scale):
     def levels(start, step):
         return [(0, 0, 2.2), (start, price(300), 2.8), (start + step, price(600), 3.4)]
 
-    area1, area2, area3 = room_target(1), room_target(3), room_target(5)
+    area1, area2, area3 = (room_target(number) for number in second_rooms)
     write_config(hotel, "cleaner0", staff_config("Cleaner", 0, 1, price(150), area1,
                                                  levels(area2, max(1, area3 - area2))))
     write_config(hotel, "cleaner1", staff_config("Cleaner", 1, 2, price(300), area2,
                                                  levels(area3, max(1, area3 - area2))))
     write_config(hotel, "loader0", staff_config("Loader", 0, 1, price(180), area1 + 2,
                                                 levels(area2 + 2, max(1, area3 - area2))))
-    return [cleaner(hotel, 0, (-6.5, 2.6), (-4.6, 2.6), "cleaner0"),
-            cleaner(hotel, 1, (-6.5, 11.3), (-4.6, 11.3), "cleaner1"),
-            loader(hotel, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]
+    (home0, buy0), (home1, buy1), (loader_home, loader_buy) = spots
+    return [cleaner(hotel, 0, home0, buy0, "cleaner0"),
+            cleaner(hotel, 1, home1, buy1, "cleaner1"),
+            loader(hotel, 0, loader_home, loader_buy, "loader0")]
 
 
 def main():
     # The first hotel's records are tuned by hand; the later ones follow its pattern at their prices.
-    hotel_configs(2, 4, 2.5, 2500)
-    hotel_configs(3, 5, 5, 5000)
-    staff = {1: hotel1_staff(), 2: later_hotel_staff(2, 2.5), 3: later_hotel_staff(3, 5)}
-    for hotel, areas in ((1, 3), (2, 4), (3, 5)):
-        write(ROOT / "scenes" / f"Hotel{hotel}.json", level(hotel, areas, THEMES[hotel], staff[hotel]))
+    hotel_configs(2, HOTEL2_ROOMS, 2.5, 2500)
+    hotel_configs(3, HOTEL3_ROOMS, 5, 5000)
+    write(ROOT / "scenes" / "Hotel1.json", level(1, 3, THEMES[1], hotel1_staff()))
+    write(ROOT / "scenes" / "Hotel2.json", hotel2_level(later_hotel_staff(2, 2.5, (1, 3, 5), [
+        ((-9.5, 2.4), (-7.2, 2.4)), ((0.0, 9.0), (-2.0, 9.0)), ((6.6, -8.8), (6.0, -6.2))])))
+    write(ROOT / "scenes" / "Hotel3.json", hotel3_level(later_hotel_staff(3, 5, (1, 3, 6), [
+        ((0.0, 5.8), (0.0, 3.6)), ((-19.5, -6.8), (-19.5, -4.2)), ((3.6, -8.8), (3.0, -6.2))])))
     templates = ROOT / "resources" / "templates"
     write(templates / "Guest0.json", figure_template("Guest0", [0.95, 0.55, 0.20, 1], [0.25, 0.30, 0.45, 1],
                                                       [0.25, 0.15, 0.08, 1]))

@@ -7,6 +7,7 @@
 #include "level/elevator/ElevatorController.h"
 #include "level/elevator/ElevatorView.h"
 #include "level/item/ItemController.h"
+#include "level/player/PlayerController.h"
 
 namespace {
 
@@ -118,6 +119,30 @@ TEST_F(Elevator, IsPaidTenAtATimeAndWhatIsOwedSurvivesARestart) {
     ASSERT_TRUE(IsIn<level::ElevatorPurchasedState>(again));
     EXPECT_FALSE(Registered(again.BuyUpdateItem()));
     EXPECT_TRUE(Registered(again.ShowHudItem()));
+}
+
+TEST_F(Elevator, OnceBoughtOpensItsDoorsAtTheNextSecondWhileThePlayerIsWithinFive) {
+    BuyArea3();
+    Saved().SaveLvl(4);
+    Saved().SavePlaceIsPurchased("Hotel1Elevator2");
+    ElevatorController& elevator = Build();
+    ASSERT_TRUE(IsIn<level::ElevatorPurchasedState>(elevator));
+    _view->GetTransform().SetPosition({2, 0, 3});
+    engine::GameObject& player = _root.CreateChild("Player");
+    _manager->Player = std::make_shared<level::PlayerController>(player.GetTransform());
+
+    struct Step {
+        float away;  // along x from the elevator
+        bool open;
+    };
+    for (const Step step : {Step{4.9f, true}, Step{5.1f, false}, Step{0.0f, true}, Step{12.0f, false}}) {
+        player.GetTransform().SetPosition({2 + step.away, 0, 3});
+        Advance(1.0);
+        EXPECT_EQ(_view->DoorsOpen(), step.open) << step.away << " away";
+        EXPECT_FLOAT_EQ(_view->_leftDoor->LocalPosition().x, step.open ? -0.85f : 0.0f);
+        EXPECT_FLOAT_EQ(_view->_rightDoor->LocalPosition().x, step.open ? 0.85f : 0.0f);
+    }
+    _manager->Player = nullptr;
 }
 
 TEST_F(Elevator, OfTheLastHotelStaysHiddenWithAWarning) {

@@ -1,0 +1,71 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Json.h"
+#include "scenarios/PlayThrough.h"
+#include "scenarios/Scenario.h"
+#include "support/DriverClient.h"
+#include "support/TempDir.h"
+
+// The three hotels played one after the other from a fresh save, by the driver alone: each to its
+// last level, its elevator bought and taken to the next; the last one's elevator stays hidden. The
+// game time each hotel took is reported, so that content that plays slower shows up here. This runs
+// for game hours and, on the virtual clock, minutes of wall time.
+namespace {
+
+constexpr int kHotels = 3;
+constexpr double kBudgetPerHotel = 6 * 60 * 60;  // game seconds
+
+TEST(AllHotels, ArePlayedToTheirLastLevelAndJoinedByTheirElevators) {
+    testsupport::TempDir data("hotel-all-hotels");
+    testsupport::DriverClient game(HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path()));
+    scenarios::WaitUntilPlaying(game);
+    game.SendOk("advance 1.5");  // the splash
+    scenarios::HotelPlayer player(game);
+
+    for (int hotel = 1; hotel <= kHotels; ++hotel) {
+        engine::Json state = player.State();
+        ASSERT_EQ(state.at("hotel"), hotel);
+        ASSERT_EQ(state.at("level"), 1) << "every hotel starts at its first level";
+        const double arrived = state.at("time").get<double>();
+        const int last = scenarios::HotelPlayer::LastLevel(state);
+
+        state = player.PlayToLevel(last, arrived + kBudgetPerHotel);
+        ASSERT_EQ(state.at("level"), last) << "hotel " << hotel << " was not completed: " << state.dump();
+        const double completed = state.at("time").get<double>() - arrived;
+        const std::string name = "hotel" + std::to_string(hotel);
+        RecordProperty(name + "_game_time_seconds", std::to_string(completed));
+        std::printf("[ game time ] hotel %d: %.0f s (%.1f min) of play to level %d; each level:", hotel,
+                    completed, completed / 60, last);
+        const std::vector<double>& levels = player.LevelTimes();
+        for (size_t i = 1; i < levels.size(); ++i) std::printf(" %.0f", levels[i] - levels[i - 1]);
+        std::printf(" s\n");
+
+        const engine::Json elevator = scenarios::HotelPlayer::Elevator(state);
+        if (hotel == kHotels) {
+            EXPECT_EQ(elevator.at("state"), "ElevatorNoHotelSceneState");
+            EXPECT_FALSE(elevator.at("label").at("shown").get<bool>());
+            break;
+        }
+        state = player.PlayUntilElevatorBought(state.at("time").get<double>() + kBudgetPerHotel);
+        ASSERT_TRUE(scenarios::HotelPlayer::Elevator(state).at("bought").get<bool>())
+            << "the elevator of hotel " << hotel << " was not bought: " << state.dump();
+        std::printf("[ game time ] hotel %d: %.0f s with its elevator bought\n", hotel,
+                    state.at("time").get<double>() - arrived);
+        EXPECT_GT(player.Refills(), 0);
+        scenarios::LogLines(game);  // only the next hotel's loading is of interest
+        player.TravelByElevator(hotel + 1);
+        if (hotel + 1 == kHotels) {
+            bool warned = false;
+            for (const engine::Json& line : scenarios::LogLines(game))
+                warned =
+                    warned || line.at("text") == "Warning. Hotel Scene Index 4 not found in Build Settings";
+            EXPECT_TRUE(warned) << "the last hotel's elevator leads nowhere and says so";
+        }
+    }
+}
+
+}  // namespace
