@@ -62,6 +62,20 @@ engine::Json Member(const TModel& model, const level::UnitView& unit, const glm:
 
 }  // namespace
 
+void AddStaffZoneOwners(std::map<const level::ItemController*, std::string>& owners,
+                        const game::GamePlayState* play) {
+    if (const auto* entities = FindModule<level::EntityModule>(play)) {
+        for (const auto& cleaner : entities->Cleaners()) {
+            if (cleaner->ItemBuyUpdate()) owners[cleaner->ItemBuyUpdate().get()] = cleaner->Model()->ID;
+        }
+    }
+    if (const auto* supply = FindModule<level::UtilityModule>(play)) {
+        for (const auto& loader : supply->Staff()) {
+            if (loader->ItemBuyUpdate()) owners[loader->ItemBuyUpdate().get()] = loader->Model()->ID;
+        }
+    }
+}
+
 void AddStaffSnapshot(engine::Json& state, const game::GamePlayState* play) {
     engine::Json staff = engine::Json::array();
     if (const auto* entities = FindModule<level::EntityModule>(play)) {

@@ -4,6 +4,7 @@
 
 #include "core/MathUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 
@@ -19,21 +20,31 @@ std::string CashText(int64_t amount) {
 }  // namespace
 
 void EntityHudView::Locked() {
-    ShowIcon(_lockedIcon);
+    ShowIcon(_lockedIcon, false);
 }
 
 void EntityHudView::ReadyToPuchase() {
-    ShowIcon(_purchaseIcon);
+    ShowIcon(_purchaseIcon, true);
 }
 
 void EntityHudView::ReadyToUpdate() {
-    ShowIcon(_updateIcon);
+    ShowIcon(_updateIcon, true);
 }
 
-void EntityHudView::ShowIcon(engine::GameObject* shown) {
+void EntityHudView::ShowIcon(engine::GameObject* shown, bool drawn) {
     for (engine::GameObject* icon : {_lockedIcon, _purchaseIcon, _updateIcon}) {
         if (icon != nullptr) icon->SetActive(icon == shown);
     }
+    if (engine::Canvas* canvas = OwnCanvas()) canvas->SetEnabled(drawn);
+}
+
+engine::Canvas* EntityHudView::OwnCanvas() const {
+    return GetGameObject().GetComponent<engine::Canvas>();
+}
+
+bool EntityHudView::IsDrawn() const {
+    const engine::Canvas* canvas = OwnCanvas();
+    return GetGameObject().ActiveInHierarchy() && (canvas == nullptr || canvas->Enabled());
 }
 
 std::string EntityHudView::InfoText(const EntityModel& model) {

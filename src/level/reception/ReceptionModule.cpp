@@ -134,6 +134,7 @@ void ReceptionModule::FillQueue() {
 
 void ReceptionModule::OnTick() {
     _removedCustomers.clear();
+    _reception->Line().KeepDistance(kQueueSpacing);
     AssignRooms();
     CountDownAtReceptionists();
 }

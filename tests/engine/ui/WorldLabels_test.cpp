@@ -1,0 +1,93 @@
+#include "engine/ui/WorldLabels.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LabelClearance.h"
+#include "engine/ui/UiFixture.h"
+
+// World labels keep out of the way: off the screen's edges, away from the panels' buttons, and
+// off the player's figure.
+namespace {
+
+struct WorldLabelsTest : uitest::UiFixture, ::testing::Test {
+    WorldLabelsTest() {
+        // Looking straight ahead (+Z) from 10 m before the origin, 60° high: 1080×1920.
+        auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+        camera.IsMain = true;
+        camera.GetTransform().SetPosition({0, 0, -10});
+    }
+
+    // A 2 m × 1 m label at a world position (150 canvas units a metre).
+    engine::Canvas& Label(glm::vec3 position) {
+        engine::GameObject& object = scene.CreateObject("Label");
+        auto& label = object.AddComponent<engine::Canvas>();
+        label.Mode = engine::RenderMode::WorldSpace;
+        label.PixelsPerMetre = 150.0f;
+        object.AddComponent<engine::RectTransform>().SizeDelta = {300, 150};
+        object.AddComponent<engine::Image>();
+        object.GetTransform().SetPosition(position);
+        return label;
+    }
+
+    engine::WorldLabel Placed(const engine::Canvas& label) {
+        engine.GetEventSystem().UpdateLayout();
+        for (const engine::WorldLabel& placed : engine::PlaceWorldLabels(engine.GetEventSystem())) {
+            if (placed.LabelCanvas == &label) return placed;
+        }
+        ADD_FAILURE() << "the label was not placed";
+        return {};
+    }
+};
+
+TEST_F(WorldLabelsTest, ALabelInTheOpenIsDrawnWholeWhereItStands) {
+    const engine::Canvas& label = Label({0, 0, 0});
+    const engine::WorldLabel placed = Placed(label);
+    EXPECT_FLOAT_EQ(placed.Opacity, 1.0f);
+    EXPECT_EQ(placed.Lift, glm::vec3(0.0f));
+    EXPECT_NEAR(placed.ScreenRect.Center().x, 540.0f, 1.0f);
+    EXPECT_NEAR(placed.ScreenRect.Center().y, 960.0f, 1.0f);
+}
+
+TEST_F(WorldLabelsTest, ALabelLeavingTheScreenFadesOutBeforeItIsCutOff) {
+    // 10 m away the view is about 11.5 m high and 6.5 m wide.
+    EXPECT_FLOAT_EQ(Placed(Label({1.5f, 0, 0})).Opacity, 1.0f);
+    const float nearEdge = Placed(Label({2.1f, 0, 0})).Opacity;
+    EXPECT_GT(nearEdge, 0.0f);
+    EXPECT_LT(nearEdge, 1.0f);
+    EXPECT_FLOAT_EQ(Placed(Label({2.4f, 0, 0})).Opacity, 0.0f);  // its edge is past the screen's
+    EXPECT_FLOAT_EQ(Placed(Label({0, 0, -12})).Opacity, 0.0f);   // behind the camera
+}
+
+TEST_F(WorldLabelsTest, NoLabelIsDrawnUnderAButtonAndOneFadesAsItComesNear) {
+    engine::RectTransform& button = Element("Button", {0.5f, 0.5f}, {200, 200});
+    button.GetGameObject().AddComponent<engine::Button>();
+    EXPECT_FLOAT_EQ(Placed(Label({0, 0, 0})).Opacity, 0.0f);
+    // A label well clear of the button (a metre is about 167 px here) is drawn whole again.
+    EXPECT_FLOAT_EQ(Placed(Label({0, -3, 0})).Opacity, 1.0f);
+    // A plain picture of the panel, or a button hidden with its panel, does not push labels away.
+    button.GetGameObject().SetActive(false);
+    Element("Picture", {0.5f, 0.5f}, {200, 200});
+    EXPECT_FLOAT_EQ(Placed(Label({0, 0, 0})).Opacity, 1.0f);
+}
+
+TEST_F(WorldLabelsTest, ALabelOverThePlayerMovesUpOverItsHeadOrFadesWhenThatIsTooFar) {
+    engine::GameObject& player = scene.CreateObject("Player");
+    player.AddComponent<engine::LabelClearance>();  // 2 m tall
+    player.GetTransform().SetPosition({0, -1, 0});
+    // The label's lower edge is at 0.5 m, the head at 1 m: half a metre and a margin up.
+    const engine::WorldLabel overHead = Placed(Label({0, 1, 0}));
+    EXPECT_FLOAT_EQ(overHead.Opacity, 1.0f);
+    EXPECT_GT(overHead.Lift.y, 0.5f);
+    EXPECT_LT(overHead.Lift.y, 0.7f);
+    // One at the figure's middle would have to climb more than its height: it stays lower, faded.
+    const engine::WorldLabel overBody = Placed(Label({0, 0, 0}));
+    EXPECT_LT(overBody.Opacity, 0.5f);
+    EXPECT_GT(overBody.Opacity, 0.0f);
+    // Beside the figure nothing moves.
+    const engine::WorldLabel beside = Placed(Label({2.0f, 0, 0}));
+    EXPECT_EQ(beside.Lift, glm::vec3(0.0f));
+}
+
+}  // namespace
