@@ -17,8 +17,9 @@
 // the desk, collect the piles, clean the rooms, buy and upgrade what the wallet allows (places, staff
 // and the receptionist), close the panels. Both play-throughs print their pacing: the game time at
 // which each level was reached and the longest a player saved with nothing to buy, and hold the
-// hotel's prices to it loosely: the second level in 3 to 5 minutes, the hotel in 20 to 30, and no
-// wait of much more than two minutes between two purchases.
+// hotel's prices to it loosely: the second level in 3 to 5 minutes, the hotel (its last level and
+// the elevator to the next) in 20 to 30, and no wait of much more than two minutes between two
+// purchases.
 namespace {
 
 constexpr double kMinute = 60;
@@ -44,6 +45,8 @@ public:
             }
         }
         _owned = owned;
+        const auto elevator = _owned.find("Hotel1Elevator2");
+        if (_elevator < 0 && elevator != _owned.end() && elevator->second.first) _elevator = Since(time);
         const int level = state.at("level").get<int>();
         while (static_cast<int>(_levels.size()) + 1 < level) _levels.push_back(Since(time));
     }
@@ -52,6 +55,8 @@ public:
     double LevelReached(int level) const {
         return level - 2 < static_cast<int>(_levels.size()) ? _levels[level - 2] : -1.0;
     }
+    // Seconds from the start to the purchase of the elevator to the next hotel; negative before.
+    double ElevatorBought() const { return _elevator; }
     double LongestWait() const { return _longestWait; }
     double Since(double time) const { return time - _start; }
 
@@ -65,6 +70,9 @@ public:
                         Clock(_levels[i] - before).c_str());
             before = _levels[i];
         }
+        if (_elevator >= 0)
+            std::printf("[ pacing ] %-8s %12s %12s\n", "elevator", Clock(_elevator).c_str(),
+                        Clock(_elevator - before).c_str());
         std::printf("[ pacing ] purchases %zu, longest wait between two %s (ended by %s at %s)\n", _purchases,
                     Clock(_longestWait).c_str(), _longestWaitEnd.c_str(), Clock(_longestWaitAt).c_str());
     }
@@ -101,6 +109,7 @@ private:
     double _start = 0, _lastPurchase = 0;
     std::map<std::string, std::pair<bool, int>> _owned;
     std::vector<double> _levels;  // [0]: when level 2 was reached, …
+    double _elevator = -1;
     size_t _purchases = 0;
     double _longestWait = 0, _longestWaitAt = 0;
     std::string _longestWaitEnd = "nothing";
@@ -153,11 +162,15 @@ protected:
         return bought ? entry.at("priceUpdate").get<int64_t>() : entry.at("price").get<int64_t>();
     }
 
-    // Plays until the level is reached or the time is up, noting the pacing on the way.
-    void PlayUntilLevel(int level, double maxSeconds) {
+    // Plays until the level is reached (and with `elevator`, the elevator to the next hotel is
+    // bought) or the time is up, noting the pacing on the way.
+    void PlayUntilLevel(int level, double maxSeconds, bool elevator = false) {
         engine::Json state = State();
-        while (state.at("level").get<int>() < level &&
-               _pacing.Since(state.at("time").get<double>()) < maxSeconds) {
+        auto done = [&] {
+            return state.at("level").get<int>() >= level &&
+                   (!elevator || scenarios::GetPlace(state, "Hotel1Elevator2").at("bought").get<bool>());
+        };
+        while (!done() && _pacing.Since(state.at("time").get<double>()) < maxSeconds) {
             PlayOnce();
             state = State();
             _pacing.Look(state);
@@ -276,15 +289,17 @@ TEST_F(FirstLevel, AndEveryLevelAfterItAreCompletedByPlayingOnThroughTheNewAreas
     _buyAreas = true;
     StartPlaying();
     const int last = 4;  // three areas: the fourth level is the last
-    PlayUntilLevel(last, 2 * 60 * kMinute);
+    // The hotel is done when its last level is reached and the elevator to the next one bought.
+    PlayUntilLevel(last, 2 * 60 * kMinute, true);
     TendPanels();
     const engine::Json state = State();
     ReportGameTime(state);
     ASSERT_EQ(state.at("level"), last) << state.dump();
+    ASSERT_GE(_pacing.ElevatorBought(), 0) << state.dump();
     EXPECT_GE(_pacing.LevelReached(2), kSecondLevelEarliest);
     EXPECT_LE(_pacing.LevelReached(2), kSecondLevelLatest);
-    EXPECT_GE(_pacing.LevelReached(last), kHotelEarliest);
-    EXPECT_LE(_pacing.LevelReached(last), kHotelLatest);
+    EXPECT_GE(_pacing.ElevatorBought(), kHotelEarliest);
+    EXPECT_LE(_pacing.ElevatorBought(), kHotelLatest);
     EXPECT_LE(_pacing.LongestWait(), kLongestWait);
     ExpectToiletsTended(state);
     const engine::Json bar = scenarios::FindPanel(state, "GamePlayHudView");
