@@ -199,7 +199,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
     for (const engine::WorldLabel& label : world) {
         _opacity = label.Opacity;
-        DrawCanvas(*label.LabelCanvas, true, camera, renderTargets, label.Lift);
+        DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Lift);
     }
     _opacity = 1.0f;
     Flush();
@@ -209,7 +209,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
     for (engine::Canvas* canvas : canvases) {
         if (canvas->Mode == engine::RenderMode::ScreenSpace)
-            DrawCanvas(*canvas, false, camera, renderTargets);
+            DrawCanvas(*canvas, canvas->DrawList(), false, camera, renderTargets);
     }
     Flush();
     SetScissor(false, {});
@@ -218,9 +218,9 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glDepthMask(GL_TRUE);
 }
 
-void UiRenderer::DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera,
-                            const TextureLookup& renderTargets, glm::vec3 lift) {
-    const std::vector<engine::UiElement> elements = canvas.DrawList();
+void UiRenderer::DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements,
+                            bool worldSpace, const CameraView& camera, const TextureLookup& renderTargets,
+                            glm::vec3 lift) {
     const engine::Transform& root = canvas.GetTransform();
     const glm::mat4 toCanvas = root.WorldToLocalMatrix();
     const glm::vec3 anchor = root.Position() + lift;

@@ -60,9 +60,11 @@ private:
         glm::vec3 At(glm::vec2 unit) const;
     };
 
-    // A world-space canvas is drawn with `lift` added to its position.
-    void DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera,
-                    const TextureLookup& renderTargets, glm::vec3 lift = glm::vec3(0.0f));
+    // Draws the canvas's elements (its draw list); a world-space canvas with `lift` added to its
+    // position.
+    void DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements, bool worldSpace,
+                    const CameraView& camera, const TextureLookup& renderTargets,
+                    glm::vec3 lift = glm::vec3(0.0f));
     void DrawElement(const engine::UiElement& element, const Frame& frame,
                      const TextureLookup& renderTargets);
     void Quad(const Frame& frame, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,

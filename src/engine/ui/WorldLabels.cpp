@@ -53,15 +53,15 @@ float Ramp(float value, float band) {
     return band > 0.0f ? std::clamp(value / band, 0.0f, 1.0f) : (value > 0.0f ? 1.0f : 0.0f);
 }
 
-// The screen rectangles of the buttons on screen-space canvases.
+// The screen rectangles of the buttons shown on screen-space canvases.
 std::vector<Rect> ButtonRects(EventSystem& events, glm::vec2 screen) {
     std::vector<Rect> rects;
     for (Canvas* canvas : events.Canvases()) {
         if (canvas->Mode != RenderMode::ScreenSpace) continue;
-        for (const UiElement& element : canvas->DrawList()) {
-            const Button* button = element.Object->GetComponent<Button>();
-            if (button == nullptr || !button->Enabled() || element.AsImage == nullptr) continue;
-            Rect rect = element.Clipped ? element.ScreenRect.Intersect(element.Clip) : element.ScreenRect;
+        for (Button* button : canvas->GetGameObject().GetComponentsInChildren<Button>()) {
+            auto* rectangle = button->GetGameObject().GetComponent<RectTransform>();
+            if (!button->Enabled() || rectangle == nullptr) continue;
+            const Rect rect = rectangle->ScreenRect();
             if (rect.Size.x <= 0.0f || rect.Size.y <= 0.0f) continue;
             if (rect.Size.x * rect.Size.y > kLargestButtonShare * screen.x * screen.y) continue;
             rects.push_back(rect);
@@ -104,8 +104,7 @@ Rect ClearanceRect(const Camera& camera, const LabelClearance& clearance) {
 }
 
 // The canvas-local extents of what the canvas draws; false when it draws nothing.
-bool Extents(Canvas& canvas, Billboard& board) {
-    const std::vector<UiElement> elements = canvas.DrawList();
+bool Extents(const Canvas& canvas, const std::vector<UiElement>& elements, Billboard& board) {
     if (elements.empty()) return false;
     const glm::mat4 toCanvas = canvas.GetTransform().WorldToLocalMatrix();
     board.low = glm::vec2(std::numeric_limits<float>::max());
@@ -142,14 +141,15 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
                         {},
                         {},
                         canvas->GetTransform().LossyScale().x};
-        if (!Extents(*canvas, board)) continue;
         WorldLabel label;
+        label.Elements = canvas->DrawList();
+        if (!Extents(*canvas, label.Elements, board)) continue;
         label.LabelCanvas = canvas;
         const glm::vec3 anchor = canvas->GetTransform().Position();
         Rect rect;
         if (!Project(*camera, board, anchor, rect)) {
             label.Opacity = 0.0f;
-            labels.push_back(label);
+            labels.push_back(std::move(label));
             continue;
         }
 
@@ -181,7 +181,7 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
         label.Opacity *= Ramp(inset, band);
         for (const Rect& button : buttons)
             label.Opacity *= Ramp(Gap(rect, button) - kButtonMargin * screen.y, band);
-        labels.push_back(label);
+        labels.push_back(std::move(label));
     }
     return labels;
 }

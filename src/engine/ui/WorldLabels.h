@@ -4,11 +4,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-class Canvas;
 class EventSystem;
 
 // Where a world-space canvas (a place's label, a fill bar) is drawn this frame. Labels are drawn
@@ -20,9 +20,10 @@ class EventSystem;
 // Every rule changes smoothly with the camera and the player, so nothing pops in and out.
 struct WorldLabel {
     Canvas* LabelCanvas = nullptr;
-    Rect ScreenRect;       // pixels from the bottom left, after the lift
-    glm::vec3 Lift{0.0f};  // world metres added to the canvas's position when it is drawn
-    float Opacity = 1.0f;  // multiplies every colour's alpha; 0: not drawn
+    Rect ScreenRect;                  // pixels from the bottom left, after the lift
+    glm::vec3 Lift{0.0f};             // world metres added to the canvas's position when it is drawn
+    float Opacity = 1.0f;             // multiplies every colour's alpha; 0: not drawn
+    std::vector<UiElement> Elements;  // the canvas's draw list, which placing it needed
 };
 
 // Every root world-space canvas with something to draw, as seen by the main camera (none without
