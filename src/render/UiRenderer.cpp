@@ -199,7 +199,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
     for (const engine::WorldLabel& label : world) {
         _opacity = label.Opacity;
-        DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Lift);
+        DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Offset);
     }
     _opacity = 1.0f;
     Flush();

@@ -60,8 +60,8 @@ private:
         glm::vec3 At(glm::vec2 unit) const;
     };
 
-    // Draws the canvas's elements (its draw list); a world-space canvas with `lift` added to its
-    // position.
+    // Draws the canvas's elements (its draw list); a world-space canvas with `lift` (its offset out
+    // of the way) added to its position.
     void DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements, bool worldSpace,
                     const CameraView& camera, const TextureLookup& renderTargets,
                     glm::vec3 lift = glm::vec3(0.0f));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include <glm/common.hpp>
@@ -25,6 +26,8 @@ constexpr float kButtonMargin = 0.01f;  // kept free around a button
 constexpr float kHeadMargin = 0.01f;    // kept free above the player's head
 // A label moves up at most its own height; what still covers the figure then fades to this.
 constexpr float kCoveredOpacity = 0.3f;
+// A label moves aside from a button at most this share of its width.
+constexpr float kLargestStepAside = 0.5f;
 // A button as big as half the screen is a panel's backdrop, not a button to keep clear.
 constexpr float kLargestButtonShare = 0.5f;
 
@@ -166,12 +169,40 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
             const float uncovered = Ramp(needed - rect.Size.y, 0.25f * rect.Size.y) * weight;
             label.Opacity *= glm::mix(1.0f, kCoveredOpacity, uncovered);
         }
-        if (liftPixels > 0.0f) {
-            const float pixelsPerMetre =
-                glm::distance(glm::vec2(camera->WorldToScreenPoint(anchor + board.up)),
-                              glm::vec2(camera->WorldToScreenPoint(anchor)));
-            if (pixelsPerMetre > 0.0f) label.Lift = board.up * (liftPixels / pixelsPerMetre);
-            if (!Project(*camera, board, anchor + label.Lift, rect)) label.Opacity = 0.0f;
+        // Near a button: aside, towards the middle of the screen (the buttons stand at its sides),
+        // by what keeps it clear, eased in as it comes near from above or below; at most half
+        // its width. Where that is not enough it still covers the button and fades out below.
+        const float margin = kButtonMargin * screen.y;
+        const float clear = margin + band;  // from where a label is drawn whole
+        float asidePixels = 0.0f;
+        for (const Rect& button : buttons) {
+            const float below = button.Min.y - (rect.Max().y + liftPixels);
+            const float above = (rect.Min.y + liftPixels) - button.Max().y;
+            const float upDown = std::max({below, above, 0.0f});
+            const float weight = 1.0f - Ramp(upDown - margin, band);
+            const bool rightSide = button.Center().x > 0.5f * screen.x;
+            // Only a label on the inner side of the button's middle steps aside.
+            if (weight <= 0.0f ||
+                (rightSide ? rect.Center().x > button.Center().x : rect.Center().x < button.Center().x))
+                continue;
+            const float needed =
+                rightSide ? rect.Max().x + clear - button.Min.x : button.Max().x + clear - rect.Min.x;
+            if (needed <= 0.0f) continue;
+            const float aside = (rightSide ? -needed : needed) * weight;
+            if (std::abs(aside) > std::abs(asidePixels)) asidePixels = aside;
+        }
+        const float largestAside = kLargestStepAside * rect.Size.x;
+        asidePixels = std::clamp(asidePixels, -largestAside, largestAside);
+
+        if (liftPixels > 0.0f || asidePixels != 0.0f) {
+            const glm::vec2 at(camera->WorldToScreenPoint(anchor));
+            const float upPixelsPerMetre =
+                glm::distance(glm::vec2(camera->WorldToScreenPoint(anchor + board.up)), at);
+            const float sidePixelsPerMetre =
+                glm::distance(glm::vec2(camera->WorldToScreenPoint(anchor + board.right)), at);
+            if (upPixelsPerMetre > 0.0f) label.Offset += board.up * (liftPixels / upPixelsPerMetre);
+            if (sidePixelsPerMetre > 0.0f) label.Offset += board.right * (asidePixels / sidePixelsPerMetre);
+            if (!Project(*camera, board, anchor + label.Offset, rect)) label.Opacity = 0.0f;
         }
         label.ScreenRect = rect;
 
@@ -179,8 +210,7 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
         const float inset =
             std::min({rect.Min.x, rect.Min.y, screen.x - rect.Max().x, screen.y - rect.Max().y});
         label.Opacity *= Ramp(inset, band);
-        for (const Rect& button : buttons)
-            label.Opacity *= Ramp(Gap(rect, button) - kButtonMargin * screen.y, band);
+        for (const Rect& button : buttons) label.Opacity *= Ramp(Gap(rect, button) - margin, band);
         labels.push_back(std::move(label));
     }
     return labels;

@@ -45,7 +45,7 @@ TEST_F(WorldLabelsTest, ALabelInTheOpenIsDrawnWholeWhereItStands) {
     const engine::Canvas& label = Label({0, 0, 0});
     const engine::WorldLabel placed = Placed(label);
     EXPECT_FLOAT_EQ(placed.Opacity, 1.0f);
-    EXPECT_EQ(placed.Lift, glm::vec3(0.0f));
+    EXPECT_EQ(placed.Offset, glm::vec3(0.0f));
     EXPECT_NEAR(placed.ScreenRect.Center().x, 540.0f, 1.0f);
     EXPECT_NEAR(placed.ScreenRect.Center().y, 960.0f, 1.0f);
 }
@@ -60,16 +60,24 @@ TEST_F(WorldLabelsTest, ALabelLeavingTheScreenFadesOutBeforeItIsCutOff) {
     EXPECT_FLOAT_EQ(Placed(Label({0, 0, -12})).Opacity, 0.0f);   // behind the camera
 }
 
-TEST_F(WorldLabelsTest, NoLabelIsDrawnUnderAButtonAndOneFadesAsItComesNear) {
-    engine::RectTransform& button = Element("Button", {0.5f, 0.5f}, {200, 200});
+TEST_F(WorldLabelsTest, NoLabelIsDrawnUnderAButtonAndOneNearItStepsAside) {
+    // A button at the right, its middle 810 px across (a metre is about 167 px here).
+    engine::RectTransform& button = Element("Button", {0.75f, 0.5f}, {200, 200});
     button.GetGameObject().AddComponent<engine::Button>();
-    EXPECT_FLOAT_EQ(Placed(Label({0, 0, 0})).Opacity, 0.0f);
-    // A label well clear of the button (a metre is about 167 px here) is drawn whole again.
-    EXPECT_FLOAT_EQ(Placed(Label({0, -3, 0})).Opacity, 1.0f);
+    EXPECT_FLOAT_EQ(Placed(Label({1.62f, 0, 0})).Opacity, 0.0f);
+    // Well below it a label is drawn whole where it stands.
+    const engine::WorldLabel below = Placed(Label({1.62f, -3, 0}));
+    EXPECT_FLOAT_EQ(below.Opacity, 1.0f);
+    EXPECT_EQ(below.Offset, glm::vec3(0.0f));
+    // One whose edge comes near the button steps aside, towards the middle, and is drawn whole.
+    const engine::WorldLabel aside = Placed(Label({0, 0, 0}));
+    EXPECT_NEAR(aside.Opacity, 1.0f, 1e-3f);
+    EXPECT_LT(aside.Offset.x, 0.0f);
+    EXPECT_LT(aside.ScreenRect.Max().x, button.ScreenRect().Min.x);
     // A plain picture of the panel, or a button hidden with its panel, does not push labels away.
     button.GetGameObject().SetActive(false);
-    Element("Picture", {0.5f, 0.5f}, {200, 200});
-    EXPECT_FLOAT_EQ(Placed(Label({0, 0, 0})).Opacity, 1.0f);
+    Element("Picture", {0.75f, 0.5f}, {200, 200});
+    EXPECT_FLOAT_EQ(Placed(Label({1.62f, 0, 0})).Opacity, 1.0f);
 }
 
 TEST_F(WorldLabelsTest, ALabelOverThePlayerMovesUpOverItsHeadOrFadesWhenThatIsTooFar) {
@@ -79,15 +87,15 @@ TEST_F(WorldLabelsTest, ALabelOverThePlayerMovesUpOverItsHeadOrFadesWhenThatIsTo
     // The label's lower edge is at 0.5 m, the head at 1 m: half a metre and a margin up.
     const engine::WorldLabel overHead = Placed(Label({0, 1, 0}));
     EXPECT_FLOAT_EQ(overHead.Opacity, 1.0f);
-    EXPECT_GT(overHead.Lift.y, 0.5f);
-    EXPECT_LT(overHead.Lift.y, 0.7f);
+    EXPECT_GT(overHead.Offset.y, 0.5f);
+    EXPECT_LT(overHead.Offset.y, 0.7f);
     // One at the figure's middle would have to climb more than its height: it stays lower, faded.
     const engine::WorldLabel overBody = Placed(Label({0, 0, 0}));
     EXPECT_LT(overBody.Opacity, 0.5f);
     EXPECT_GT(overBody.Opacity, 0.0f);
     // Beside the figure nothing moves.
     const engine::WorldLabel beside = Placed(Label({2.0f, 0, 0}));
-    EXPECT_EQ(beside.Lift, glm::vec3(0.0f));
+    EXPECT_EQ(beside.Offset, glm::vec3(0.0f));
 }
 
 }  // namespace
