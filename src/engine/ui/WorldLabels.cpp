@@ -191,6 +191,11 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
             const float aside = (rightSide ? -needed : needed) * weight;
             if (std::abs(aside) > std::abs(asidePixels)) asidePixels = aside;
         }
+        // At a side of the screen: in, far enough to be whole on it (a button there may ask more).
+        const float outLeft = clear - rect.Min.x;
+        const float outRight = rect.Max().x + clear - screen.x;
+        if (outLeft > 0.0f) asidePixels = std::max(asidePixels, outLeft);
+        if (outRight > 0.0f) asidePixels = std::min(asidePixels, -outRight);
         const float largestAside = kLargestStepAside * rect.Size.x;
         asidePixels = std::clamp(asidePixels, -largestAside, largestAside);
 

@@ -13,7 +13,8 @@ class EventSystem;
 
 // Where a world-space canvas (a place's label, a fill bar) is drawn this frame. Labels are drawn
 // turned to face the camera about their canvas's position, and stay out of the way:
-// - a label that does not fit on the screen fades out as it reaches an edge, so none is cut off;
+// - a label at a side of the screen slides in, up to half its width, to be whole on it; one that
+//   still does not fit (its place is out of the view) fades out, so none is cut off;
 // - none is drawn under a button of the screen-space panels: one that comes near a button moves
 //   aside, up to half its width, and fades where that is not enough;
 // - one that would cover a LabelClearance (the player's figure) is moved up over its head, or

@@ -50,13 +50,19 @@ TEST_F(WorldLabelsTest, ALabelInTheOpenIsDrawnWholeWhereItStands) {
     EXPECT_NEAR(placed.ScreenRect.Center().y, 960.0f, 1.0f);
 }
 
-TEST_F(WorldLabelsTest, ALabelLeavingTheScreenFadesOutBeforeItIsCutOff) {
-    // 10 m away the view is about 11.5 m high and 6.5 m wide.
-    EXPECT_FLOAT_EQ(Placed(Label({1.5f, 0, 0})).Opacity, 1.0f);
-    const float nearEdge = Placed(Label({2.1f, 0, 0})).Opacity;
-    EXPECT_GT(nearEdge, 0.0f);
-    EXPECT_LT(nearEdge, 1.0f);
-    EXPECT_FLOAT_EQ(Placed(Label({2.4f, 0, 0})).Opacity, 0.0f);  // its edge is past the screen's
+TEST_F(WorldLabelsTest, ALabelAtTheSideSlidesInAndOneOutOfTheViewIsNotDrawn) {
+    // 10 m away the view is about 11.5 m high and 6.5 m wide; the label is 2 m wide.
+    const engine::WorldLabel inside = Placed(Label({1.5f, 0, 0}));
+    EXPECT_FLOAT_EQ(inside.Opacity, 1.0f);
+    EXPECT_EQ(inside.Offset, glm::vec3(0.0f));
+    // Its right edge past the screen's: it slides left and is drawn whole.
+    const engine::WorldLabel slid = Placed(Label({2.6f, 0, 0}));
+    EXPECT_NEAR(slid.Opacity, 1.0f, 1e-3f);
+    EXPECT_LT(slid.Offset.x, 0.0f);
+    EXPECT_LE(slid.ScreenRect.Max().x, 1080.0f);
+    // Its place off the screen: sliding half its width is not enough, and it is not drawn.
+    EXPECT_FLOAT_EQ(Placed(Label({3.5f, 0, 0})).Opacity, 0.0f);
+    EXPECT_FLOAT_EQ(Placed(Label({0, 6.5f, 0})).Opacity, 0.0f);  // above the top
     EXPECT_FLOAT_EQ(Placed(Label({0, 0, -12})).Opacity, 0.0f);   // behind the camera
 }
 
@@ -94,7 +100,7 @@ TEST_F(WorldLabelsTest, ALabelOverThePlayerMovesUpOverItsHeadOrFadesWhenThatIsTo
     EXPECT_LT(overBody.Opacity, 0.5f);
     EXPECT_GT(overBody.Opacity, 0.0f);
     // Beside the figure nothing moves.
-    const engine::WorldLabel beside = Placed(Label({2.0f, 0, 0}));
+    const engine::WorldLabel beside = Placed(Label({1.5f, 0, 0}));
     EXPECT_EQ(beside.Offset, glm::vec3(0.0f));
 }
 
