@@ -65,12 +65,14 @@ engine::Json Member(const TModel& model, const level::UnitView& unit, const glm:
 void AddStaffZoneOwners(std::map<const level::ItemController*, std::string>& owners,
                         const game::GamePlayState* play) {
     if (const auto* entities = FindModule<level::EntityModule>(play)) {
-        for (const auto& cleaner : entities->Cleaners())
+        for (const auto& cleaner : entities->Cleaners()) {
             if (cleaner->ItemBuyUpdate()) owners[cleaner->ItemBuyUpdate().get()] = cleaner->Model()->ID;
+        }
     }
     if (const auto* supply = FindModule<level::UtilityModule>(play)) {
-        for (const auto& loader : supply->Staff())
+        for (const auto& loader : supply->Staff()) {
             if (loader->ItemBuyUpdate()) owners[loader->ItemBuyUpdate().get()] = loader->Model()->ID;
+        }
     }
 }
 

@@ -59,9 +59,7 @@ engine::Json StateName(const std::shared_ptr<T>& state) {
 
 engine::Json Label(const level::EntityWithHudView& view) {
     const level::EntityHudView& label = view.HudView();
-    return {{"shown", label.GetGameObject().ActiveInHierarchy()},
-            {"info", label.Info()},
-            {"price", label.Price()}};
+    return {{"shown", label.IsDrawn()}, {"info", label.Info()}, {"price", label.Price()}};
 }
 
 engine::Json Place(const level::EntityModel& model, engine::Json state, const glm::vec3& position) {

@@ -13,6 +13,7 @@
 #include "app/driver/DriverLoop.h"
 #include "app/driver/DriverSession.h"
 #include "app/driver/InputCommands.h"
+#include "app/driver/LocateCommand.h"
 #include "engine/CalendarClock.h"
 #include "engine/Version.h"
 #include "engine/content/ContentError.h"
@@ -164,12 +165,14 @@ int main(int argc, char** argv) {
             app::DriverSession session(host);
             host.AddDriverCommands(session);
             app::AddInputCommands(session, runtime);
+            app::AddLocateCommand(session, runtime);
             return app::RunDriverLoop(session, std::cin, std::cout);
         }
         if (driver) {
             app::HeadlessHost host(runtime);
             app::DriverSession session(host);
             app::AddInputCommands(session, runtime);
+            app::AddLocateCommand(session, runtime);
             return app::RunDriverLoop(session, std::cin, std::cout);
         }
         if (!screenshot.empty()) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldLabels.h"
 #include "render/Font.h"
 #include "render/RichText.h"
 #include "render/Shader.h"
@@ -185,17 +186,22 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    // Labels in the world first, the farthest first so nearer ones cover them.
-    std::vector<engine::Canvas*> world;
-    for (engine::Canvas* canvas : canvases)
-        if (canvas->Mode == engine::RenderMode::WorldSpace) world.push_back(canvas);
-    std::stable_sort(world.begin(), world.end(), [&](engine::Canvas* a, engine::Canvas* b) {
-        return glm::distance(a->GetTransform().Position(), camera.position) >
-               glm::distance(b->GetTransform().Position(), camera.position);
-    });
+    // Labels in the world first, where they keep out of the way, the farthest first so nearer
+    // ones cover them.
+    std::vector<engine::WorldLabel> world = engine::PlaceWorldLabels(events);
+    std::erase_if(world, [](const engine::WorldLabel& label) { return label.Opacity <= 0.0f; });
+    std::stable_sort(world.begin(), world.end(),
+                     [&](const engine::WorldLabel& a, const engine::WorldLabel& b) {
+                         return glm::distance(a.LabelCanvas->GetTransform().Position(), camera.position) >
+                                glm::distance(b.LabelCanvas->GetTransform().Position(), camera.position);
+                     });
     _matrix = camera.projection * camera.view;
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
-    for (engine::Canvas* canvas : world) DrawCanvas(*canvas, true, camera, renderTargets);
+    for (const engine::WorldLabel& label : world) {
+        _opacity = label.Opacity;
+        DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Offset);
+    }
+    _opacity = 1.0f;
     Flush();
 
     _matrix =
@@ -203,7 +209,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
     for (engine::Canvas* canvas : canvases) {
         if (canvas->Mode == engine::RenderMode::ScreenSpace)
-            DrawCanvas(*canvas, false, camera, renderTargets);
+            DrawCanvas(*canvas, canvas->DrawList(), false, camera, renderTargets);
     }
     Flush();
     SetScissor(false, {});
@@ -212,12 +218,12 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glDepthMask(GL_TRUE);
 }
 
-void UiRenderer::DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera,
-                            const TextureLookup& renderTargets) {
-    const std::vector<engine::UiElement> elements = canvas.DrawList();
+void UiRenderer::DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements,
+                            bool worldSpace, const CameraView& camera, const TextureLookup& renderTargets,
+                            glm::vec3 lift) {
     const engine::Transform& root = canvas.GetTransform();
     const glm::mat4 toCanvas = root.WorldToLocalMatrix();
-    const glm::vec3 anchor = root.Position();
+    const glm::vec3 anchor = root.Position() + lift;
     const float metresPerUnit = root.LossyScale().x;
 
     for (const engine::UiElement& element : elements) {
@@ -327,7 +333,8 @@ void UiRenderer::Quad(const Frame& frame, glm::vec2 min, glm::vec2 max, glm::vec
     const glm::vec2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
     Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i] = {frame.At(corners[i] / frame.size), uvs[i], color, glm::vec4(local[i], half), params};
+        vertices[i] = {frame.At(corners[i] / frame.size), uvs[i],
+                       glm::vec4(glm::vec3(color), color.a * _opacity), glm::vec4(local[i], half), params};
     }
     for (int index : {0, 1, 2, 0, 2, 3}) _vertices.push_back(vertices[index]);
 }

@@ -25,7 +25,8 @@ namespace render {
 
 class Shader;
 
-// Draws the canvases: world-space labels over the world, turned to face the camera, then the
+// Draws the canvases: world-space labels over the world, turned to face the camera and kept out of
+// the way (engine::PlaceWorldLabels), then the
 // screen-space UI on top, in the canvases' draw order. Images are sprites from the atlas or rounded
 // panels, texts are rich text in DejaVu Sans, raw images show a camera's render target.
 class UiRenderer {
@@ -59,8 +60,11 @@ private:
         glm::vec3 At(glm::vec2 unit) const;
     };
 
-    void DrawCanvas(engine::Canvas& canvas, bool worldSpace, const CameraView& camera,
-                    const TextureLookup& renderTargets);
+    // Draws the canvas's elements (its draw list); a world-space canvas with `lift` (its offset out
+    // of the way) added to its position.
+    void DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements, bool worldSpace,
+                    const CameraView& camera, const TextureLookup& renderTargets,
+                    glm::vec3 lift = glm::vec3(0.0f));
     void DrawElement(const engine::UiElement& element, const Frame& frame,
                      const TextureLookup& renderTargets);
     void Quad(const Frame& frame, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
@@ -79,7 +83,8 @@ private:
     glm::ivec4 _scissorBox{0};
     std::vector<Vertex> _vertices;
     glm::mat4 _matrix{1.0f};
-    int _screenWidth = 0;  // pixels, of the frame being drawn
+    int _screenWidth = 0;   // pixels, of the frame being drawn
+    float _opacity = 1.0f;  // of the canvas being drawn: a world label fading out of the way
 };
 
 }  // namespace render

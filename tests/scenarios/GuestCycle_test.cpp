@@ -47,14 +47,16 @@ TEST_F(GuestCycle, GuestsFillTheQueueAndAreCheckedInOncePerSecondWhileRoomsAreFr
     EXPECT_EQ(start.at("guestCount"), kQueuePlaces) << start.dump();
     EXPECT_EQ(GuestsByState(start)["UnitWalkState"], kQueuePlaces);
 
-    // Each check-in puts the room's entrance fee (5 at level 0) on the reception's pile at once.
+    // Each check-in puts the room's entrance fee (rooms 0 and 1, in that order) on the reception's
+    // pile at once.
+    const int64_t fees[] = {scenarios::RoomFee(0, "EntranceFee"), scenarios::RoomFee(1, "EntranceFee")};
     std::vector<int64_t> checkInFrames;
     int64_t cash = ReceptionCash();
     for (int frame = 0; frame < 200 && checkInFrames.size() < 2; ++frame) {
         const engine::Json step = _game.SendOk("step 1");
         const int64_t now = ReceptionCash();
         if (now != cash) {
-            EXPECT_EQ(now - cash, 5);
+            EXPECT_EQ(now - cash, fees[checkInFrames.size()]);
             checkInFrames.push_back(step.at("frame").get<int64_t>());
             cash = now;
         }
@@ -65,7 +67,7 @@ TEST_F(GuestCycle, GuestsFillTheQueueAndAreCheckedInOncePerSecondWhileRoomsAreFr
     // Both rooms are reserved now: no third check-in, and the queue is full again.
     _game.SendOk("advance 2");
     const engine::Json later = _game.SendOk("state");
-    EXPECT_EQ(GetPlace(later, "Hotel1Reception0").at("cash"), 10);
+    EXPECT_EQ(GetPlace(later, "Hotel1Reception0").at("cash"), fees[0] + fees[1]);
     EXPECT_EQ(later.at("guestCount"), kQueuePlaces + 2);
     EXPECT_EQ(GetPlace(later, "Hotel1Room0").at("available"), false);
     EXPECT_EQ(GetPlace(later, "Hotel1Room1").at("available"), false);
@@ -78,12 +80,13 @@ TEST_F(GuestCycle, AGuestSleepsForTheStayLeavesTheStayFeeAndWalksOutWhileTheRoom
     EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("state"), "RoomOccupiedState");
     EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("cash"), 0);
 
-    // The stay is 6 s; then the stay fee (3) lies on the room's own pile and the room is used,
-    // with one cleaning zone per piece of furniture.
-    _game.SendOk("advance 6.2");
+    // After the stay the stay fee lies on the room's own pile and the room is used, with one
+    // cleaning zone per piece of furniture.
+    const double stay = scenarios::Hotel1Config("room0").at("StayDuration").get<double>();
+    _game.SendOk("advance " + std::to_string(stay + 0.2));
     state = _game.SendOk("state");
     EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("state"), "RoomUsedState");
-    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("cash"), 3);
+    EXPECT_EQ(GetPlace(state, "Hotel1Room0").at("cash"), scenarios::RoomFee(0, "StayFee"));
     EXPECT_EQ(ZonesOf(state, "Hotel1Room0", "Clean").size(), 3u);
     EXPECT_GE(GuestsByState(state)["UnitWalkToRemoveState"], 1) << state.dump();
 

@@ -171,12 +171,23 @@ TEST_F(HotelTravel, IsNotForSaleBeforeTheLastLevelAndSaysWhichLevelOpensIt) {
     ASSERT_EQ(elevator.at("state"), "ElevatorWaitForLevelState") << elevator.dump();
     EXPECT_TRUE(elevator.at("label").at("shown").get<bool>());
     EXPECT_EQ(elevator.at("label").at("info"), "LEVEL 4");
+    // A locked place's label is drawn for a player who comes to it, not across the hotel.
+    const auto labelDrawn = [this] {
+        const engine::Json state = State();
+        for (const engine::Json& label : state.at("view").at("labels")) {
+            const std::string path = label.at("path");
+            if (path.find("Elevator") != std::string::npos && path.ends_with("/Label")) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(labelDrawn());
     const int64_t wallet = State().at("cash").get<int64_t>();
 
     const engine::Json buy = scenarios::BuyZoneOf(State(), elevator.at("id"));
     ASSERT_FALSE(buy.is_null());
     _game->SendOk(scenarios::WalkCommand(buy.at("position"), 1200));
     _game->SendOk("advance 0.5");
+    EXPECT_TRUE(labelDrawn()) << State().at("view").dump();
     const engine::Json state = State();
     EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
     ASSERT_FALSE(state.at("notifications").empty());

@@ -172,7 +172,8 @@ private:
             }
             WalkTo(zone.at("position"));
             _game.SendOk("advance 0.5");
-            for (const engine::Json& left : State().at("zones"))
+            const engine::Json after = State();  // kept: the loop reads into it
+            for (const engine::Json& left : after.at("zones"))
                 if (left.at("type") == "DropInventory" && left.at("position") == zone.at("position"))
                     return true;
             ++_refills;

@@ -62,14 +62,15 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     Walk(desks[0].at("position"));
     EXPECT_EQ(State().at("player").at("state"), "PlayerReceptionState");
 
-    // Each check-in puts the room's entrance fee (5) on the reception's pile.
+    // Each check-in puts the room's entrance fee (rooms 0 and 1, in that order) on the reception's pile.
+    const int64_t fees[] = {scenarios::RoomFee(0, "EntranceFee"), scenarios::RoomFee(1, "EntranceFee")};
     std::vector<int64_t> checkInFrames;
     int64_t pile = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();
     for (int frame = 0; frame < 4 * kFramesPerSecond && checkInFrames.size() < 2; ++frame) {
         const engine::Json step = _game.SendOk("step 1");
         const int64_t now = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();
         if (now != pile) {
-            EXPECT_EQ(now - pile, 5);
+            EXPECT_EQ(now - pile, fees[checkInFrames.size()]);
             checkInFrames.push_back(step.at("frame").get<int64_t>());
             pile = now;
         }
@@ -82,7 +83,7 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     state = State();
     EXPECT_TRUE(ZonesOf(state, "Hotel1Reception0", "ReceptionDesk").empty()) << state.dump();
     EXPECT_EQ(state.at("player").at("state"), "PlayerIdleState");
-    EXPECT_EQ(GetPlace(state, "Hotel1Reception0").at("cash"), 10);
+    EXPECT_EQ(GetPlace(state, "Hotel1Reception0").at("cash"), fees[0] + fees[1]);
 
     // Onto the pile from two metres away (to the west: the lobby side of the desk is where the
     // pile lies, and a walk there from the desk would cross it): once inside its radius the wallet
@@ -96,7 +97,7 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     Walk(start);
     const int64_t wallet = State().at("cash").get<int64_t>();
     const int64_t owed = GetPlace(State(), "Hotel1Reception0").at("cash").get<int64_t>();
-    ASSERT_EQ(owed, 10);
+    ASSERT_EQ(owed, fees[0] + fees[1]);
 
     int insideSince = -1;
     int collectedAt = -1;
@@ -167,7 +168,8 @@ TEST_F(PlayerLoop, StandingInEachPieceOfAUsedRoomCleansItAndWalkingOutHalfwayKee
     const std::vector<engine::Json> pieces = ZonesOf(state, "Hotel1Room0", "Clean");
     ASSERT_EQ(pieces.size(), 3u) << state.dump();
     const double cleaningTime = pieces[0].at("duration").get<double>();
-    EXPECT_DOUBLE_EQ(cleaningTime, 2.5);
+    EXPECT_NEAR(cleaningTime,
+                scenarios::Hotel1Config("room0").at("Lvls").at(0).at("CleaningTime").get<double>(), 1e-6);
 
     // Halfway through the first piece the player walks off to the middle of the room: the piece is
     // a zone again with about half its time.
@@ -294,21 +296,23 @@ TEST_F(PlayerLoop, StandingAtALockedAreaShowsTheLevelItNeedsAndPausesThePlayer) 
 
 TEST_F(PlayerLoop, APartlyPaidRoomStillOwesTheRestAfterAReload) {
     Restart({"model string " + scenarios::ModelText(15, 1)});
+    const int64_t rest = scenarios::Hotel1Config("room1").at("PricePurchase").get<int64_t>() - 15;
     const std::vector<engine::Json> buy = ZonesOf(State(), "Hotel1Room1", "BuyUpdate");
     ASSERT_EQ(buy.size(), 1u);
     Walk(buy[0].at("position"));
     _game.SendOk("step 5");
     engine::Json state = State();
     ASSERT_EQ(state.at("cash"), 0);
-    ASSERT_EQ(GetPlace(state, "Hotel1Room1").at("price"), 15);
+    ASSERT_EQ(GetPlace(state, "Hotel1Room1").at("price"), rest);
 
     _game.SendOk("reload");
     scenarios::WaitUntilPlaying(_game);
     state = State();
     EXPECT_EQ(state.at("cash"), 0);
-    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("price"), 15);
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("price"), rest);
     EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("state"), "RoomReadyToPurchaseState");
-    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("label").at("price"), "<sprite=\"CashIcon\" index=0> 15");
+    EXPECT_EQ(GetPlace(state, "Hotel1Room1").at("label").at("price"),
+              "<sprite=\"CashIcon\" index=0> " + std::to_string(rest));
 }
 
 }  // namespace

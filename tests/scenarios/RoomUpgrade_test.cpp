@@ -16,7 +16,7 @@ using scenarios::GetPlace;
 
 class RoomUpgrade : public ::testing::Test {
 protected:
-    // Room 0 can be upgraded (its first upgrade costs 40 and needs 5 progress) and the wallet pays it.
+    // Room 0 can be upgraded (its first upgrade needs 5 progress) and the wallet pays it.
     void SetUp() override {
         scenarios::WaitUntilPlaying(_game);
         _game.SendOk("prefs set HotelProgress1 int 5");
@@ -43,7 +43,8 @@ TEST_F(RoomUpgrade, OpensThePanelWithOneSlotPerInteriorAndAChoicePaysTheProgress
     ASSERT_EQ(GetPlace(_game.SendOk("state"), "Hotel1Room0").at("lvl"), 0);
     ASSERT_TRUE(Upgrade().at("met").get<bool>());
     engine::Json state = _game.SendOk("state");
-    EXPECT_EQ(state.at("cash"), 60);
+    EXPECT_EQ(state.at("cash"),
+              100 - scenarios::Hotel1Config("room0").at("Lvls").at(1).at("PriceUpdate").get<int64_t>());
     EXPECT_EQ(state.at("player").at("state"), "PlayerPauseState");
     const engine::Json panel = FindPanel(state, "RoomUpgradeHudView");
     ASSERT_FALSE(panel.is_null()) << state.at("panels").dump();

@@ -30,6 +30,18 @@ inline int64_t DefaultCash() {
         .get<int64_t>();
 }
 
+// A record of the first hotel's places as the content has it ("room0", "reception", …), so that a
+// change of its tuning does not break the tests.
+inline engine::Json Hotel1Config(const std::string& name) {
+    return ReadJsonFile(std::filesystem::path(HOTEL_CONTENT_DIR) / "resources" / "configs" / "hotel1" /
+                        (name + ".json"));
+}
+
+// A room's entrance or stay fee ("EntranceFee", "StayFee") at one of its levels, as the content has it.
+inline int64_t RoomFee(int room, const std::string& fee, int lvl = 0) {
+    return Hotel1Config("room" + std::to_string(room)).at("Lvls").at(lvl).at(fee).get<int64_t>();
+}
+
 // The saved record as the game writes it: six members in order, no white space.
 inline std::string ModelText(int64_t cash, int hotel) {
     return R"({"Player":0,"Cash":)" + std::to_string(cash) + R"(,"Hotel":)" + std::to_string(hotel) +

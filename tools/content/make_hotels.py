@@ -1207,13 +1207,14 @@ def write(path, data):
 
 def hotel1_staff():
     """A cleaner for area 1 and one for area 2, in the free strip north of each area's rooms, and the
-    paper loader beside the utility room's door."""
-    write_config(1, "cleaner0", staff_config("Cleaner", 0, 1, 150, 20,
-                                             [(0, 0, 2.0), (30, 200, 2.6), (45, 400, 3.2)]))
-    write_config(1, "cleaner1", staff_config("Cleaner", 1, 2, 300, 30,
-                                             [(0, 0, 2.0), (40, 300, 2.6), (55, 600, 3.2)]))
-    write_config(1, "loader0", staff_config("Loader", 0, 1, 180, 25,
-                                            [(0, 0, 2.0), (35, 250, 2.6), (50, 500, 3.2)]))
+    paper loader beside the utility room's door. Priced so that each comes within reach as the
+    player finishes saving for the area before it: none is a wait of its own."""
+    write_config(1, "cleaner0", staff_config("Cleaner", 0, 1, 120, 20,
+                                             [(0, 0, 2.0), (30, 200, 2.6), (45, 380, 3.2)]))
+    write_config(1, "cleaner1", staff_config("Cleaner", 1, 2, 260, 30,
+                                             [(0, 0, 2.0), (40, 320, 2.6), (55, 520, 3.2)]))
+    write_config(1, "loader0", staff_config("Loader", 0, 1, 150, 25,
+                                            [(0, 0, 2.0), (35, 240, 2.6), (50, 420, 3.2)]))
     return [cleaner(1, 0, (-6.5, 2.6), (-4.6, 2.6), "cleaner0"),
             cleaner(1, 1, (-6.5, 11.3), (-4.6, 11.3), "cleaner1"),
             loader(1, 0, (3.6, -8.8), (3.0, -6.2), "loader0")]

@@ -25,10 +25,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WorldLabels.h"
 #include "game/CameraController.h"
 #include "game/GameView.h"
 #include "game/Joystick.h"
@@ -464,6 +466,21 @@ engine::Json ViewStateJson(GameRuntime& runtime) {
         }
     }
     view["previewCameras"] = previews;
+    // The world labels as they are drawn now: only those that show at all.
+    engine::EventSystem& input = runtime.Engine().GetEventSystem();
+    input.UpdateLayout();
+    engine::Json labels = engine::Json::array();
+    for (const engine::WorldLabel& label : engine::PlaceWorldLabels(input)) {
+        if (label.Opacity <= 0.0f) continue;
+        const engine::Rect& rect = label.ScreenRect;
+        labels.push_back({{"path", label.LabelCanvas->GetGameObject().Path()},
+                          {"x", rect.Min.x},
+                          {"y", rect.Min.y},
+                          {"width", rect.Size.x},
+                          {"height", rect.Size.y},
+                          {"opacity", label.Opacity}});
+    }
+    view["labels"] = labels;
     return view;
 }
 

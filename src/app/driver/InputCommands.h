@@ -21,8 +21,9 @@ void AddInputCommands(DriverSession& session, GameRuntime& runtime);
 engine::Json PlayerStateJson(const GameRuntime& runtime);
 // The `joystick` part of the state: {"enabled":true,"touched":false}, or null without a joystick.
 engine::Json JoystickStateJson(const GameRuntime& runtime);
-// The camera rig (where it is, whom it follows), the world and panel lights, and how many cameras
-// draw into a panel's picture.
+// The camera rig (where it is, whom it follows), the world and panel lights, how many cameras
+// draw into a panel's picture, and the world labels drawn now (path, screen rectangle in pixels from
+// the bottom left, opacity).
 engine::Json ViewStateJson(GameRuntime& runtime);
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include "app/GameRuntime.h"
 #include "app/PointerInput.h"
 #include "app/driver/InputCommands.h"
-#include "app/web/LocateCommand.h"
+#include "app/driver/LocateCommand.h"
 #include "engine/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "render/Gl.h"

@@ -61,6 +61,9 @@ public:
     RenderMode Mode = RenderMode::ScreenSpace;
     int SortOrder = 0;
     float PixelsPerMetre = 100.0f;  // world space only
+    // World space: when above 0, drawn only while a LabelClearance (the player) stands within this
+    // many metres of it on the floor plan, fading in over the last metre; 0: drawn at any distance.
+    float ShownWithin = 0.0f;
     glm::vec2 ReferenceResolution{1080.0f, 1920.0f};
 
     // Canvas units per screen pixel inverted: screen pixels per canvas unit (1 for world space).

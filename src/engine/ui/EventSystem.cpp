@@ -249,4 +249,13 @@ void EventSystem::RemoveCamera(Camera& camera) {
     std::erase(_cameras, &camera);
 }
 
+void EventSystem::AddLabelClearance(LabelClearance& clearance) {
+    if (std::find(_clearances.begin(), _clearances.end(), &clearance) == _clearances.end())
+        _clearances.push_back(&clearance);
+}
+
+void EventSystem::RemoveLabelClearance(LabelClearance& clearance) {
+    std::erase(_clearances, &clearance);
+}
+
 }  // namespace engine

@@ -17,6 +17,7 @@ class Canvas;
 class Component;
 class Engine;
 class GameObject;
+class LabelClearance;
 
 // Where one pointer (a finger, the mouse) is while it is down.
 struct PointerState {
@@ -60,6 +61,8 @@ public:
     // The first enabled camera marked IsMain, or nullptr.
     Camera* MainCamera() const;
     const std::vector<Camera*>& Cameras() const { return _cameras; }
+    // The enabled objects world labels keep clear of (the player's figure).
+    const std::vector<LabelClearance*>& LabelClearances() const { return _clearances; }
 
     // Every pointer event, before any handler sees it, whether or not it hit an element.
     Event<const PointerEventData&> POINTER_DOWN;
@@ -68,11 +71,13 @@ public:
 
     float DragThreshold = 10.0f;  // screen pixels a pointer moves before a drag starts
 
-    // Canvases and cameras register themselves while enabled.
+    // Canvases, cameras and label clearances register themselves while enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
+    void AddLabelClearance(LabelClearance& clearance);
+    void RemoveLabelClearance(LabelClearance& clearance);
 
 private:
     enum class Kind { Down, Move, Up };
@@ -106,6 +111,7 @@ private:
     std::array<bool, kKeyValues.size()> _keys{};
     std::vector<Canvas*> _canvases;  // in order of enabling
     std::vector<Camera*> _cameras;
+    std::vector<LabelClearance*> _clearances;
 };
 
 }  // namespace engine

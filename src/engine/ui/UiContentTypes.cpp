@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LabelClearance.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RatioFitter.h"
 #include "engine/ui/RawImage.h"
@@ -54,6 +55,12 @@ void RegisterUiContentTypes(ComponentRegistry& components) {
         reader.Read("pixelsPerMetre", canvas.PixelsPerMetre);
         reader.Read("referenceResolution", canvas.ReferenceResolution);
         if (canvas.PixelsPerMetre <= 0.0f) reader.Fail("pixelsPerMetre", "must be greater than 0");
+    });
+    components.Register<LabelClearance>("LabelClearance", [](LabelClearance& clearance, FieldReader& reader) {
+        reader.Read("height", clearance.Height);
+        reader.Read("radius", clearance.Radius);
+        if (clearance.Height < 0.0f) reader.Fail("height", "must not be negative");
+        if (clearance.Radius < 0.0f) reader.Fail("radius", "must not be negative");
     });
     components.Register<Mask>("Mask", [](Mask& mask, FieldReader& reader) {
         reader.Read("showMaskGraphic", mask.ShowMaskGraphic);

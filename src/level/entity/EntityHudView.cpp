@@ -4,6 +4,7 @@
 
 #include "core/MathUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 
@@ -18,22 +19,39 @@ std::string CashText(int64_t amount) {
 
 }  // namespace
 
+// A locked place's label (the level that opens it) is for a player who comes to look, not for
+// the whole screen: drawn only near it.
+constexpr float kLockedLabelRange = 6.0f;
+
 void EntityHudView::Locked() {
-    ShowIcon(_lockedIcon);
+    ShowIcon(_lockedIcon, true, kLockedLabelRange);
 }
 
 void EntityHudView::ReadyToPuchase() {
-    ShowIcon(_purchaseIcon);
+    ShowIcon(_purchaseIcon, true);
 }
 
 void EntityHudView::ReadyToUpdate() {
-    ShowIcon(_updateIcon);
+    ShowIcon(_updateIcon, true);
 }
 
-void EntityHudView::ShowIcon(engine::GameObject* shown) {
+void EntityHudView::ShowIcon(engine::GameObject* shown, bool drawn, float shownWithin) {
     for (engine::GameObject* icon : {_lockedIcon, _purchaseIcon, _updateIcon}) {
         if (icon != nullptr) icon->SetActive(icon == shown);
     }
+    if (engine::Canvas* canvas = OwnCanvas()) {
+        canvas->SetEnabled(drawn);
+        canvas->ShownWithin = shownWithin;
+    }
+}
+
+engine::Canvas* EntityHudView::OwnCanvas() const {
+    return GetGameObject().GetComponent<engine::Canvas>();
+}
+
+bool EntityHudView::IsDrawn() const {
+    const engine::Canvas* canvas = OwnCanvas();
+    return GetGameObject().ActiveInHierarchy() && (canvas == nullptr || canvas->Enabled());
 }
 
 std::string EntityHudView::InfoText(const EntityModel& model) {

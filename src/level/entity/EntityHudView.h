@@ -6,6 +6,7 @@
 #include "ui/BaseHudWithModel.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -13,12 +14,16 @@ class Text;
 namespace level {
 
 // The label floating above a place: what it is or its next level, the price still owed, and
-// one of three icons (locked, buy, upgrade).
+// one of three icons (locked, buy, upgrade). A locked place's label is not drawn: the player can
+// do nothing there yet, and its zone still tells the level it waits for.
 class EntityHudView : public ui::BaseHudWithModel<EntityModel> {
 public:
     void Locked();
     void ReadyToPuchase();
     void ReadyToUpdate();
+    // Whether the label shows at all: its object is active and its canvas on (a locked place's only
+    // while the player is near it).
+    bool IsDrawn() const;
 
     const std::string& Info() const { return _info; }
     const std::string& Price() const { return _price; }
@@ -39,7 +44,9 @@ protected:
     void OnModelChanged(EntityModel& model) override;
 
 private:
-    void ShowIcon(engine::GameObject* shown);
+    void ShowIcon(engine::GameObject* shown, bool drawn, float shownWithin = 0.0f);
+    // The label's own canvas, which draws it (a label without one is drawn by an outer canvas).
+    engine::Canvas* OwnCanvas() const;
 
     std::string _info;
     std::string _price;

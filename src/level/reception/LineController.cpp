@@ -1,11 +1,15 @@
 #include "level/reception/LineController.h"
 
 #include <stdexcept>
+#include <typeinfo>
+
+#include <glm/geometric.hpp>
 
 #include "engine/scene/Transform.h"
 #include "level/reception/RouteView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
+#include "level/unit/UnitView.h"
 
 namespace level {
 
@@ -41,6 +45,28 @@ void LineController::RearrangeCustomersLine() {
         auto& [place, unit] = _placeUnitMap[i - 1];
         unit = i < count ? _placeUnitMap[i].second : nullptr;
         if (unit != nullptr) unit->SwitchToState(std::make_shared<UnitWalkState>(place->Position()));
+    }
+}
+
+void LineController::KeepDistance(float spacing) {
+    const UnitController* ahead = nullptr;
+    for (const auto& [place, unit] : _placeUnitMap) {
+        if (unit == nullptr) continue;
+        const std::shared_ptr<UnitState> state = unit->CurrentState();
+        // Only the plain walk to a place of the line: a guest off to its room is out of the line.
+        if (state != nullptr && typeid(*state) == typeid(UnitWalkState)) {
+            auto& walk = static_cast<UnitWalkState&>(*state);
+            bool wait = false;
+            if (ahead != nullptr) {
+                const glm::vec3 self = unit->View().Position();
+                const glm::vec3 other = ahead->View().Position();
+                const glm::vec3& target = walk.EndPosition();
+                wait = glm::distance(self, other) < spacing &&
+                       glm::distance(other, target) <= glm::distance(self, target);
+            }
+            walk.Hold(wait);
+        }
+        ahead = unit.get();
     }
 }
 

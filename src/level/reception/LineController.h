@@ -33,6 +33,10 @@ public:
     // Moves everybody up one place; each guest walks to its new place, also one still walking to
     // its old one. The last place is left empty.
     void RearrangeCustomersLine();
+    // Keeps the guests walking up to their places `spacing` metres apart: one that has come that
+    // near to the guest ahead of it in the line (nearer its place than it is) waits until that one
+    // has moved on. Nobody waits for a guest behind, so the line cannot lock.
+    void KeepDistance(float spacing);
 
 private:
     std::vector<PlaceUnit> _placeUnitMap;

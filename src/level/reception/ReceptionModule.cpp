@@ -130,10 +130,14 @@ void ReceptionModule::FillQueue() {
         line.SetCustomer(*place, unit);
         _customers.push_back(unit);
     }
+    // Before anybody takes a step: the newcomers, and the guests the queue just sent on, wait for
+    // the ones ahead of them.
+    line.KeepDistance(kQueueSpacing);
 }
 
 void ReceptionModule::OnTick() {
     _removedCustomers.clear();
+    _reception->Line().KeepDistance(kQueueSpacing);
     AssignRooms();
     CountDownAtReceptionists();
 }

@@ -29,6 +29,10 @@ class UnitController;
 // they leave.
 class ReceptionModule : public game::ViewModule<ReceptionModuleView>, public core::IObserver {
 public:
+    // Metres kept between two guests walking up the queue, so that the guests who arrive together
+    // at the start file in one behind the other instead of as one.
+    static constexpr float kQueueSpacing = 1.0f;
+
     explicit ReceptionModule(ReceptionModuleView& view);
     ~ReceptionModule() override;
 

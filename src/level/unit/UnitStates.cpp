@@ -37,6 +37,19 @@ void UnitWalkState::Initialize() {
     _subscriptions.Add(_timer->TICK(), this, &UnitWalkState::OnTick);
 }
 
+void UnitWalkState::Hold(bool held) {
+    if (held == _held) return;
+    _held = held;
+    UnitView& view = _unit->View();
+    if (held) {
+        view.StopAgent();
+        view.Idle(view.Sex(), 0);
+    } else {
+        view.Walk(0);
+        view.SetAgentDestination(_endPosition);
+    }
+}
+
 void UnitWalkState::OnTick() {
     if (glm::distance(_unit->View().Position(), _endPosition) > kReachDistance) return;
     const auto self = shared_from_this();

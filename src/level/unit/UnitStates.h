@@ -36,6 +36,11 @@ public:
 
     const glm::vec3& EndPosition() const { return _endPosition; }
 
+    // Stops and stands where it is until released, then walks on: a guest in a queue waits for
+    // the one ahead of it to move up (LineController::KeepDistance).
+    void Hold(bool held);
+    bool IsHeld() const { return _held; }
+
 protected:
     // The walk ended. The plain walk stands still; the walks with a purpose go on from here.
     virtual void OnReachDistance();
@@ -44,6 +49,8 @@ protected:
 
 private:
     void OnTick();
+
+    bool _held = false;
 };
 
 // From the queue to the room reserved at check-in.

@@ -42,6 +42,10 @@ void UnitView::SetAgentDestination(const glm::vec3& destination) {
     if (_navigationAgent != nullptr) _navigationAgent->SetDestination(destination);
 }
 
+void UnitView::StopAgent() {
+    if (_navigationAgent != nullptr) _navigationAgent->ResetPath();
+}
+
 void UnitView::PlayAnimation(AnimationType type, float timeValue) {
     _currentType = type;
     _timeValue = timeValue;

@@ -41,6 +41,8 @@ public:
     void SetAgentEnabled(bool enabled);
     void SetAgentSpeed(float metresPerSecond);
     void SetAgentDestination(const glm::vec3& destination);
+    // Stops where it stands and forgets the destination.
+    void StopAgent();
 
     // Plays the state named after the type on layer 0, timeValue seconds in, posed at once.
     void PlayAnimation(AnimationType type, float timeValue);

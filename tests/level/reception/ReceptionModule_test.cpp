@@ -38,6 +38,33 @@ TEST_F(GuestArrival, FillsTheQueueWithGuestsWalkingFromTheSpawnPoint) {
     EXPECT_EQ(GuestAt(3)->View().Animator()->State(), "Idle");
 }
 
+TEST_F(GuestArrival, GuestsWhoArriveTogetherFileInKeepingTheirDistance) {
+    BuildReception(1, 4);
+    StartHotel(0);
+    // All four start at the spawn point; the head walks first, each of the others once the one ahead
+    // of it is far enough on. Two who have both left the spawn point never walk into each other (the
+    // places here stand side by side a metre apart, so the last steps come a little nearer).
+    float closest = 1e9f;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                const glm::vec3 first = GuestAt(a)->View().Position(), second = GuestAt(b)->View().Position();
+                if (first == kSpawn || second == kSpawn) continue;
+                closest = std::min(closest, glm::distance(first, second));
+            }
+        }
+    }
+    EXPECT_GE(closest, ReceptionModule::kQueueSpacing * 0.75f);
+    // And the queue still settles, everybody at its own place.
+    StepUntilQueued();
+    for (int place = 0; place < 4; ++place) {
+        EXPECT_LE(glm::distance(GuestAt(place)->View().Position(),
+                                glm::vec3(static_cast<float>(place), 0.0f, 5.0f)),
+                  UnitWalkState::kReachDistance);
+    }
+}
+
 TEST_F(GuestArrival, ACheckInSendsTheHeadToItsRoomMovesTheQueueUpAndRefillsTheLastPlace) {
     BuildReception(1, 4);
     StartHotel(1);

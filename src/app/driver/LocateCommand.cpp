@@ -1,4 +1,4 @@
-#include "app/web/LocateCommand.h"
+#include "app/driver/LocateCommand.h"
 
 #include <vector>
 

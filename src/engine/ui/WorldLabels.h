@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class EventSystem;
+
+// Where a world-space canvas (a place's label, a fill bar) is drawn this frame. Labels are drawn
+// turned to face the camera about their canvas's position, and stay out of the way:
+// - a label at a side of the screen slides in, up to half its width, to be whole on it; one that
+//   still does not fit (its place is out of the view) fades out, so none is cut off;
+// - none is drawn under a button of the screen-space panels: one that comes near a button moves
+//   aside, up to half its width, and fades where that is not enough;
+// - one that would cover a LabelClearance (the player's figure) is moved up over its head, or
+//   faded where that would take it more than its own height.
+// Every rule changes smoothly with the camera and the player, so nothing pops in and out.
+struct WorldLabel {
+    Canvas* LabelCanvas = nullptr;
+    Rect ScreenRect;                  // pixels from the bottom left, where it is drawn
+    glm::vec3 Offset{0.0f};           // world metres added to the canvas's position when it is drawn
+    float Opacity = 1.0f;             // multiplies every colour's alpha; 0: not drawn
+    std::vector<UiElement> Elements;  // the canvas's draw list, which placing it needed
+};
+
+// Every root world-space canvas with something to draw, as seen by the main camera (none without
+// one), after a layout pass. The renderer draws from it; the driver reports it.
+std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events);
+
+}  // namespace engine
