@@ -47,6 +47,7 @@ PaymentStep PlacePayment::PurchaseStep(GameManager& manager, EntityModel& model,
     wallet.DeletePlacePricePurchase(model.ID);
     model.SetPurchased(wallet.LoadPlaceIsPurchased(model.ID));
     model.SetChanged();
+    manager.FirePurchaseCompleted();
     return PaymentStep::Completed;
 }
 
@@ -70,6 +71,7 @@ PaymentStep PlacePayment::UpgradeStep(GameManager& manager, EntityModel& model, 
     wallet.DeletePlacePriceUpdate(model.ID);
     model.UpdateModel();
     model.SetChanged();
+    manager.FirePurchaseCompleted();
     return PaymentStep::Completed;
 }
 
