@@ -3,8 +3,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "engine/Log.h"
@@ -14,6 +20,33 @@ namespace engine {
 namespace {
 
 std::atomic<int> devicesOpened{0};
+
+#ifndef __EMSCRIPTEN__
+// Sends what is written to stderr to /dev/null while it lives.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+};
+#else
+struct QuietStderr {};  // the browser's console is the page's
+#endif
 
 constexpr int kEffectVoices = 8;      // effects that may sound at once; the oldest gives way
 constexpr float kEffectsGain = 0.7f;  // of full scale
@@ -71,17 +104,14 @@ int OpenAlSoundPlayer::DevicesOpened() {
 void OpenAlSoundPlayer::Start() {
     if (_started) return;
     _started = true;
-#ifdef __EMSCRIPTEN__
-    Open();
-#else
-    _opening = std::thread([this] { Open(); });
-#endif
-}
-
-void OpenAlSoundPlayer::Open() {
     const auto began = std::chrono::steady_clock::now();
     auto audio = std::make_unique<Audio>();
-    audio->device = alcOpenDevice(_deviceName.empty() ? nullptr : _deviceName.c_str());
+    {
+        // The sound libraries report each backend they try and fail on stderr; the game says in
+        // one line of its own what came of it.
+        QuietStderr quiet;
+        audio->device = alcOpenDevice(_deviceName.empty() ? nullptr : _deviceName.c_str());
+    }
     if (audio->device == nullptr) {
         _outcome = "No audio device" + (_deviceName.empty() ? std::string() : " \"" + _deviceName + "\"") +
                    ": the game plays on without sound";
@@ -89,6 +119,15 @@ void OpenAlSoundPlayer::Open() {
         return;
     }
     ++devicesOpened;
+#ifdef __EMSCRIPTEN__
+    Fill(std::move(audio), began);
+#else
+    _opening =
+        std::thread([this, began, audio = std::move(audio)]() mutable { Fill(std::move(audio), began); });
+#endif
+}
+
+void OpenAlSoundPlayer::Fill(std::unique_ptr<Audio> audio, std::chrono::steady_clock::time_point began) {
     audio->context = alcCreateContext(audio->device, nullptr);
     if (audio->context == nullptr || alcMakeContextCurrent(audio->context) != ALC_TRUE) {
         _outcome = "The audio device would not take a context: the game plays on without sound";

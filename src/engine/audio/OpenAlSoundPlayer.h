@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,8 +11,8 @@
 namespace engine {
 
 // Plays the cues and the music loop through OpenAL. Nothing is opened until Start: then the
-// device is opened and every sound is synthesised into its buffer, on a thread of its own where
-// there are threads (in the browser at once), and the sounds play from the frame after it is done.
+// device is opened, and every sound is synthesised into its buffer on a thread of its own where
+// there are threads (in the browser at once); the sounds play from the frame after it is done.
 // What is asked for before then is dropped, except the music switch, which is applied when ready.
 // Without a device it says so in one log line and plays on silently.
 class OpenAlSoundPlayer final : public SoundPlayer {
@@ -37,9 +38,9 @@ protected:
 
 private:
     struct Audio;
-    // Opens the device and fills the buffers; on the opening thread. Leaves _audio empty and a
-    // message in _outcome when it cannot.
-    void Open();
+    // Makes the context and fills the buffers of an open device, on the opening thread; leaves
+    // _audio empty when it cannot. Either way the line to log is left in _outcome.
+    void Fill(std::unique_ptr<Audio> audio, std::chrono::steady_clock::time_point began);
     void Settle();
     void ApplyMusic();
 
