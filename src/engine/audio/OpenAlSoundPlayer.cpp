@@ -45,7 +45,12 @@ private:
     int _saved = -1;
 };
 #else
-struct QuietStderr {};  // the browser's console is the page's
+// The browser's console is the page's.
+class QuietStderr {
+public:
+    QuietStderr() {}
+    ~QuietStderr() {}
+};
 #endif
 
 constexpr int kEffectVoices = 8;      // effects that may sound at once; the oldest gives way
