@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 
 #include <glm/geometric.hpp>
 
@@ -39,14 +40,22 @@ constexpr const char* kUpgradeToiletHint = "Upgrade the toilets";
 constexpr const char* kUpgradeDeskHint = "Upgrade the desk";
 constexpr const char* kBuyAreaHint = "Open the new area";
 
-// A zone that wants attention: registered, or taken out of the registry by the player working it.
-bool Open(const level::GameManager& manager, const level::ItemController* zone,
-          const level::ItemController* worked) {
-    if (zone == nullptr) return false;
-    if (zone == worked) return true;
-    const auto& items = manager.Items();
-    return std::any_of(items.begin(), items.end(), [zone](const auto& item) { return item.get() == zone; });
-}
+// The zones that want attention: the registered ones, and the one the player has taken out of the
+// registry to work on. A set, so a large hotel's many zones are looked up in constant time.
+class OpenZones {
+public:
+    OpenZones(const level::GameManager& manager, const level::ItemController* worked) {
+        _zones.reserve(manager.Items().size() + 1);
+        for (const auto& item : manager.Items()) _zones.insert(item.get());
+        if (worked != nullptr) _zones.insert(worked);
+    }
+    bool Contains(const level::ItemController* zone) const {
+        return zone != nullptr && _zones.count(zone) > 0;
+    }
+
+private:
+    std::unordered_set<const level::ItemController*> _zones;
+};
 
 // The zone the player is working on now, if any.
 const level::ItemController* WorkedZone(const level::GameManager& manager) {
@@ -95,10 +104,10 @@ constexpr int kClosedDeskRank = 4;
 
 // A purchase, or the next level of a bought place, whose zone is open (a buy zone is registered
 // exactly while it can be paid) and whose whole price the wallet holds.
-void OfferPayment(Candidates& candidates, const level::GameManager& manager, const level::EntityModel& model,
-                  const std::shared_ptr<level::ItemController>& zone, const char* buyHint,
-                  const char* upgradeHint) {
-    if (!Open(manager, zone.get(), candidates.Worked())) return;
+void OfferPayment(Candidates& candidates, const level::GameManager& manager, const OpenZones& open,
+                  const level::EntityModel& model, const std::shared_ptr<level::ItemController>& zone,
+                  const char* buyHint, const char* upgradeHint) {
+    if (!open.Contains(zone.get())) return;
     const bool bought = model.IsPurchased();
     if (bought && (model.IsMaxed() || upgradeHint == nullptr)) return;
     const std::int64_t price = bought ? model.PriceUpdate : model.PricePurchase;
@@ -133,20 +142,20 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
     const std::optional<glm::vec3> player = manager.FindPlayerPosition();
     if (!player || manager.Reception == nullptr) return std::nullopt;
     Candidates candidates(*player, WorkedZone(manager));
-    const level::ItemController* worked = candidates.Worked();
+    const OpenZones open(manager, candidates.Worked());
     const level::ReceptionController& reception = *manager.Reception;
 
     for (const auto& room : manager.Rooms)
-        OfferPayment(candidates, manager, *room->Model(), room->ItemBuyUpdate(), kBuyRoomHint,
+        OfferPayment(candidates, manager, open, *room->Model(), room->ItemBuyUpdate(), kBuyRoomHint,
                      kUpgradeRoomHint);
     for (const auto& toilet : manager.Toilets)
-        OfferPayment(candidates, manager, *toilet->Model(), toilet->ItemBuyUpdate(), kBuyToiletHint,
+        OfferPayment(candidates, manager, open, *toilet->Model(), toilet->ItemBuyUpdate(), kBuyToiletHint,
                      kUpgradeToiletHint);
-    OfferPayment(candidates, manager, *reception.Model(), reception.ItemBuyUpdate(), kUpgradeDeskHint,
+    OfferPayment(candidates, manager, open, *reception.Model(), reception.ItemBuyUpdate(), kUpgradeDeskHint,
                  kUpgradeDeskHint);
     for (const auto& [targetLvl, area] : manager.AreasMap) {
         (void)targetLvl;
-        OfferPayment(candidates, manager, *area->Model(), area->ItemBuyUpdate(), kBuyAreaHint, nullptr);
+        OfferPayment(candidates, manager, open, *area->Model(), area->ItemBuyUpdate(), kBuyAreaHint, nullptr);
     }
 
     OfferPile(candidates, *reception.Model(), reception.ItemCashPile());
@@ -156,7 +165,7 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
 
     for (const auto& room : manager.Rooms) {
         for (const auto& zone : room->Items()) {
-            if (zone->Model()->Duration > 0.0f && Open(manager, zone.get(), worked))
+            if (zone->Model()->Duration > 0.0f && open.Contains(zone.get()))
                 candidates.Offer(kCleanRank, GuideStep::Clean, *zone, room->Model()->ID, kCleanHint);
         }
     }
@@ -164,7 +173,7 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
     // A desk serves while its zone is open (the second desk waits for a receptionist); with every
     // room taken the player's desk closes until one frees, and the guide says to wait there.
     for (const auto& zone : reception.Items()) {
-        if (Open(manager, zone.get(), worked))
+        if (open.Contains(zone.get()))
             candidates.Offer(kDeskRank, GuideStep::Desk, *zone, reception.Model()->ID, kDeskHint);
     }
     if (!reception.Items().empty())
