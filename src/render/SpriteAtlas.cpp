@@ -295,7 +295,9 @@ std::string FoldSpriteName(std::string_view name) {
 
 SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
     constexpr std::string_view kCacheName = "icons.bin";
-    const std::string key = BakedCache::BuildKey();
+    // The time this file was compiled too: a build that changes the icons (or adds one, moving the
+    // cells after it) without recompiling the cache's own file must not read the old atlas.
+    const std::string key = BakedCache::BuildKey() + " " + __DATE__ + " " + __TIME__;
     std::optional<std::vector<uint8_t>> cached = cache.Read(kCacheName, key);
     const size_t bytes = static_cast<size_t>(kSize) * kSize * 4;
     const bool paint = !cached || cached->size() != bytes;
