@@ -57,7 +57,7 @@ private:
 std::map<std::string, Value> GameLikeKeys() {
     std::map<std::string, Value> keys;
     keys["model"] = std::string(
-        R"({"Player":2,"Cash":1234567,"Hotel":2,"IsNoAds":false,"InventoryTypes":[1,1,2],"JoystickVisibility":false})");
+        R"({"Player":2,"Cash":1234567,"Hotel":2,"IsNoAds":false,"InventoryTypes":[1,1,2],"JoystickVisibility":false,"Sound":true,"Music":true})");
     keys["login_days"] = 3;
     keys["login_date"] = std::string("2026-03-01T08:00:00");
     const char* kinds[] = {"Room", "WC", "Area", "Cleaner", "Loader", "Reception", "Utility", "Elevator"};

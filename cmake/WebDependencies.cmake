@@ -33,6 +33,9 @@ add_library(PkgConfig::GLFW INTERFACE IMPORTED)
 target_link_options(PkgConfig::GLFW INTERFACE -sUSE_GLFW=3)
 add_library(OpenGL::GL INTERFACE IMPORTED)
 target_link_options(OpenGL::GL INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+# emscripten's OpenAL plays through the page's Web Audio.
+add_library(OpenAL::OpenAL INTERFACE IMPORTED)
+target_link_options(OpenAL::OpenAL INTERFACE -lopenal)
 # No SQLite and no threads in the browser: the save lives in the browser's storage.
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)

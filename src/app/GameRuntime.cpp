@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/ads/TestStore.h"
+#include "engine/audio/OpenAlSoundPlayer.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
@@ -39,6 +40,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
     _engine = std::make_unique<engine::Engine>(engine::EngineOptions{
         .virtualClock = _options.virtualClock, .frameStep = _options.frameStep, .seed = _options.seed});
     _engine->GetAds().SetMode(_options.adsMode);
+    if (_options.sound) _engine->SetSoundPlayer(std::make_unique<engine::OpenAlSoundPlayer>());
     _components = std::make_unique<engine::ComponentRegistry>();
     _assets = std::make_unique<engine::AssetStore>(_options.contentDirectory);
     engine::RegisterEngineContentTypes(*_components);
@@ -140,7 +142,19 @@ engine::Json GameRuntime::State() const {
     state["joystick"] = JoystickStateJson(*this);
     state["view"] = ViewStateJson(const_cast<GameRuntime&>(*this));
     state["ads"] = AdsStateJson();
+    state["sound"] = SoundStateJson();
     return state;
+}
+
+engine::Json GameRuntime::SoundStateJson() const {
+    const engine::SoundPlayer& sound = _engine->GetSound();
+    engine::Json played = engine::Json::object();
+    for (engine::SoundCue cue : engine::kSoundCues)
+        played[std::string(engine::SoundCueName(cue))] = sound.Played(cue);
+    return {{"device", sound.HasDevice()},
+            {"effects", sound.EffectsOn()},
+            {"music", sound.MusicOn()},
+            {"played", std::move(played)}};
 }
 
 engine::Json GameRuntime::AdsStateJson() const {

@@ -38,6 +38,9 @@ struct RuntimeOptions {
     // The local test ad network's behaviour; off unless asked for, so tools and tests see no adverts.
     engine::TestAdMode adsMode = engine::TestAdMode::Off;
     bool developmentBuild = false;  // a development build whatever the build options say
+    // Plays sound on the device (the window, the browser). Headless runs, tests and screenshots
+    // leave it off: they play nothing and open no device.
+    bool sound = false;
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -63,6 +66,9 @@ public:
 
 private:
     engine::Json AdsStateJson() const;
+    // The engine's sound player: whether a device plays, the switches, and the effects played (or,
+    // headless, that would have played) by cue.
+    engine::Json SoundStateJson() const;
     // The boot scene's start-up component; null when the scene has none.
     static game::GameStartBehaviour* FindBoot(engine::Scene& bootScene);
     // The game loaded the boot scene again (a restart from the developer panel): follow its new

@@ -9,6 +9,7 @@
 #include "app/driver/DriverArgs.h"
 #include "app/driver/DriverSession.h"
 #include "engine/Engine.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/ui/EventSystem.h"
 #include "render/Framebuffer.h"
 #include "render/Gl.h"
@@ -72,6 +73,8 @@ void WindowHost::Frame() {
     _renderer->Render(engine, width, height);
     _drawnWidth = width;
     _drawnHeight = height;
+    // The audio opens once the first picture is up, so the window does not wait for it.
+    if (!_drawn) engine.GetSound().Start();
     _drawn = true;
     if (_target) _target->EndFrame();
     if (!_target) {

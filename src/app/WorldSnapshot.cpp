@@ -36,6 +36,7 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
 #include "level/world/GameManager.h"
+#include "ui/guide/GuideModule.h"
 #include "ui/sprites/UINotificationModule.h"
 #include "ui/sprites/UINotificationView.h"
 #include "ui/sprites/UISpritesModule.h"
@@ -86,6 +87,22 @@ const TModule* FindModule(const game::GamePlayState* play) {
         if (const auto* found = dynamic_cast<const TModule*>(module.get())) return found;
     }
     return nullptr;
+}
+
+// The first-minutes guide: whether it runs, what it asks for and where its arrow lies.
+engine::Json GuideJson(const ui::GuideModule* guide) {
+    engine::Json json = engine::Json::object();
+    json["active"] = guide != nullptr && guide->Active();
+    const auto& target = guide != nullptr ? guide->Target() : std::nullopt;
+    json["step"] =
+        target ? engine::Json(std::string(ui::GuideStepName(target->step))) : engine::Json(nullptr);
+    json["hint"] = target ? engine::Json(target->hint) : engine::Json(nullptr);
+    json["owner"] = target ? engine::Json(target->owner) : engine::Json(nullptr);
+    json["target"] = target ? Vector(target->position) : engine::Json(nullptr);
+    const bool arrow = guide != nullptr && guide->View().ArrowShown();
+    json["arrow"] = arrow ? Vector(guide->View()._arrow->Position()) : engine::Json(nullptr);
+    json["hintShown"] = guide != nullptr && guide->View().HintShown();
+    return json;
 }
 
 }  // namespace
@@ -203,6 +220,7 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
             notifications.push_back(notice->Message());
     }
     state["notifications"] = std::move(notifications);
+    state["guide"] = GuideJson(FindModule<ui::GuideModule>(play));
     AddSupplySnapshot(state, manager, play);
     AddStaffSnapshot(state, play);
 }

@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
         options.frameStep = frameStep;
         options.seed = seed;
         options.developmentBuild = development;
+        options.sound = windowed;
         if (!now.empty()) options.now = engine::ParseLocalIso(now);
         options.adsMode = !adsMode.empty() ? *engine::ParseTestAdMode(adsMode)
                           : headless       ? engine::TestAdMode::Off

@@ -99,6 +99,8 @@ void GameModel::Prepare(const GameConfig& config) {
     Hotel = config.DefaultHotel;
     IsNoAds = false;
     JoystickVisibility = false;
+    Sound = true;
+    Music = true;
 }
 
 std::string GameModel::GenerateEntityID(int hotel, EntityType type, int number) {
@@ -115,6 +117,8 @@ std::string GameModel::ToJsonText() const {
     record["IsNoAds"] = IsNoAds;
     record["InventoryTypes"] = std::move(inventory);
     record["JoystickVisibility"] = JoystickVisibility;
+    record["Sound"] = Sound;
+    record["Music"] = Music;
     return engine::ToJsonText(record);
 }
 
@@ -128,6 +132,8 @@ void GameModel::ReadJsonText(std::string_view text) {
     bool isNoAds = IsNoAds;
     std::vector<InventoryType> inventoryTypes = InventoryTypes;
     bool joystickVisibility = JoystickVisibility;
+    bool sound = Sound;
+    bool music = Music;
     // Members this version does not know are ignored, so an older game can read a newer record.
     if (auto it = record.find("Player"); it != record.end()) player = ReadInt(*it, "Player");
     if (auto it = record.find("Cash"); it != record.end()) cash = ReadInt64(*it, "Cash");
@@ -141,6 +147,8 @@ void GameModel::ReadJsonText(std::string_view text) {
     if (auto it = record.find("JoystickVisibility"); it != record.end()) {
         joystickVisibility = ReadBool(*it, "JoystickVisibility");
     }
+    if (auto it = record.find("Sound"); it != record.end()) sound = ReadBool(*it, "Sound");
+    if (auto it = record.find("Music"); it != record.end()) music = ReadBool(*it, "Music");
 
     Player = player;
     Cash = cash;
@@ -148,6 +156,8 @@ void GameModel::ReadJsonText(std::string_view text) {
     IsNoAds = isNoAds;
     InventoryTypes = std::move(inventoryTypes);
     JoystickVisibility = joystickVisibility;
+    Sound = sound;
+    Music = music;
 }
 
 void GameModel::SetInt(const std::string& key, int value) {
@@ -294,6 +304,14 @@ void GameModel::SaveLoginDay() {
 
 void GameModel::ResetLoginDays() {
     SetInt(std::string(keys::kLoginDays), 1);
+}
+
+bool GameModel::LoadGuideDone() const {
+    return _store->GetInt(keys::kGuideDone, 0) == 1;
+}
+
+void GameModel::SaveGuideDone() {
+    SetInt(std::string(keys::kGuideDone), 1);
 }
 
 }  // namespace config

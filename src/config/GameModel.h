@@ -19,7 +19,8 @@ namespace config {
 // Per-hotel and per-place keys are built with the model's current Hotel.
 class GameModel final : public core::Observable {
 public:
-    // A record with the constructed values (0, false, an empty list), not those of a new game.
+    // A record with the constructed values (0, false, an empty list; sound and music on), not those
+    // of a new game.
     explicit GameModel(engine::PrefsStore& store);
 
     // The saved record, or a new game when there is none. An unreadable record is first kept
@@ -28,13 +29,14 @@ public:
 
     void Save();
     void Remove();
-    // The values of a new game: DefaultCash, DefaultHotel, adverts on, joystick hidden.
+    // The values of a new game: DefaultCash, DefaultHotel, adverts on, joystick hidden, sound and
+    // music on.
     void Prepare(const GameConfig& config);
 
     // "Hotel" + hotel + the type's name + number, e.g. "Hotel1Room0".
     static std::string GenerateEntityID(int hotel, EntityType type, int number);
 
-    // The record as stored: six members in order, no white space.
+    // The record as stored: eight members in order, no white space.
     std::string ToJsonText() const;
     // Sets the members present in `text`; the others keep their values. Throws
     // std::invalid_argument when the text is not a record of this shape; the model is then unchanged.
@@ -74,6 +76,9 @@ public:
     // Stores the read count plus 1.
     void SaveLoginDay();
     void ResetLoginDays();
+    // The first-minutes guide is over for good once this is set.
+    bool LoadGuideDone() const;
+    void SaveGuideDone();
 
     engine::PrefsStore& Store() const { return *_store; }
 
@@ -83,6 +88,9 @@ public:
     bool IsNoAds = false;                       // interstitial adverts switched off (bought)
     std::vector<InventoryType> InventoryTypes;  // goods carried, in pick-up order
     bool JoystickVisibility = false;
+    // The settings' switches; a record saved before they existed reads them as on.
+    bool Sound = true;  // short effects
+    bool Music = true;  // the music loop
 
 private:
     void SetInt(const std::string& key, int value);

@@ -26,5 +26,6 @@ inline constexpr std::string_view kScenarioIndex = "scenarioIndex";             
 inline constexpr std::string_view kScenarioDate = "scenarioDate";                   // product id +
 inline constexpr std::string_view kAllScenariosDate = "allScenariosDate";           // product id +
 inline constexpr std::string_view kPendingRewardType = "PendingRewardType";
+inline constexpr std::string_view kGuideDone = "guide_done";  // 1 once the first-minutes guide is over
 
 }  // namespace config::keys

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/ads/TestStore.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/Component.h"
@@ -53,6 +54,16 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _eventSystem = std::make_unique<EventSystem>(*this);
     _ads = std::make_unique<TestAdNetwork>(*this);
     _store = std::make_unique<TestStore>(*this);
+    _sound = std::make_unique<NullSoundPlayer>();
+}
+
+void Engine::SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
+    // The switches the game set stay as they were.
+    const bool effectsOn = _sound->EffectsOn();
+    const bool musicOn = _sound->MusicOn();
+    _sound = player ? std::move(player) : std::make_unique<NullSoundPlayer>();
+    _sound->SetEffectsOn(effectsOn);
+    _sound->SetMusicOn(musicOn);
 }
 
 Platform& Engine::GetPlatform() const {
@@ -377,6 +388,7 @@ void Engine::Frame() {
     _time._time += _time._deltaTime;
     _time._unscaledTime += raw;
     ++_time._frameCount;
+    Guarded("sound", [&] { _sound->NextFrame(_time._unscaledTime); });
 
     _fixedAccumulator += _time._deltaTime;
     int fixedSteps = 0;

@@ -21,6 +21,7 @@ class EventSystem;
 class GameObject;
 class Navigation;
 class Scene;
+class SoundPlayer;
 class TestAdNetwork;
 class TestStore;
 class Tweener;
@@ -63,6 +64,9 @@ public:
     // The local test advert network and the sandbox store.
     TestAdNetwork& GetAds() { return *_ads; }
     TestStore& GetStore() { return *_store; }
+    // Where sounds go: a player that plays nothing unless the host installs one with a device.
+    SoundPlayer& GetSound() { return *_sound; }
+    void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
     // Counts changes of the object tree and of the components on it (parents, added and
     // destroyed components and objects), so a derived fact can be kept until the tree changes.
     uint64_t HierarchyVersion() const { return _hierarchyVersion; }
@@ -143,6 +147,7 @@ private:
     std::unique_ptr<EventSystem> _eventSystem;
     std::unique_ptr<TestAdNetwork> _ads;
     std::unique_ptr<TestStore> _store;
+    std::unique_ptr<SoundPlayer> _sound;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;

@@ -224,6 +224,63 @@ float Star(glm::vec2 p, glm::vec2 centre, float radius) {
     return (glm::length(d) - edge) * 0.7f;
 }
 
+// The game's logo for the splash: three stars over a hotel front, and a desk bell before it, on a
+// round badge.
+void Logo(Painter& paint) {
+    paint.Layer([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.49f); }, kOutline);
+    paint.Layer([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.455f); }, {0.3f, 0.55f, 0.95f, 1});
+    paint.Layer(
+        [](glm::vec2 p) {
+            return std::abs(Circle(p, {0.5f, 0.5f}, 0.415f)) - 0.01f;
+        },
+        {1, 1, 1, 0.55f});
+    // The hotel front.
+    paint.Layer([](glm::vec2 p) { return Box(p, {0.5f, 0.53f}, {0.2f, 0.2f}, 0.02f) - 0.025f; }, kOutline);
+    paint.Layer(
+        [](glm::vec2 p) {
+            return Box(p, {0.5f, 0.53f}, {0.2f, 0.2f}, 0.02f);
+        },
+        {0.99f, 0.92f, 0.74f, 1});
+    paint.Layer([](glm::vec2 p) { return Box(p, {0.5f, 0.33f}, {0.25f, 0.05f}, 0.025f) - 0.02f; }, kOutline);
+    paint.Layer(
+        [](glm::vec2 p) {
+            return Box(p, {0.5f, 0.33f}, {0.25f, 0.05f}, 0.025f);
+        },
+        {0.93f, 0.3f, 0.3f, 1});
+    for (float x : {0.4f, 0.5f, 0.6f}) {
+        for (float y : {0.44f, 0.54f}) {
+            paint.Layer(
+                [=](glm::vec2 p) {
+                    return Box(p, {x, y}, {0.035f, 0.032f}, 0.008f);
+                },
+                {0.55f, 0.8f, 1.0f, 1});
+        }
+    }
+    // Three stars above the sign.
+    for (float x : {0.36f, 0.5f, 0.64f}) {
+        const float y = x == 0.5f ? 0.16f : 0.19f;
+        paint.Layer([=](glm::vec2 p) { return Star(p, {x, y}, 0.075f); }, kOutline);
+        paint.Layer([=](glm::vec2 p) { return Star(p, {x, y}, 0.055f); }, kGold);
+    }
+    // The desk bell in front: its plate, its dome and the knob on top.
+    paint.Layer([](glm::vec2 p) { return Box(p, {0.5f, 0.83f}, {0.24f, 0.03f}, 0.02f) - 0.02f; }, kOutline);
+    paint.Layer(
+        [](glm::vec2 p) {
+            return Box(p, {0.5f, 0.83f}, {0.24f, 0.03f}, 0.02f);
+        },
+        {0.62f, 0.42f, 0.2f, 1});
+    auto dome = [](glm::vec2 p) { return std::max(Circle(p, {0.5f, 0.8f}, 0.16f), p.y - 0.8f); };
+    paint.Layer([=](glm::vec2 p) { return dome(p) - 0.02f; }, kOutline);
+    paint.Layer(dome, kGold);
+    paint.Layer(
+        [](glm::vec2 p) {
+            return std::max(Circle(p, {0.45f, 0.73f}, 0.07f), p.y - 0.76f);
+        },
+        {1.0f, 0.93f, 0.6f, 1});
+    paint.Layer([](glm::vec2 p) { return Circle(p, {0.5f, 0.62f}, 0.035f) - 0.018f; }, kOutline);
+    paint.Layer([](glm::vec2 p) { return Circle(p, {0.5f, 0.62f}, 0.035f); }, kGold);
+}
+
 }  // namespace
 
 std::string FoldSpriteName(std::string_view name) {
@@ -238,7 +295,9 @@ std::string FoldSpriteName(std::string_view name) {
 
 SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
     constexpr std::string_view kCacheName = "icons.bin";
-    const std::string key = BakedCache::BuildKey();
+    // The time this file was compiled too: a build that changes the icons (or adds one, moving the
+    // cells after it) without recompiling the cache's own file must not read the old atlas.
+    const std::string key = BakedCache::BuildKey() + " " + __DATE__ + " " + __TIME__;
     std::optional<std::vector<uint8_t>> cached = cache.Read(kCacheName, key);
     const size_t bytes = static_cast<size_t>(kSize) * kSize * 4;
     const bool paint = !cached || cached->size() != bytes;
@@ -370,6 +429,7 @@ SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
             },
             {0.7f, 0.62f, 0.5f, 1});
     });
+    next({"Logo", "GameLogo"}, Logo);
     next({"Circle", "Dot"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, kWhite);
     });

@@ -20,7 +20,8 @@ struct SpriteRegion {
 // ClockIcon, LockIcon, PurchaseIcon, UpgradeIcon, HotelIcon (Hotel1Icon, Hotel2Icon…), StarIcon,
 // character icons (PlayerIcon0…4, GuestIcon, ReceptionistIcon, CleanerIcon, LoaderIcon), the
 // characters' attributes (attribute_walk_speed, attribute_rotate_speed, attribute_capacity), interior
-// variants (InteriorIcon0…3), the joystick (JoystickRing, JoystickKnob), ToiletPaperIcon and Circle.
+// variants (InteriorIcon0…3), the joystick (JoystickRing, JoystickKnob), ToiletPaperIcon, the game's
+// Logo and Circle.
 // Names match without case and with or without the "Icon" word.
 class SpriteAtlas {
 public:

@@ -1,6 +1,7 @@
 #include "ui/ButtonAnimation.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Button.h"
@@ -19,7 +20,9 @@ bool ButtonAnimation::CanAnimate() {
 }
 
 void ButtonAnimation::OnPointerDown(const engine::PointerEventData&) {
-    if (CanAnimate()) AnimateTo(_toScaleIn, _animationDurationIn, false);
+    if (!CanAnimate()) return;
+    AnimateTo(_toScaleIn, _animationDurationIn, false);
+    GetEngine().GetSound().Play(kTapSound);
 }
 
 void ButtonAnimation::OnPointerUp(const engine::PointerEventData&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BehaviourComponent.h"
+#include "engine/audio/SoundCue.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -10,11 +11,14 @@ class RectTransform;
 
 namespace ui {
 
-// Squeezes a button while a finger holds it and lets it spring back when the finger lifts.
+// Squeezes a button while a finger holds it (with a tap's click) and lets it spring back when the
+// finger lifts.
 class ButtonAnimation : public core::BehaviourComponent,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler {
 public:
+    static constexpr engine::SoundCue kTapSound = engine::SoundCue::Tap;
+
     // Whether to animate: a button animates only while it is interactable; an object without a
     // button animates only when it does not depend on interactability.
     bool CanAnimate();

@@ -63,7 +63,7 @@ TEST(APlaceIsPurchased, WhenStoredOrWhenItIsTheCurrentHotelsFirstAreaOrRoom) {
     EXPECT_TRUE(model.LoadPlaceIsPurchased("Hotel2Room1"));
 }
 
-TEST(TheSavedRecord, IsSixMembersInOrderWithoutWhiteSpace) {
+TEST(TheSavedRecord, IsEightMembersInOrderWithoutWhiteSpace) {
     engine::MemoryPrefsStore store;
     GameModel model(store);
     model.Cash = 250;
@@ -72,7 +72,7 @@ TEST(TheSavedRecord, IsSixMembersInOrderWithoutWhiteSpace) {
     model.Save();
     EXPECT_EQ(
         store.GetString("model"),
-        R"({"Player":0,"Cash":250,"Hotel":1,"IsNoAds":false,"InventoryTypes":[1,1,2],"JoystickVisibility":false})");
+        R"({"Player":0,"Cash":250,"Hotel":1,"IsNoAds":false,"InventoryTypes":[1,1,2],"JoystickVisibility":false,"Sound":true,"Music":true})");
     EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ResetLoginDays", [](GameModel& m) { m.ResetLoginDays(); }, "login_days", 1},
         WriteCase{"Model", [](GameModel& m) { m.Save(); }, "model",
                   std::string(R"({"Player":0,"Cash":0,"Hotel":2,"IsNoAds":false,"InventoryTypes":[],)"
-                              R"("JoystickVisibility":false})")}),
+                              R"("JoystickVisibility":false,"Sound":true,"Music":true})")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemovingTheRecord, DeletesTheKeyAndFlushes) {

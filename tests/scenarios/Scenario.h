@@ -42,10 +42,10 @@ inline int64_t RoomFee(int room, const std::string& fee, int lvl = 0) {
     return Hotel1Config("room" + std::to_string(room)).at("Lvls").at(lvl).at(fee).get<int64_t>();
 }
 
-// The saved record as the game writes it: six members in order, no white space.
+// The saved record as the game writes it: eight members in order, no white space.
 inline std::string ModelText(int64_t cash, int hotel) {
     return R"({"Player":0,"Cash":)" + std::to_string(cash) + R"(,"Hotel":)" + std::to_string(hotel) +
-           R"(,"IsNoAds":false,"InventoryTypes":[],"JoystickVisibility":false})";
+           R"(,"IsNoAds":false,"InventoryTypes":[],"JoystickVisibility":false,"Sound":true,"Music":true})";
 }
 
 // The headless driver arguments with the calendar starting at `now` (ISO local date-time).

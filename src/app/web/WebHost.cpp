@@ -5,6 +5,7 @@
 #include "app/driver/InputCommands.h"
 #include "app/driver/LocateCommand.h"
 #include "engine/Engine.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/ui/EventSystem.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
@@ -45,6 +46,11 @@ void WebHost::Frame() {
     if (width <= 0 || height <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _renderer->Render(engine, width, height);
+    // The audio opens once the first picture is up, so the page does not wait for it.
+    if (!_soundStarted) {
+        _soundStarted = true;
+        engine.GetSound().Start();
+    }
 }
 
 std::string WebHost::Drive(const std::string& line) {
@@ -53,6 +59,8 @@ std::string WebHost::Drive(const std::string& line) {
 
 void WebHost::SetVisible(bool visible) {
     if (!visible) _canvas->ReleaseAll();
+    // A hidden tab is silent; the music goes on where it was when the tab comes back.
+    _runtime.Engine().GetSound().SetPaused(!visible);
 }
 
 }  // namespace app

@@ -40,6 +40,7 @@ private:
     DriverSession _driver;
     std::unique_ptr<render::WebCanvas> _canvas;
     std::unique_ptr<render::Renderer> _renderer;
+    bool _soundStarted = false;
 };
 
 }  // namespace app

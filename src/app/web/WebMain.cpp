@@ -92,6 +92,7 @@ int main() {
         options.contentDirectory = "/content";
         options.dataDirectory = "/data";  // unused: the save lives in the browser's storage
         options.virtualClock = false;
+        options.sound = true;
         runtime = std::make_unique<app::GameRuntime>(options);
         host = std::make_unique<app::WebHost>(*runtime);
     } catch (const engine::ContentError& error) {

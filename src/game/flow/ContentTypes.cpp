@@ -19,6 +19,7 @@
 #include "level/unit/UnitContentTypes.h"
 #include "level/utility/UtilityContentTypes.h"
 #include "ui/UiHudContentTypes.h"
+#include "ui/guide/GuideContentTypes.h"
 #include "ui/panels/PanelsContentTypes.h"
 #include "ui/sprites/SpritesContentTypes.h"
 
@@ -43,6 +44,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterElevatorContentTypes(components);
     level::RegisterUtilityContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
+    ui::RegisterGuideContentTypes(components);
     ui::RegisterPanelsContentTypes(components);
     ads::RegisterAdsContentTypes(components);
 

@@ -12,6 +12,7 @@
 #include "game/GameView.h"
 #include "game/LevelView.h"
 #include "game/Module.h"
+#include "level/audio/GameSoundsModule.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashModuleView.h"
 #include "level/entity/EntityModule.h"
@@ -22,6 +23,7 @@
 #include "level/utility/UtilityModule.h"
 #include "level/world/GameManager.h"
 #include "ui/HudManager.h"
+#include "ui/guide/GuideModule.h"
 #include "ui/panels/GamePlayHudMediator.h"
 #include "ui/panels/HotelsHudMediator.h"
 #include "ui/panels/HotelsHudOpener.h"
@@ -77,8 +79,10 @@ void GamePlayState::Initialize() {
     AddModule<level::CashModule, level::CashModuleView>(gameRoot);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
+    AddModule<ui::GuideModule, ui::GuideModuleView>(gameRoot);
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
     AddModule(std::make_shared<ui::HotelsHudOpener>());
+    AddModule(std::make_shared<level::GameSoundsModule>());
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();

@@ -132,6 +132,7 @@ void CashModule::PlayerOnItem(ItemController& zone) {
     wallet.Cash += amount;
     wallet.Save();
     wallet.SetChanged();
+    _gameManager->FireCashCollected(amount);
 }
 
 void CashModule::OnTick() {

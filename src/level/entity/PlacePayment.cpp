@@ -49,6 +49,7 @@ PaymentStep PlacePayment::PurchaseStep(GameManager& manager, EntityModel& model,
     wallet.DeletePlacePricePurchase(model.ID);
     model.SetPurchased(wallet.LoadPlaceIsPurchased(model.ID));
     model.SetChanged();
+    manager.FirePurchaseCompleted();
     return PaymentStep::Completed;
 }
 
@@ -72,6 +73,7 @@ PaymentStep PlacePayment::UpgradeStep(GameManager& manager, EntityModel& model, 
     wallet.DeletePlacePriceUpdate(model.ID);
     model.UpdateModel();
     model.SetChanged();
+    manager.FirePurchaseCompleted();
     return PaymentStep::Completed;
 }
 

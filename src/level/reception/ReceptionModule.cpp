@@ -201,6 +201,7 @@ void ReceptionModule::OnItemFinished(ItemController* desk) {
     reception.Cash += room->Model()->EntranceFee;
     reception.SetChanged();
     _gameManager->Model->SavePlaceCash(reception.ID, reception.Cash);
+    _gameManager->FireGuestCheckedIn(room.get());
 
     FillQueue();
 }

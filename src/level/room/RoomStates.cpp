@@ -256,7 +256,11 @@ void RoomUsedState::OnItemFinished(ItemController* zone) {
     for (const auto& item : _room->Items()) {
         if (item.get() == zone) item->View().SetVisual(true, _room->Model()->VisualIndex);
     }
-    if (RoomCleaned()) _room->SwitchToState(std::make_shared<RoomAvailableState>());
+    if (!RoomCleaned()) return;
+    RoomController* room = _room;
+    std::shared_ptr<GameManager> manager = _gameManager;  // the switch below disposes this state
+    room->SwitchToState(std::make_shared<RoomAvailableState>());
+    manager->FireRoomCleaned(room);
 }
 
 bool RoomUsedState::RoomCleaned() const {

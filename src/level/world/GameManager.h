@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,6 +76,11 @@ public:
     engine::Event<> ON_TRY_SHOW_INTERSTITIAL;
     engine::Event<RoomController*> ROOM_UPGRADED;  // paid for; the panel side opens the interior choice
     engine::Event<> ON_HOTELS_HUD_OPEN;            // the player stepped into the bought elevator
+    // Happenings the sounds and the first-minutes guide follow.
+    engine::Event<int64_t> CASH_COLLECTED;            // cash taken from a pile into the wallet
+    engine::Event<> PURCHASE_COMPLETED;               // the last of a purchase's or an upgrade's price paid
+    engine::Event<RoomController*> GUEST_CHECKED_IN;  // a guest left the desk for this room
+    engine::Event<RoomController*> ROOM_CLEANED;      // the last cleaning zone of a used room done
 
     void FireAddGameProgress(const glm::vec3& position, int delta) {
         ADD_GAME_PROGRESS.Raise(position, delta);
@@ -94,6 +100,10 @@ public:
     void FireTryShowInterstitial() { ON_TRY_SHOW_INTERSTITIAL.Raise(); }
     void FireRoomUpgraded(RoomController* room) { ROOM_UPGRADED.Raise(room); }
     void FireHotelsHudOpen() { ON_HOTELS_HUD_OPEN.Raise(); }
+    void FireCashCollected(int64_t amount) { CASH_COLLECTED.Raise(amount); }
+    void FirePurchaseCompleted() { PURCHASE_COMPLETED.Raise(); }
+    void FireGuestCheckedIn(RoomController* room) { GUEST_CHECKED_IN.Raise(room); }
+    void FireRoomCleaned(RoomController* room) { ROOM_CLEANED.Raise(room); }
 
     // The zone registry.
     void AddItem(const std::shared_ptr<ItemController>& item);

@@ -76,6 +76,8 @@ void AddCharacterPanelsDetails(const IHud& view, engine::Json& panel) {
     } else if (const auto* settings = dynamic_cast<const SettingsHudView*>(&view)) {
         panel["joystickVisibility"] =
             settings->_joystickVisibilityToggle != nullptr && settings->_joystickVisibilityToggle->IsOn();
+        panel["sound"] = settings->_soundToggle != nullptr && settings->_soundToggle->IsOn();
+        panel["music"] = settings->_musicToggle != nullptr && settings->_musicToggle->IsOn();
         panel["developerButton"] = Shown(settings->_developerButton);
         panel["restorePurchasesButton"] = Shown(settings->_restorePurchasesButton);
     } else if (const auto* developer = dynamic_cast<const DeveloperHudView*>(&view)) {

@@ -72,6 +72,8 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             RequireRef(reader, "_developerButton", view._developerButton);
             RequireRef(reader, "_restorePurchasesButton", view._restorePurchasesButton);
             RequireRef(reader, "_joystickVisibilityToggle", view._joystickVisibilityToggle);
+            RequireRef(reader, "_soundToggle", view._soundToggle);
+            RequireRef(reader, "_musicToggle", view._musicToggle);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

@@ -4,6 +4,7 @@
 #include "config/GameModel.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -31,6 +32,7 @@ void SettingsHudMediator::Show() {
     if (view._restorePurchasesButton != nullptr)
         view._restorePurchasesButton->GetGameObject().SetActive(false);
     JoystickVisibilityToggleVisibility();
+    SoundTogglesVisibility();
 
     if (view._closeButton != nullptr)
         _subscriptions.Add(view._closeButton->ON_CLICK, this, &SettingsHudMediator::OnCloseButtonClick);
@@ -43,6 +45,12 @@ void SettingsHudMediator::Show() {
     if (view._joystickVisibilityToggle != nullptr)
         _subscriptions.Add(view._joystickVisibilityToggle->ON_VALUE_CHANGED, this,
                            &SettingsHudMediator::OnJoystickVisibilityToggleClick);
+    if (view._soundToggle != nullptr)
+        _subscriptions.Add(view._soundToggle->ON_VALUE_CHANGED, this,
+                           &SettingsHudMediator::OnSoundToggleClick);
+    if (view._musicToggle != nullptr)
+        _subscriptions.Add(view._musicToggle->ON_VALUE_CHANGED, this,
+                           &SettingsHudMediator::OnMusicToggleClick);
 }
 
 void SettingsHudMediator::Hide() {
@@ -72,6 +80,30 @@ void SettingsHudMediator::JoystickVisibilityToggleVisibility() {
     SettingsHudView* view = View();
     if (view == nullptr || view->_joystickVisibilityToggle == nullptr) return;
     view->_joystickVisibilityToggle->SetIsOnWithoutNotify(_gameManager->Model->JoystickVisibility);
+}
+
+void SettingsHudMediator::OnSoundToggleClick(bool value) {
+    config::GameModel& model = *_gameManager->Model;
+    model.Sound = value;
+    model.Save();
+    View()->GetEngine().GetSound().SetEffectsOn(value);
+    SoundTogglesVisibility();
+}
+
+void SettingsHudMediator::OnMusicToggleClick(bool value) {
+    config::GameModel& model = *_gameManager->Model;
+    model.Music = value;
+    model.Save();
+    View()->GetEngine().GetSound().SetMusicOn(value);
+    SoundTogglesVisibility();
+}
+
+void SettingsHudMediator::SoundTogglesVisibility() {
+    SettingsHudView* view = View();
+    if (view == nullptr) return;
+    const config::GameModel& model = *_gameManager->Model;
+    if (view->_soundToggle != nullptr) view->_soundToggle->SetIsOnWithoutNotify(model.Sound);
+    if (view->_musicToggle != nullptr) view->_musicToggle->SetIsOnWithoutNotify(model.Music);
 }
 
 void SettingsHudMediator::OnProductPurchased(const std::string& productID) {

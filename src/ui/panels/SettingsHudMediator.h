@@ -22,7 +22,8 @@ namespace ui {
 class HudManager;
 
 // The settings panel: switches the joystick's ring and knob on or off (saved; steering works
-// either way) and, in a development build, opens the developer panel over itself.
+// either way), the sound effects and the music (saved, and heard at once), and, in a development
+// build, opens the developer panel over itself.
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void DeclareInjectedFields(core::InjectedFields& fields) override;
@@ -33,6 +34,10 @@ public:
     void OnJoystickVisibilityToggleClick(bool value);
     // The switch shows the saved setting, without reporting a change.
     void JoystickVisibilityToggleVisibility();
+    void OnSoundToggleClick(bool value);
+    void OnMusicToggleClick(bool value);
+    // The sound and music switches show the saved settings, without reporting a change.
+    void SoundTogglesVisibility();
     // For a store integration: a product with the no-adverts reward switches interstitials off.
     void OnProductPurchased(const std::string& productID);
 
