@@ -17,6 +17,7 @@ class ContentLoader;
 class Device;
 class Scene;
 class Engine;
+class FramePrefsStore;
 class PrefsStore;
 class SceneManager;
 struct Platform;
@@ -38,6 +39,8 @@ struct RuntimeOptions {
     // The local test ad network's behaviour; off unless asked for, so tools and tests see no adverts.
     engine::TestAdMode adsMode = engine::TestAdMode::Off;
     bool developmentBuild = false;  // a development build whatever the build options say
+    // When set, the store appends a line before and after each commit (see FramePrefsStore).
+    std::filesystem::path commitLog;
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -57,7 +60,10 @@ public:
     void SetCalendarNow(engine::CalendarTime now);
 
     engine::Engine& Engine() { return *_engine; }
-    engine::PrefsStore& Prefs() { return *_prefs; }
+    // The store itself: a change made here between frames (the driver's prefs commands) is committed
+    // by its own Save. The game writes through the frame store, committed at the end of each frame.
+    engine::PrefsStore& Prefs();
+    engine::FramePrefsStore& FramePrefs() { return *_prefs; }
     game::GameStartBehaviour& Boot() const;
     const RuntimeOptions& Options() const { return _options; }
 
@@ -70,7 +76,7 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
 
     RuntimeOptions _options;
-    std::unique_ptr<engine::PrefsStore> _prefs;
+    std::unique_ptr<engine::FramePrefsStore> _prefs;
     std::unique_ptr<engine::Device> _device;
     std::unique_ptr<engine::SettableCalendarClock> _calendar;
     std::unique_ptr<engine::Engine> _engine;

@@ -6,6 +6,7 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Injector.h"
+#include "core/Saturating.h"
 #include "core/TypeName.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -60,6 +61,10 @@ void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
 
 void GamePlayState::Initialize() {
     _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
+    // Before anything reads the hotel's level and progress: the saved ones are read within its table.
+    const std::shared_ptr<game::LevelView> levelTable = _levelView;
+    _gameManager->Model->SetLevelTable(_levelView->MaxLevels(),
+                                       [levelTable](int lvl) { return levelTable->MaxProgress(lvl); });
     _context->Install(_gameManager);
     if ((_ads = ads::AdsManager::Instance()) != nullptr) {
         _subscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
@@ -79,6 +84,10 @@ void GamePlayState::Initialize() {
     AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
     AddModule(std::make_shared<ui::HotelsHudOpener>());
+
+    // Points a stop left in flight, and level-up cash a stop left unpaid, are paid now that every
+    // place listens for the levels they may reach.
+    _gameManager->SettlePending(*_levelView);
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
@@ -113,7 +122,7 @@ void GamePlayState::OnTryShowInterstitial() {
 void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
     if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
     config::GameModel& model = *_gameManager->Model;
-    model.Cash += kBonusCoinCash;
+    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, kBonusCoinCash);
     model.Save();
     model.SetChanged();
 }
