@@ -61,10 +61,6 @@ void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
 
 void GamePlayState::Initialize() {
     _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
-    // Before anything reads the hotel's level and progress: the saved ones are read within its table.
-    const std::shared_ptr<game::LevelView> levelTable = _levelView;
-    _gameManager->Model->SetLevelTable(_levelView->MaxLevels(),
-                                       [levelTable](int lvl) { return levelTable->MaxProgress(lvl); });
     _context->Install(_gameManager);
     if ((_ads = ads::AdsManager::Instance()) != nullptr) {
         _subscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
@@ -85,6 +81,12 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
     AddModule(std::make_shared<ui::HotelsHudOpener>());
 
+    // The modules have filled the hotel's level table: from now on its level and progress are read
+    // within it, and a saved pair outside it is corrected (and announced, so every place follows).
+    const std::shared_ptr<game::LevelView> levelTable = _levelView;
+    _gameManager->Model->SetLevelTable(_levelView->MaxLevels(),
+                                       [levelTable](int lvl) { return levelTable->MaxProgress(lvl); });
+    _gameManager->CorrectSavedLevel();
     // Points a stop left in flight, and level-up cash a stop left unpaid, are paid now that every
     // place listens for the levels they may reach.
     _gameManager->SettlePending(*_levelView);

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "config/GameModel.h"
+#include "config/SaveKeys.h"
 #include "core/Log.h"
 #include "core/Saturating.h"
 #include "core/SubscriptionSet.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/LevelView.h"
@@ -124,6 +126,21 @@ std::shared_ptr<AreaController> GameManager::AddProgressPoint(const game::LevelV
     Model->Save();
     Model->SetChanged();
     return rewardArea;
+}
+
+bool GameManager::CorrectSavedLevel() {
+    engine::PrefsStore& store = Model->Store();
+    const std::string lvlKey = std::string(config::keys::kHotelLvl) + std::to_string(Model->Hotel);
+    const std::string progressKey = std::string(config::keys::kHotelProgress) + std::to_string(Model->Hotel);
+    const int lvl = Model->LoadLvl();
+    const int progress = Model->LoadProgress();
+    const bool lvlChanged = store.HasKey(lvlKey) && store.GetInt(lvlKey) != lvl;
+    const bool progressChanged = store.HasKey(progressKey) && store.GetInt(progressKey) != progress;
+    if (lvlChanged) Model->SaveLvl(lvl);
+    if (progressChanged) Model->SaveProgress(progress);
+    if (lvlChanged) FireLevelChanged(lvl);
+    if (progressChanged) FireProgressChanged(progress);
+    return lvlChanged || progressChanged;
 }
 
 void GameManager::PayLevelReward(int reward) {

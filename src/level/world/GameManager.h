@@ -129,6 +129,9 @@ public:
     // (saved) until PayLevelReward.
     std::shared_ptr<AreaController> AddProgressPoint(const game::LevelView& levelView,
                                                      bool raiseEvents = true);
+    // Stores the hotel's level and progress as read within its level table (the model's reads correct
+    // them, with a warning) and announces them when they changed. Returns whether they did.
+    bool CorrectSavedLevel();
     // Pays level-up cash into the wallet and takes it off what is owed, in one commit.
     void PayLevelReward(int reward);
     // At the start of a visit: lands the points a stop left in flight and pays the level-up cash
