@@ -193,7 +193,7 @@ void ToiletPurchasedState::OnUnitLeftToiletCabine(ItemController* zone) {
     model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, model.StayFee);
     model.SetChanged();
     saved.SavePlaceCash(model.ID, model.Cash);
-    cabin->VisitsCount += 1;
+    cabin->VisitsCount = core::SaturatingAdd(cabin->VisitsCount, 1);
     saved.SaveVisitsCount(cabin->ID, cabin->VisitsCount);
     const bool available = cabin->IsAvailable();
     _toilet->SetCabineFree(*cabin, available);
