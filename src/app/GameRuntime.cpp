@@ -17,7 +17,8 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/SceneManager.h"
-#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/prefs/FramePrefsStore.h"
+#include "engine/prefs/OpenPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/LevelView.h"
@@ -32,7 +33,8 @@
 namespace app {
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
-    _prefs = engine::OpenPrefsStore(_options.dataDirectory);
+    _prefs = std::make_unique<engine::FramePrefsStore>(engine::OpenPrefsStore(_options.dataDirectory));
+    if (!_options.commitLog.empty()) _prefs->LogCommitsTo(_options.commitLog);
     _device = std::make_unique<engine::Device>(_options.dataDirectory);
     if (_options.developmentBuild) _device->SetDevelopmentBuild(true);
     _calendar = std::make_unique<engine::SettableCalendarClock>();
@@ -81,14 +83,22 @@ GameRuntime::~GameRuntime() {
     if (_boot != nullptr && !_boot->IsDestroyed()) _boot->Shutdown();
     _scenes.reset();
     _engine.reset();
+    // What the last moments saved (the upgrade panel's reward, the shutdown) is committed together.
+    _prefs->CommitFrame();
 }
 
 void GameRuntime::Frame() {
     _engine->Frame();
+    _prefs->CommitFrame();
+}
+
+engine::PrefsStore& GameRuntime::Prefs() {
+    return _prefs->Underlying();
 }
 
 void GameRuntime::Reload() {
     _boot->Reload();
+    _prefs->CommitFrame();
 }
 
 game::GameStartBehaviour& GameRuntime::Boot() const {

@@ -17,6 +17,7 @@ class ContentLoader;
 class Device;
 class Scene;
 class Engine;
+class FramePrefsStore;
 class PrefsStore;
 class SceneManager;
 struct Platform;
@@ -41,6 +42,8 @@ struct RuntimeOptions {
     // Plays sound on the device (the window, the browser). Headless runs, tests and screenshots
     // leave it off: they play nothing and open no device.
     bool sound = false;
+    // When set, the store appends a line before and after each commit (see FramePrefsStore).
+    std::filesystem::path commitLog;
 };
 
 // One running game: the engine with its content, the device's services and the boot scene.
@@ -60,7 +63,10 @@ public:
     void SetCalendarNow(engine::CalendarTime now);
 
     engine::Engine& Engine() { return *_engine; }
-    engine::PrefsStore& Prefs() { return *_prefs; }
+    // The store itself: a change made here between frames (the driver's prefs commands) is committed
+    // by its own Save. The game writes through the frame store, committed at the end of each frame.
+    engine::PrefsStore& Prefs();
+    engine::FramePrefsStore& FramePrefs() { return *_prefs; }
     game::GameStartBehaviour& Boot() const;
     const RuntimeOptions& Options() const { return _options; }
 
@@ -76,7 +82,7 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
 
     RuntimeOptions _options;
-    std::unique_ptr<engine::PrefsStore> _prefs;
+    std::unique_ptr<engine::FramePrefsStore> _prefs;
     std::unique_ptr<engine::Device> _device;
     std::unique_ptr<engine::SettableCalendarClock> _calendar;
     std::unique_ptr<engine::Engine> _engine;

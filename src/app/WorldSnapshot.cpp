@@ -13,6 +13,7 @@
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaView.h"
+#include "level/cash/CashModule.h"
 #include "level/elevator/ElevatorController.h"
 #include "level/elevator/ElevatorModel.h"
 #include "level/elevator/ElevatorView.h"
@@ -77,6 +78,9 @@ engine::Json Place(const level::EntityModel& model, engine::Json state, const gl
     place["cash"] = model.Cash;
     place["area"] = model.Area;
     place["position"] = Vector(position);
+    // Progress points its purchase and each upgrade grant.
+    place["purchaseProgress"] = model.PurchaseProgressReward;
+    place["upgradeProgress"] = model.UpdateProgressReward;
     return place;
 }
 
@@ -214,6 +218,9 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
         sprites = view.IsFlying() ? view.Count() - view.Displayed() : 0;
     }
     state["sprites"] = sprites;
+    // Cash packs flying to the player or a purchase; a number that only grows is a leak.
+    const auto* cash = FindModule<level::CashModule>(play);
+    state["cashPacks"] = cash != nullptr ? cash->TempCashes().size() : 0;
     engine::Json notifications = engine::Json::array();
     if (const auto* module = FindModule<ui::UINotificationModule>(play)) {
         for (const ui::UINotificationView* notice : module->Notifications())

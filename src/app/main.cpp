@@ -18,6 +18,7 @@
 #include "engine/Version.h"
 #include "engine/content/ContentError.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/DataDirectoryLock.h"
 #include "render/Window.h"
 
 namespace {
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
                                                : "not a local date-time such as 2026-03-01T08:00:00";
         });
 
+    std::string commitLog;
+    cli.add_option("--commit-log", commitLog,
+                   "Append a line before and after every commit of the save to this file (for tests)");
+
     std::string adsMode;
     cli.add_option("--ads", adsMode,
                    "The test ad network: ok, no-fill, fail-show, slow or off (default: ok in a window, "
@@ -150,6 +155,7 @@ int main(int argc, char** argv) {
         options.seed = seed;
         options.developmentBuild = development;
         options.sound = windowed;
+        options.commitLog = commitLog;
         if (!now.empty()) options.now = engine::ParseLocalIso(now);
         options.adsMode = !adsMode.empty() ? *engine::ParseTestAdMode(adsMode)
                           : headless       ? engine::TestAdMode::Off
@@ -159,6 +165,18 @@ int main(int argc, char** argv) {
             std::printf("hotel %.*s\n", static_cast<int>(engine::kAppVersion.size()),
                         engine::kAppVersion.data());
         std::fflush(stdout);
+        // One game per save: a second one would write over the first one's progress, or the first
+        // over the second's. Exiting keeps it simple for the player: the game they started is the
+        // one that saves.
+        engine::DataDirectoryLock lock(options.dataDirectory);
+        if (lock.GetStatus() == engine::DataDirectoryLock::Status::HeldByAnother) {
+            std::fprintf(stderr,
+                         "hotel: another game is already running on the save in %s%s; close it first, or "
+                         "start this one with another --data folder\n",
+                         options.dataDirectory.string().c_str(),
+                         lock.Holder().empty() ? "" : (" (process " + lock.Holder() + ")").c_str());
+            return 4;
+        }
         app::GameRuntime runtime(options);
         if (driver && render) {
             windowOptions.offscreen = true;

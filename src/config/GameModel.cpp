@@ -1,11 +1,13 @@
 #include "config/GameModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <stdexcept>
 
 #include "config/SaveKeys.h"
 #include "core/Log.h"
+#include "core/Saturating.h"
 #include "engine/Json.h"
 
 namespace config {
@@ -63,6 +65,7 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
     if (!text.empty()) {
         try {
             model->ReadJsonText(text);
+            model->CheckRecord(config);
             return model;
         } catch (const std::exception& error) {
             // The new game below overwrites "model" with its first save; keep what the player had.
@@ -82,6 +85,22 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
     model = std::make_shared<GameModel>(store);
     model->Prepare(config);
     return model;
+}
+
+void GameModel::CheckRecord(const GameConfig& config) {
+    auto correct = [](std::string_view member, const std::string& found, const std::string& used) {
+        core::Log::Warning("Saved game member \"" + std::string(member) + "\" = " + found +
+                           " is out of range; using " + used);
+    };
+    if (!config.PlayersMap.empty() && !config.PlayersMap.contains(Player)) {
+        const int first = config.PlayersMap.begin()->first;
+        correct("Player", std::to_string(Player), std::to_string(first) + " (no such character)");
+        Player = first;
+    }
+    if (Cash < 0) {
+        correct("Cash", std::to_string(Cash), "0");
+        Cash = 0;
+    }
 }
 
 void GameModel::Save() {
@@ -160,6 +179,21 @@ void GameModel::ReadJsonText(std::string_view text) {
     Music = music;
 }
 
+void GameModel::WarnOnce(const std::string& key, const std::string& message) const {
+    if (!_warned.insert(key).second) return;
+    core::Log::Warning(message);
+}
+
+int GameModel::LoadChecked(const std::string& key, int defaultValue, int min, int max) const {
+    if (!_store->HasKey(key)) return defaultValue;
+    const int value = _store->GetInt(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    const int used = value < min ? min : max;
+    WarnOnce(key, "Saved value \"" + key + "\" = " + std::to_string(value) + " is outside " +
+                      std::to_string(min) + "…" + std::to_string(max) + "; using " + std::to_string(used));
+    return used;
+}
+
 void GameModel::SetInt(const std::string& key, int value) {
     _store->SetInt(key, value);
     _store->Save();
@@ -169,8 +203,14 @@ std::string GameModel::HotelKey(std::string_view prefix) const {
     return Join(prefix, std::to_string(Hotel));
 }
 
+void GameModel::SetLevelTable(int maxLevels, std::function<int(int lvl)> totalAt) {
+    _maxLevels = std::max(maxLevels, 1);
+    _levelTotal = std::move(totalAt);
+}
+
 int GameModel::LoadLvl() const {
-    return _store->GetInt(HotelKey(keys::kHotelLvl), 1);
+    if (_maxLevels == 0) return _store->GetInt(HotelKey(keys::kHotelLvl), 1);
+    return LoadChecked(HotelKey(keys::kHotelLvl), 1, 1, _maxLevels);
 }
 
 void GameModel::SaveLvl(int lvl) {
@@ -178,11 +218,40 @@ void GameModel::SaveLvl(int lvl) {
 }
 
 int GameModel::LoadProgress() const {
-    return _store->GetInt(HotelKey(keys::kHotelProgress), 0);
+    if (_maxLevels == 0) return _store->GetInt(HotelKey(keys::kHotelProgress), 0);
+    // At the last level purchases still earn points, so only the levels below it cap the progress.
+    const int lvl = LoadLvl();
+    return LoadChecked(HotelKey(keys::kHotelProgress), 0, 0, lvl < _maxLevels ? _levelTotal(lvl) : INT_MAX);
 }
 
 void GameModel::SaveProgress(int progress) {
     SetInt(HotelKey(keys::kHotelProgress), progress);
+}
+
+int GameModel::LoadPendingProgress() const {
+    return LoadChecked(HotelKey(keys::kPendingProgress), 0, 0, INT_MAX);
+}
+
+void GameModel::SavePendingProgress(int points) {
+    const std::string key = HotelKey(keys::kPendingProgress);
+    if (points > 0) {
+        SetInt(key, points);
+    } else if (_store->HasKey(key)) {
+        DeleteKey(key);
+    }
+}
+
+int GameModel::LoadPendingLevelReward() const {
+    return LoadChecked(std::string(keys::kPendingLevelReward), 0, 0, INT_MAX);
+}
+
+void GameModel::SavePendingLevelReward(int cash) {
+    const std::string key(keys::kPendingLevelReward);
+    if (cash > 0) {
+        SetInt(key, cash);
+    } else if (_store->HasKey(key)) {
+        DeleteKey(key);
+    }
 }
 
 bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
@@ -191,15 +260,15 @@ bool GameModel::LoadPlaceIsPurchased(std::string_view id) const {
         id == GenerateEntityID(Hotel, EntityType::Room, 0)) {
         return true;
     }
-    return _store->GetInt(Join(keys::kIsPurchased, id), 0) == 1;
+    return LoadChecked(Join(keys::kIsPurchased, id), 0, 0, 1) == 1;
 }
 
 void GameModel::SavePlaceIsPurchased(std::string_view id) {
     SetInt(Join(keys::kIsPurchased, id), 1);
 }
 
-int GameModel::LoadPlaceLvl(std::string_view id) const {
-    return _store->GetInt(Join(keys::kLvl, id), 0);
+int GameModel::LoadPlaceLvl(std::string_view id, int lvlCount) const {
+    return LoadChecked(Join(keys::kLvl, id), 0, 0, std::max(lvlCount, 1) - 1);
 }
 
 void GameModel::SavePlaceLvl(std::string_view id, int lvl) {
@@ -216,6 +285,10 @@ std::int64_t GameModel::LoadPlaceCash(std::string_view id) const {
                            "\" is not a whole number; reading 0");
         return 0;
     }
+    if (cash < 0) {
+        WarnOnce(key, "Saved value \"" + key + "\" = " + text + " is below 0; using 0");
+        return 0;
+    }
     return cash;
 }
 
@@ -225,7 +298,7 @@ void GameModel::SavePlaceCash(std::string_view id, std::int64_t cash) {
 }
 
 bool GameModel::LoadPlaceIsUsed(std::string_view id) const {
-    return _store->GetInt(Join(keys::kIsUsed, id), 0) == 1;
+    return LoadChecked(Join(keys::kIsUsed, id), 0, 0, 1) == 1;
 }
 
 void GameModel::SavePlaceIsUsed(std::string_view id, bool isUsed) {
@@ -233,7 +306,7 @@ void GameModel::SavePlaceIsUsed(std::string_view id, bool isUsed) {
 }
 
 int GameModel::LoadPlaceVisualIndex(std::string_view id) const {
-    return _store->GetInt(Join(keys::kVisualIndex, id), 0);
+    return LoadChecked(Join(keys::kVisualIndex, id), 0, 0, INT_MAX);
 }
 
 void GameModel::SavePlaceVisualIndex(std::string_view id, int visualIndex) {
@@ -279,7 +352,7 @@ void GameModel::DeletePlacePriceUpdate(std::string_view id) {
 }
 
 int GameModel::LoadVisitsCount(std::string_view id) const {
-    return _store->GetInt(Join(keys::kVisitsCount, id), 0);
+    return LoadChecked(Join(keys::kVisitsCount, id), 0, 0, INT_MAX);
 }
 
 void GameModel::SaveVisitsCount(std::string_view id, int numberOfVisits) {
@@ -287,19 +360,19 @@ void GameModel::SaveVisitsCount(std::string_view id, int numberOfVisits) {
 }
 
 int GameModel::LoadWatchAdsTimes() const {
-    return _store->GetInt(keys::kWatchAdsTimes, 0);
+    return LoadChecked(std::string(keys::kWatchAdsTimes), 0, 0, INT_MAX);
 }
 
 void GameModel::SaveWatchAdsTimes() {
-    SetInt(std::string(keys::kWatchAdsTimes), LoadWatchAdsTimes() + 1);
+    SetInt(std::string(keys::kWatchAdsTimes), core::SaturatingAdd(LoadWatchAdsTimes(), 1));
 }
 
 int GameModel::LoadLoginDays() const {
-    return _store->GetInt(keys::kLoginDays, 1);
+    return LoadChecked(std::string(keys::kLoginDays), 1, 1, INT_MAX);
 }
 
 void GameModel::SaveLoginDay() {
-    SetInt(std::string(keys::kLoginDays), LoadLoginDays() + 1);
+    SetInt(std::string(keys::kLoginDays), core::SaturatingAdd(LoadLoginDays(), 1));
 }
 
 void GameModel::ResetLoginDays() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,15 +44,31 @@ public:
     // Sets the members present in `text`; the others keep their values. Throws
     // std::invalid_argument when the text is not a record of this shape; the model is then unchanged.
     void ReadJsonText(std::string_view text);
+    // Corrects members outside their range (a character that is not configured, negative cash), with
+    // a warning naming each.
+    void CheckRecord(const GameConfig& config);
 
+    // The current hotel's level table: levels 1…maxLevels, and the progress total of each level.
+    // Once set, the hotel's level and progress are read within it.
+    void SetLevelTable(int maxLevels, std::function<int(int lvl)> totalAt);
     int LoadLvl() const;
     void SaveLvl(int lvl);
     int LoadProgress() const;
     void SaveProgress(int progress);
+    // Progress points of the current hotel granted (a purchase, an upgrade) but still flying to the
+    // bar; they land one by one, and whatever a stop left in flight lands at the next visit.
+    int LoadPendingProgress() const;
+    void SavePendingProgress(int points);
+    // Level-up cash earned but not yet paid (the level-up screen was open); paid at the next start.
+    int LoadPendingLevelReward() const;
+    void SavePendingLevelReward(int cash);
     // Area 1 and room 0 of the current hotel count as bought without a stored value.
     bool LoadPlaceIsPurchased(std::string_view id) const;
     void SavePlaceIsPurchased(std::string_view id);
-    int LoadPlaceLvl(std::string_view id) const;
+    // Saved values are read into their range: one outside it is used as the nearest value inside,
+    // with a warning naming the key and both values (the store keeps what it holds until the game
+    // writes the key again). `lvlCount` is the length of the place's level table.
+    int LoadPlaceLvl(std::string_view id, int lvlCount = kUnknownCount) const;
     void SavePlaceLvl(std::string_view id, int lvl);
     // A stored value that is not a decimal number reads as 0, with a warning.
     std::int64_t LoadPlaceCash(std::string_view id) const;
@@ -82,6 +101,10 @@ public:
 
     engine::PrefsStore& Store() const { return *_store; }
 
+    static constexpr int kUnknownCount = INT_MAX;
+    // The int under `key` (or `defaultValue`), corrected into [min, max] with one warning per key.
+    int LoadChecked(const std::string& key, int defaultValue, int min, int max) const;
+
     int Player = 0;                             // index of the chosen character
     std::int64_t Cash = 0;                      // the player's cash
     int Hotel = 0;                              // build index of the current hotel scene
@@ -98,7 +121,12 @@ private:
     void DeleteKey(const std::string& key);
     std::string HotelKey(std::string_view prefix) const;
 
+    void WarnOnce(const std::string& key, const std::string& message) const;
+
     engine::PrefsStore* _store;
+    mutable std::set<std::string, std::less<>> _warned;
+    int _maxLevels = 0;                   // 0: no table given
+    std::function<int(int)> _levelTotal;  // keys whose stored value was corrected
 };
 
 }  // namespace config

@@ -17,6 +17,9 @@ inline constexpr std::string_view kVisualIndex = "VisualIndex";           // + e
 inline constexpr std::string_view kVisitsCount = "VisitsCount";           // + entity id
 inline constexpr std::string_view kPricePurchase = "PricePurchase";       // + entity id, cash still owed
 inline constexpr std::string_view kPriceUpdate = "PriceUpdate";           // + entity id, cash still owed
+// Progress granted but not yet landed on the bar (its sprites were flying), + hotel index.
+inline constexpr std::string_view kPendingProgress = "PendingProgress";
+inline constexpr std::string_view kPendingLevelReward = "PendingLevelReward";  // level-up cash not yet paid
 inline constexpr std::string_view kWatchAdsTimes = "watch_ads_times";
 inline constexpr std::string_view kLoginDays = "login_days";
 inline constexpr std::string_view kLoginDate = "login_date";                        // ISO 8601 local time

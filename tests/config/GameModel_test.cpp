@@ -211,6 +211,83 @@ INSTANTIATE_TEST_SUITE_P(Texts, AnUnreadableRecord,
                                            R"({"Cash":10,"InventoryTypes":[1,9]})", R"({"IsNoAds":1})"),
                          [](const auto& info) { return "Text" + std::to_string(info.index); });
 
+struct RangeCase {
+    const char* key;
+    int stored;
+    std::function<int(const GameModel&)> read;
+    int expected;
+};
+
+class ASavedValueOutOfRange : public ::testing::TestWithParam<RangeCase> {};
+
+// A hand-edited or damaged save must not put a level, a flag or a counter outside what the game
+// can handle: it is read as the nearest value in range, with a warning naming the key and the value.
+TEST_P(ASavedValueOutOfRange, IsReadIntoItsRangeWithAWarningNamingTheKeyAndTheValue) {
+    const RangeCase& c = GetParam();
+    engine::LogSink::Instance().Clear();
+    engine::MemoryPrefsStore store;
+    store.SetInt(c.key, c.stored);
+    GameModel model(store);
+    model.Hotel = 1;
+    model.SetLevelTable(4, [](int lvl) { return lvl * 10; });
+    EXPECT_EQ(c.read(model), c.expected);
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning,
+                           std::string("\"") + c.key + "\" = " + std::to_string(c.stored)));
+    engine::LogSink::Instance().Clear();
+    EXPECT_EQ(c.read(model), c.expected);
+    EXPECT_TRUE(engine::LogSink::Instance().Lines().empty()) << "one warning per key";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ASavedValueOutOfRange,
+    ::testing::Values(
+        RangeCase{"HotelLvl1", 1000000000, [](const GameModel& m) { return m.LoadLvl(); }, 4},
+        RangeCase{"HotelLvl1", -1, [](const GameModel& m) { return m.LoadLvl(); }, 1},
+        RangeCase{"HotelProgress1", -3, [](const GameModel& m) { return m.LoadProgress(); }, 0},
+        RangeCase{"HotelProgress1", 500, [](const GameModel& m) { return m.LoadProgress(); }, 10},
+        RangeCase{"IsPurchasedHotel1Room3", 7,
+                  [](const GameModel& m) { return m.LoadPlaceIsPurchased("Hotel1Room3") ? 1 : 0; }, 1},
+        RangeCase{"IsUsedHotel1Room3", -2,
+                  [](const GameModel& m) { return m.LoadPlaceIsUsed("Hotel1Room3") ? 1 : 0; }, 0},
+        RangeCase{"LvlHotel1Room3", 1000000000,
+                  [](const GameModel& m) { return m.LoadPlaceLvl("Hotel1Room3", 3); }, 2},
+        RangeCase{"LvlHotel1Room3", -1, [](const GameModel& m) { return m.LoadPlaceLvl("Hotel1Room3", 3); },
+                  0},
+        RangeCase{"VisualIndexHotel1Room3", -4,
+                  [](const GameModel& m) { return m.LoadPlaceVisualIndex("Hotel1Room3"); }, 0},
+        RangeCase{"VisitsCountHotel1WC0ItemToilet0", -9,
+                  [](const GameModel& m) { return m.LoadVisitsCount("Hotel1WC0ItemToilet0"); }, 0},
+        RangeCase{"login_days", 0, [](const GameModel& m) { return m.LoadLoginDays(); }, 1},
+        RangeCase{"watch_ads_times", -1, [](const GameModel& m) { return m.LoadWatchAdsTimes(); }, 0}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) {
+        return std::string(info.param.key) + (info.param.stored < 0 ? "Negative" : "TooLarge");
+    });
+
+TEST(ACounterAtItsLimit, StaysThereInsteadOfWrapping) {
+    engine::MemoryPrefsStore store;
+    store.SetInt("login_days", std::numeric_limits<int>::max());
+    store.SetInt("watch_ads_times", std::numeric_limits<int>::max());
+    GameModel model(store);
+    model.SaveLoginDay();
+    model.SaveWatchAdsTimes();
+    EXPECT_EQ(store.GetInt("login_days"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("watch_ads_times"), std::numeric_limits<int>::max());
+}
+
+TEST(ASavedRecordOutOfRange, GetsAConfiguredCharacterAndNoDebt) {
+    engine::LogSink::Instance().Clear();
+    engine::MemoryPrefsStore store;
+    store.SetString("model", R"({"Player":99,"Cash":-5,"Hotel":1})");
+    GameConfig config = NewGameConfig();
+    config.PlayersMap[0] = PlayerConfig{};
+    config.PlayersMap[2] = PlayerConfig{};
+    auto model = GameModel::Load(store, config);
+    EXPECT_EQ(model->Player, 0);
+    EXPECT_EQ(model->Cash, 0);
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, "\"Player\" = 99"));
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, "\"Cash\" = -5"));
+}
+
 TEST(APlacesCashThatIsNotANumber, ReadsAsZeroWithAWarning) {
     engine::MemoryPrefsStore store;
     store.SetString("CashHotel1Room0", "12abc");

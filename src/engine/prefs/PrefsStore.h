@@ -31,6 +31,9 @@ public:
     virtual bool Save() = 0;
     // Every key with its value, sorted by key.
     virtual std::vector<std::pair<std::string, Value>> Entries() const = 0;
+    // While the store cannot save (its file cannot be opened or written), a sentence for the player
+    // saying so; empty while all is well.
+    virtual std::string StorageProblem() const { return {}; }
 };
 
 }  // namespace engine

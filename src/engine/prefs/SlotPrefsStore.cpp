@@ -121,8 +121,9 @@ bool SlotPrefsStore::Decode(std::string_view text, PrefsValues& values, std::str
                              value.get<long long>() <= INT_MAX) {
             read.Set(key, static_cast<int>(value.get<long long>()));
         } else {
-            problem = "\"" + key + "\" holds neither an int nor text";
-            return false;
+            // One odd value does not cost the rest of the save.
+            LogSink::Instance().Warning("Prefs store: skipped the value of \"" + key +
+                                        "\", which is neither text nor a 32-bit integer");
         }
     }
     values = std::move(read);

@@ -43,7 +43,7 @@ public:
     bool HasUnsavedChanges() const { return _dirty; }
 
     // The slot's text for these values, and back. Decode returns false (with `problem`) for text that
-    // is not an object of int and string members.
+    // is not a JSON object; a member that is neither an int nor text is skipped with a warning naming it.
     static std::string Encode(const PrefsValues::Map& values);
     static bool Decode(std::string_view text, PrefsValues& values, std::string& problem);
 

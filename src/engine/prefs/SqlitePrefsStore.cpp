@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -25,35 +26,34 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-// A failure while opening. A file at fault is one that cannot serve as the store and is moved aside;
-// other failures (a lock held by another process, no memory, no room) leave the file alone.
+// A failure while opening, by whose fault it is. Only a file that is not this store (damaged, not a
+// database, another program's) is moved aside; anything else (a permission, a full disk, an I/O
+// error, a storage that is not mounted, a read-only medium, a newer game's save) leaves the file
+// where it is, and the game plays on without saving until the store can be opened.
+enum class OpenFault { Environment, Damaged, NotTheStore };
+
 class OpenError : public std::runtime_error {
 public:
-    OpenError(const std::string& what, bool fileAtFault)
-        : std::runtime_error(what), _fileAtFault(fileAtFault) {}
-    bool FileAtFault() const { return _fileAtFault; }
+    OpenError(const std::string& what, OpenFault fault) : std::runtime_error(what), _fault(fault) {}
+    OpenFault Fault() const { return _fault; }
 
 private:
-    bool _fileAtFault;
+    OpenFault _fault;
 };
 
-bool IsFileFault(int code) {
+OpenFault FaultOf(int code) {
     switch (code & 0xff) {
-        case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-        case SQLITE_FORMAT:
-            return true;
+            return OpenFault::Damaged;
+        case SQLITE_NOTADB:
+            return OpenFault::NotTheStore;
         default:
-            return false;
+            return OpenFault::Environment;
     }
 }
 
 [[noreturn]] void ThrowFor(sqlite3* db, int code) {
-    throw OpenError(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code), IsFileFault(code));
+    throw OpenError(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code), FaultOf(code));
 }
 
 Statement Prepare(sqlite3* db, const char* sql, unsigned int flags = 0) {
@@ -75,11 +75,21 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// Rows of the wrong type break a constraint but not the file: they are skipped one by one when the
+// values are read, and the rest of the store is used as it is.
+bool IsConstraintFinding(const std::string& finding) {
+    return finding.rfind("CHECK constraint failed", 0) == 0 || finding.rfind("NULL value in", 0) == 0;
+}
+
 void CheckIntegrity(sqlite3* db) {
     Statement check = Prepare(db, "PRAGMA quick_check");
-    StepToRow(db, check.get());
-    std::string verdict = ColumnText(check.get(), 0);
-    if (verdict != "ok") throw OpenError("damaged: " + verdict, true);
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+        std::string finding = ColumnText(check.get(), 0);
+        if (finding == "ok" || IsConstraintFinding(finding)) continue;
+        throw OpenError("damaged: " + finding, OpenFault::Damaged);
+    }
+    if (code != SQLITE_DONE) ThrowFor(db, code);
 }
 
 // Returns true when the file holds nothing yet, throws when it holds something other than the store.
@@ -91,9 +101,15 @@ bool CheckSchema(sqlite3* db) {
     Statement version = Prepare(db, "PRAGMA user_version");
     StepToRow(db, version.get());
     int found = sqlite3_column_int(version.get(), 0);
+    if (found > kSchemaVersion) {
+        // A newer version of the game wrote it: it is the player's save, only not ours to change.
+        throw OpenError("saved by a newer version of the game (schema " + std::to_string(found) + ")",
+                        OpenFault::Environment);
+    }
     if (found != kSchemaVersion) {
         throw OpenError(
-            "schema version " + std::to_string(found) + ", expected " + std::to_string(kSchemaVersion), true);
+            "schema version " + std::to_string(found) + ", expected " + std::to_string(kSchemaVersion),
+            OpenFault::NotTheStore);
     }
 
     Statement columns = Prepare(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
@@ -104,39 +120,69 @@ bool CheckSchema(sqlite3* db) {
     }
     if (code != SQLITE_DONE) ThrowFor(db, code);
     const std::vector<std::pair<std::string, int>> expected{{"key", 1}, {"value", 0}};
-    if (shape != expected) throw OpenError("no prefs table of the expected shape", true);
+    if (shape != expected) throw OpenError("no prefs table of the expected shape", OpenFault::NotTheStore);
     return false;
+}
+
+// Reads one row into values; a row of the wrong type is skipped with a warning naming its key.
+void ReadRow(sqlite3_stmt* select, const std::filesystem::path& file, PrefsValues& values) {
+    std::string key = ColumnText(select, 0);
+    switch (sqlite3_column_type(select, 1)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 value = sqlite3_column_int64(select, 1);
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                values.Set(key, static_cast<int>(value));
+                return;
+            }
+            break;
+        }
+        case SQLITE_TEXT:
+            values.Set(key, ColumnText(select, 1));
+            return;
+        default:
+            break;
+    }
+    LogSink::Instance().Warning("Prefs store " + file.string() + ": skipped the value of \"" + key +
+                                "\", which is neither text nor a 32-bit integer");
 }
 
 void LoadValues(sqlite3* db, const std::filesystem::path& file, PrefsValues& values) {
     Statement select = Prepare(db, "SELECT key, value FROM prefs");
-    int skipped = 0;
     int code = SQLITE_OK;
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = ColumnText(select.get(), 0);
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER: {
-                sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
-                if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-                    ++skipped;
-                } else {
-                    values.Set(key, static_cast<int>(value));
-                }
-                break;
-            }
-            case SQLITE_TEXT:
-                values.Set(key, ColumnText(select.get(), 1));
-                break;
-            default:
-                ++skipped;
-                break;
-        }
-    }
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) ReadRow(select.get(), file, values);
     if (code != SQLITE_DONE) ThrowFor(db, code);
-    if (skipped > 0) {
-        LogSink::Instance().Warning("Prefs store " + file.string() + ": ignored " + std::to_string(skipped) +
-                                    " values that are neither text nor a 32-bit integer");
-    }
+}
+
+// Reads what still reads of a damaged store: the rows in key order up to the first damaged page,
+// then in reverse order from the end back to the last one read. Returns the number of rows read.
+int SalvageValues(const std::filesystem::path& file, PrefsValues& values) {
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close);
+    if (opened != SQLITE_OK) return 0;
+    auto scan = [&](const char* sql, auto&& keep) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK) return;
+        Statement select(statement);
+        while (sqlite3_step(select.get()) == SQLITE_ROW) {
+            if (!keep(ColumnText(select.get(), 0))) return;
+            ReadRow(select.get(), file, values);
+        }
+    };
+    int read = 0;
+    std::optional<std::string> lastForward;
+    scan("SELECT key, value FROM prefs ORDER BY key", [&](const std::string& key) {
+        lastForward = key;
+        ++read;
+        return true;
+    });
+    scan("SELECT key, value FROM prefs ORDER BY key DESC", [&](const std::string& key) {
+        if (lastForward && key <= *lastForward) return false;
+        ++read;
+        return true;
+    });
+    return read;
 }
 
 std::string Timestamp() {
@@ -307,7 +353,9 @@ struct SqlitePrefsStore::Connection {
 // Opening reads and checks the file before changing anything in it, so a file that turns out to be
 // bad is moved aside as it was found.
 std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
-    const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, PrefsValues& values) {
+    const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, PrefsValues& values,
+    bool& read) {
+    read = false;
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(
         file.c_str(), &raw,
@@ -323,6 +371,7 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
     CheckIntegrity(raw);
     bool empty = CheckSchema(raw);
     if (!empty) LoadValues(raw, file, values);
+    read = true;
     keepJournal = 0;
     sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal);
 
@@ -367,52 +416,162 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
             sqlite3_wal_hook(raw, &Connection::OnCommit, connection.get());
         }
     } catch (const OpenError& error) {
-        throw OpenError(error.what(), false);
+        throw OpenError(error.what(), OpenFault::Environment);
     }
     return connection;
 }
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, std::chrono::milliseconds busyTimeout)
-    : _file(std::move(file)) {
-    LogSink& log = LogSink::Instance();
+    : _file(std::move(file)), _busyTimeout(busyTimeout) {
     std::error_code error;
     // An absolute name keeps SQLite from reading a name that starts with "file:" as a URI.
     if (std::filesystem::path absolute = std::filesystem::absolute(_file, error); !error) _file = absolute;
-    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
-    if (error) {
-        log.Error("Prefs store " + _file.string() + ": could not create its directory (" + error.message() +
-                  "); changes will not be saved");
+    Open();
+}
+
+bool SqlitePrefsStore::CreateDirectory(std::string& problem) const {
+    if (!_file.has_parent_path()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(_file.parent_path(), error);
+    if (!error) return true;
+    problem = "could not create its folder: " + error.message();
+    // A link to a folder that is not there (storage not mounted) says more than "file exists".
+    const std::filesystem::path parent = _file.parent_path();
+    if (std::filesystem::is_symlink(parent, error) && !std::filesystem::exists(parent, error)) {
+        problem = "its folder is a link to " + std::filesystem::read_symlink(parent, error).string() +
+                  ", which is not there (storage not mounted?)";
+    }
+    return false;
+}
+
+void SqlitePrefsStore::Open() {
+    LogSink& log = LogSink::Instance();
+    std::string problem;
+    if (!CreateDirectory(problem)) {
+        KeepUnsaved(problem, /*read=*/false);
         return;
     }
-
+    bool read = false;
     try {
-        _connection = OpenConnection(_file, busyTimeout, _values);
+        _connection = OpenConnection(_file, _busyTimeout, _values, read);
         return;
     } catch (const OpenError& failure) {
-        _values.Clear();
-        if (!failure.FileAtFault() || !Exists(_file)) {
-            log.Error("Prefs store " + _file.string() + " could not be opened (" + failure.what() +
-                      "); changes will not be saved");
+        if (failure.Fault() == OpenFault::Environment || !Exists(_file)) {
+            if (!read) _values.Clear();
+            // A file that opens for reading only (a read-only medium) still gives the game its save.
+            if (!read && Exists(_file)) read = ReadOnly(_values);
+            KeepUnsaved(failure.what(), read);
             return;
         }
+        _values.Clear();
         const std::string unreadable =
             "Prefs store " + _file.string() + " could not be read (" + failure.what() + ")";
-        std::string problem;
+        PrefsValues salvaged;
+        const int rows = failure.Fault() == OpenFault::Damaged ? SalvageValues(_file, salvaged) : 0;
         std::filesystem::path movedTo = MoveAside(_file, problem);
         if (movedTo.empty()) {
+            // Nothing was moved: the file stays, and the game plays on from what could be read.
+            _values = std::move(salvaged);
             log.Error(unreadable + " and could not be moved aside (" + problem +
-                      "); started with an empty store whose changes will not be saved");
+                      "); it is kept where it is and the game plays on without saving");
+            _retryStopped = true;
+            _problem =
+                "The saved game is damaged and could not be set aside. You can play, but nothing "
+                "is saved.";
             return;
         }
         try {
-            _connection = OpenConnection(_file, busyTimeout, _values);
-            log.Error(unreadable + "; moved it to " + movedTo.string() + " and started with an empty store");
+            PrefsValues fresh;
+            _connection = OpenConnection(_file, _busyTimeout, fresh, read);
         } catch (const OpenError& again) {
-            _values.Clear();
+            _values = std::move(salvaged);
+            _readFromFile = false;
+            _retryAt = std::chrono::steady_clock::now() + _retryInterval;
             log.Error(unreadable + "; moved it to " + movedTo.string() + " but could not make a new store (" +
                       again.what() + "); changes will not be saved");
+            _problem = "The game cannot save (" + std::string(again.what()) + ").";
+            return;
+        }
+        if (rows == 0) {
+            log.Error(unreadable + "; moved it to " + movedTo.string() + " and started with an empty store");
+            return;
+        }
+        _values = std::move(salvaged);
+        for (const auto& [key, value] : _values.All()) MarkDirty(key);
+        const bool saved = Save();
+        log.Error(unreadable + "; moved it to " + movedTo.string() + " and salvaged " +
+                  std::to_string(_values.All().size()) + " keys into a new store" +
+                  (saved ? "" : ", not yet saved"));
+    }
+}
+
+bool SqlitePrefsStore::ReadOnly(PrefsValues& values) const {
+    for (const bool immutable : {false, true}) {
+        // On a read-only medium a WAL file cannot get its shared-memory file; read it as immutable.
+        const std::string name = immutable ? "file:" + _file.string() + "?immutable=1" : _file.string();
+        sqlite3* raw = nullptr;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+        const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close);
+        if (opened != SQLITE_OK) continue;
+        try {
+            CheckIntegrity(raw);
+            PrefsValues read;
+            if (!CheckSchema(raw)) LoadValues(raw, _file, read);
+            values = std::move(read);
+            return true;
+        } catch (const OpenError&) {
         }
     }
+    return false;
+}
+
+void SqlitePrefsStore::KeepUnsaved(const std::string& problem, bool read) {
+    _readFromFile = read;
+    _retryAt = std::chrono::steady_clock::now() + _retryInterval;
+    LogSink::Instance().Error("Prefs store " + _file.string() + " could not be opened (" + problem +
+                              "); it is left as it is, and the game plays on without saving " +
+                              (read ? "from the saved game" : "as a new game") + " and tries again later");
+    _problem = read ? "The game cannot save right now (" + problem + "). You can play on; it keeps trying."
+                    : "The saved game cannot be reached (" + problem +
+                          "). You can play, but nothing is saved; your save is left as it is.";
+}
+
+bool SqlitePrefsStore::Reopen() {
+    if (_retryStopped || std::chrono::steady_clock::now() < _retryAt) return false;
+    _retryAt = std::chrono::steady_clock::now() + _retryInterval;
+    std::string problem;
+    if (!CreateDirectory(problem)) return false;
+    PrefsValues onFile;
+    bool read = false;
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = OpenConnection(_file, _busyTimeout, onFile, read);
+    } catch (const OpenError&) {
+        return false;  // still not usable; a damaged file is dealt with at the next start
+    }
+    LogSink& log = LogSink::Instance();
+    if (!_readFromFile && !onFile.All().empty()) {
+        // The save is back, but this run did not start from it: writing now would put a new game
+        // over it. It stays as it is until the next start reads it.
+        _retryStopped = true;
+        log.Warning("Prefs store " + _file.string() +
+                    " can be opened again; the game keeps playing without saving so as not to write "
+                    "over it, and the next start continues from it");
+        _problem =
+            "Your saved game can be reached again. Restart the game to continue it; this game "
+            "is not saved.";
+        return false;
+    }
+    if (!_readFromFile) {
+        // No save was there: this run's game becomes the save.
+        _clearPending = true;
+        for (const auto& [key, value] : _values.All()) MarkDirty(key);
+    }
+    _connection = std::move(connection);
+    _readFromFile = true;
+    log.Info("Prefs store " + _file.string() + " opened again; saving resumes");
+    return true;
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
@@ -450,11 +609,15 @@ void SqlitePrefsStore::MarkDirty(std::string_view key) {
 
 bool SqlitePrefsStore::Save() {
     if (!HasUnsavedChanges()) return true;
-    if (_connection == nullptr) return ReportSaveFailure("no store file is open");
+    if (_connection == nullptr && !Reopen()) return ReportSaveFailure("no store file is open");
     std::string problem;
-    if (!Commit(problem)) return ReportSaveFailure(problem);
+    if (!Commit(problem)) {
+        if (_problem.empty()) _problem = "The game could not save (" + problem + "). It keeps trying.";
+        return ReportSaveFailure(problem);
+    }
     _dirty.clear();
     _clearPending = false;
+    _problem.clear();
     if (_failedSaves > 0) {
         LogSink::Instance().Info("Prefs store " + _file.string() + ": saved again after " +
                                  std::to_string(_failedSaves) + " failed saves");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -25,13 +26,19 @@ inline constexpr std::string_view kPrefsFileName = "prefs.sqlite";
 // not sync the disk; the checkpoints that copy the WAL back into the file do, and run on a thread
 // of the store's own with a second connection, so no Save waits for the disk.
 //
-// A file that cannot be read as this store (not a database, damaged, another schema, unreadable) is
-// renamed to "<file>.corrupt-YYYYMMDD-HHMMSS" with its -wal/-shm/-journal companions, reported in one
-// error line, and the store starts empty in a new file. When no file can be used at all, the store
-// still works in memory and every Save fails (reported once per run of failures).
+// Only a file that is not this store (damaged, not a database, another program's table) is renamed
+// to "<file>.corrupt-YYYYMMDD-HHMMSS" with its -wal/-shm/-journal companions and reported in one
+// error line; a damaged file's rows that still read are salvaged into the new store. A row of the
+// wrong type is skipped with a warning naming its key. A file that cannot be opened for any other
+// reason (permissions, I/O errors, a full disk, a folder that is a dangling link, a read-only
+// medium, a newer game's save) is left where it is: the store works in memory (from the file's
+// values when it can still read them), Saves fail, and a Save tries the file again every
+// kRetryInterval. A run that could not read an existing save never writes over it.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr std::chrono::milliseconds kDefaultBusyTimeout{1000};
+    // How often a store that could not be opened tries its file again, at a Save.
+    static constexpr std::chrono::milliseconds kRetryInterval{5000};
 
     // Opens or creates the file, creating its directory if needed. Never throws for a bad file.
     explicit SqlitePrefsStore(std::filesystem::path file,
@@ -50,25 +57,43 @@ public:
     void DeleteAll() override;
     bool Save() override;
     std::vector<std::pair<std::string, Value>> Entries() const override { return _values.Entries(); }
+    std::string StorageProblem() const override { return _problem; }
 
     const std::filesystem::path& File() const { return _file; }
     // False when no file could be opened: the store then lives in memory and Save fails.
     bool IsPersistent() const { return _connection != nullptr; }
+    void SetRetryInterval(std::chrono::milliseconds interval) {
+        _retryInterval = interval;
+        _retryAt = std::min(_retryAt, std::chrono::steady_clock::now() + interval);
+    }
     // Whether changes are waiting for a successful Save.
     bool HasUnsavedChanges() const { return _clearPending || !_dirty.empty(); }
 
 private:
     struct Connection;
 
+    // `read` tells whether the file's values were read before a failure.
     static std::unique_ptr<Connection> OpenConnection(const std::filesystem::path& file,
                                                       std::chrono::milliseconds busyTimeout,
-                                                      PrefsValues& values);
+                                                      PrefsValues& values, bool& read);
+    void Open();
+    bool CreateDirectory(std::string& problem) const;
+    bool ReadOnly(PrefsValues& values) const;
+    void KeepUnsaved(const std::string& problem, bool read);
+    // Tries the file again (at most once per kRetryInterval); true when saving can resume.
+    bool Reopen();
     void MarkDirty(std::string_view key);
     bool Commit(std::string& problem);
     bool ReportSaveFailure(std::string_view problem);
 
     std::filesystem::path _file;
+    std::chrono::milliseconds _busyTimeout;
     std::unique_ptr<Connection> _connection;
+    bool _readFromFile = true;  // without a connection: the values came from the file (else a new game)
+    std::chrono::steady_clock::time_point _retryAt{};
+    std::chrono::milliseconds _retryInterval = kRetryInterval;
+    bool _retryStopped = false;  // the file is not to be written by this run at all
+    std::string _problem;        // for the player, while saving is not possible
     PrefsValues _values;
     std::set<std::string, std::less<>> _dirty;  // keys written or deleted since the last commit
     bool _clearPending = false;                 // DeleteAll since the last commit: empty the table first

@@ -6,6 +6,7 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Injector.h"
+#include "core/Saturating.h"
 #include "core/TypeName.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -84,6 +85,16 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
 
+    // The modules have filled the hotel's level table: from now on its level and progress are read
+    // within it, and a saved pair outside it is corrected (and announced, so every place follows).
+    const std::shared_ptr<game::LevelView> levelTable = _levelView;
+    _gameManager->Model->SetLevelTable(_levelView->MaxLevels(),
+                                       [levelTable](int lvl) { return levelTable->MaxProgress(lvl); });
+    _gameManager->CorrectSavedLevel();
+    // Points a stop left in flight, and level-up cash a stop left unpaid, are paid now that every
+    // place listens for the levels they may reach.
+    _gameManager->SettlePending(*_levelView);
+
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
     level::EnableJoystick(*_gameView, _gameManager->Model->JoystickVisibility);
@@ -117,7 +128,7 @@ void GamePlayState::OnTryShowInterstitial() {
 void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
     if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
     config::GameModel& model = *_gameManager->Model;
-    model.Cash += kBonusCoinCash;
+    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, kBonusCoinCash);
     model.Save();
     model.SetChanged();
 }

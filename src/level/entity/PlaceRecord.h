@@ -18,7 +18,9 @@ std::shared_ptr<TModel> LoadPlaceModel(const config::GameModel& gameModel, TView
     const auto& config = view.Config();
     const std::string id = config::GameModel::GenerateEntityID(gameModel.Hotel, view.Type(), config.Number);
     view.GetGameObject().SetName(id);
-    auto model = std::make_shared<TModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), config,
+    int lvlCount = 1;  // a place without a level table has level 0 only
+    if constexpr (requires { config.Lvls.size(); }) lvlCount = static_cast<int>(config.Lvls.size());
+    auto model = std::make_shared<TModel>(id, gameModel.LoadPlaceLvl(id, lvlCount), view.Type(), config,
                                           gameModel.LoadPlaceVisualIndex(id));
     model->SetPurchased(gameModel.LoadPlaceIsPurchased(id));
     model->Cash = gameModel.LoadPlaceCash(id);

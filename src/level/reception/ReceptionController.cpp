@@ -31,7 +31,9 @@ ReceptionController::ReceptionController(ReceptionView& view, const std::shared_
     const auto& config = *context->Get<config::GameConfig>();
     config::GameModel& gameModel = *context->Get<GameManager>()->Model;
     const std::string id = config::GameModel::GenerateEntityID(gameModel.Hotel, view.Type(), 0);
-    _model = std::make_shared<ReceptionModel>(id, gameModel.LoadPlaceLvl(id), view.Type(), view.Config());
+    _model = std::make_shared<ReceptionModel>(
+        id, gameModel.LoadPlaceLvl(id, static_cast<int>(view.Config().Lvls.size())), view.Type(),
+        view.Config());
     PlacePayment::RestoreOwed(gameModel, *_model);
     _model->SetPurchased(true);
     _model->Cash = gameModel.LoadPlaceCash(id);

@@ -5,6 +5,7 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Log.h"
+#include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -198,7 +199,7 @@ void ReceptionModule::OnItemFinished(ItemController* desk) {
     line.RearrangeCustomersLine();
 
     ReceptionModel& reception = *_reception->Model();
-    reception.Cash += room->Model()->EntranceFee;
+    reception.Cash = core::SaturatingAdd<std::int64_t>(reception.Cash, room->Model()->EntranceFee);
     reception.SetChanged();
     _gameManager->Model->SavePlaceCash(reception.ID, reception.Cash);
     _gameManager->FireGuestCheckedIn(room.get());

@@ -2,6 +2,7 @@
 
 #include "config/GameModel.h"
 #include "core/Context.h"
+#include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -187,6 +188,8 @@ void RoomUpdateState::PlayerOnItem(ItemController*) {
     // Held here: pausing the player may switch states and leave this one.
     const std::shared_ptr<GameManager> manager = _gameManager;
     CheckIsUpdatable(manager->Model->LoadProgress());
+    // Granted with the payment (in its commit); the interior panel's close only shows the flight.
+    manager->GrantProgress(_room->Model()->UpdateProgressReward);
     manager->FireRoomUpgraded(_room);
     PlacePayment::PausePlayer(*manager);
     manager->FireTryShowInterstitial();
@@ -222,7 +225,7 @@ void RoomOccupiedState::OnTick() {
     _stayDuration -= _room->View().GetEngine().GetTime().DeltaTime();
     if (_stayDuration > 0.0f) return;
     RoomModel& model = *_room->Model();
-    model.Cash += model.StayFee;
+    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, model.StayFee);
     model.SetChanged();
     _gameManager->Model->SavePlaceCash(model.ID, model.Cash);
     _room->SwitchToState(std::make_shared<RoomUsedState>());

@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
+#include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/scene/GameObject.h"
 #include "level/area/AreaController.h"
@@ -189,10 +190,10 @@ void ToiletPurchasedState::OnUnitLeftToiletCabine(ItemController* zone) {
     if (cabin == nullptr) return;
     ToiletModel& model = *_toilet->Model();
     config::GameModel& saved = *_gameManager->Model;
-    model.Cash += model.StayFee;
+    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, model.StayFee);
     model.SetChanged();
     saved.SavePlaceCash(model.ID, model.Cash);
-    cabin->VisitsCount += 1;
+    cabin->VisitsCount = core::SaturatingAdd(cabin->VisitsCount, 1);
     saved.SaveVisitsCount(cabin->ID, cabin->VisitsCount);
     const bool available = cabin->IsAvailable();
     _toilet->SetCabineFree(*cabin, available);

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "config/GameModel.h"
+#include "config/SaveKeys.h"
 #include "core/Log.h"
+#include "core/Saturating.h"
 #include "core/SubscriptionSet.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/LevelView.h"
@@ -103,14 +106,60 @@ std::shared_ptr<AreaController> GameManager::FindArea(int number) const {
     return nullptr;
 }
 
-std::shared_ptr<AreaController> GameManager::AddProgressPoint(const game::LevelView& levelView) {
-    const int progress = Model->LoadProgress() + 1;
+void GameManager::GrantProgress(int delta) {
+    if (delta <= 0) return;
+    Model->SavePendingProgress(core::SaturatingAdd(Model->LoadPendingProgress(), delta));
+}
+
+std::shared_ptr<AreaController> GameManager::AddProgressPoint(const game::LevelView& levelView,
+                                                              bool raiseEvents) {
+    const int progress = core::SaturatingAdd(Model->LoadProgress(), 1);
     Model->SaveProgress(progress);
-    FireProgressChanged(progress);
-    std::shared_ptr<AreaController> rewardArea = CheckLevel(levelView, progress);
+    if (const int pending = Model->LoadPendingProgress(); pending > 0)
+        Model->SavePendingProgress(pending - 1);
+    if (raiseEvents) FireProgressChanged(progress);
+    std::shared_ptr<AreaController> rewardArea = CheckLevel(levelView, progress, raiseEvents);
+    if (rewardArea != nullptr && rewardArea->Config().Reward > 0) {
+        Model->SavePendingLevelReward(
+            core::SaturatingAdd(Model->LoadPendingLevelReward(), rewardArea->Config().Reward));
+    }
     Model->Save();
     Model->SetChanged();
     return rewardArea;
+}
+
+bool GameManager::CorrectSavedLevel() {
+    engine::PrefsStore& store = Model->Store();
+    const std::string lvlKey = std::string(config::keys::kHotelLvl) + std::to_string(Model->Hotel);
+    const std::string progressKey = std::string(config::keys::kHotelProgress) + std::to_string(Model->Hotel);
+    const int lvl = Model->LoadLvl();
+    const int progress = Model->LoadProgress();
+    const bool lvlChanged = store.HasKey(lvlKey) && store.GetInt(lvlKey) != lvl;
+    const bool progressChanged = store.HasKey(progressKey) && store.GetInt(progressKey) != progress;
+    if (lvlChanged) Model->SaveLvl(lvl);
+    if (progressChanged) Model->SaveProgress(progress);
+    if (lvlChanged) FireLevelChanged(lvl);
+    if (progressChanged) FireProgressChanged(progress);
+    return lvlChanged || progressChanged;
+}
+
+void GameManager::PayLevelReward(int reward) {
+    if (reward <= 0) return;
+    Model->Cash = core::SaturatingAdd<std::int64_t>(Model->Cash, reward);
+    Model->SavePendingLevelReward(std::max(0, Model->LoadPendingLevelReward() - reward));
+    Model->Save();
+    Model->SetChanged();
+}
+
+bool GameManager::SettlePending(const game::LevelView& levelView, bool raiseEvents) {
+    const int points = Model->LoadPendingProgress();
+    for (int i = 0; i < points; ++i) AddProgressPoint(levelView, raiseEvents);
+    const int owed = Model->LoadPendingLevelReward();
+    PayLevelReward(owed);
+    if (points <= 0 && owed <= 0) return false;
+    core::Log::Info("Settled what the last session left unpaid: " + std::to_string(std::max(points, 0)) +
+                    " progress points, " + std::to_string(std::max(owed, 0)) + " level-up cash");
+    return true;
 }
 
 std::shared_ptr<AreaController> GameManager::CheckLevel(const game::LevelView& levelView, int progress,
@@ -118,8 +167,7 @@ std::shared_ptr<AreaController> GameManager::CheckLevel(const game::LevelView& l
     const int lvl = Model->LoadLvl();
     if (progress < levelView.MaxProgress(lvl) || levelView.MaxLevels() < lvl + 1) return nullptr;
     Model->SaveLvl(lvl + 1);
-    if (!raiseEvent) return nullptr;
-    FireLevelChanged(lvl + 1);
+    if (raiseEvent) FireLevelChanged(lvl + 1);
     auto area = AreasMap.find(lvl);
     return area == AreasMap.end() ? nullptr : area->second;
 }

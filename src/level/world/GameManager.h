@@ -82,7 +82,14 @@ public:
     engine::Event<RoomController*> GUEST_CHECKED_IN;  // a guest left the desk for this room
     engine::Event<RoomController*> ROOM_CLEANED;      // the last cleaning zone of a used room done
 
+    // Grants `delta` progress points (saved at once as pending, see GrantProgress) and shows their
+    // flight to the bar, where each lands as it arrives.
     void FireAddGameProgress(const glm::vec3& position, int delta) {
+        GrantProgress(delta);
+        ADD_GAME_PROGRESS.Raise(position, delta);
+    }
+    // Shows the flight of points granted earlier (the room upgrade's, granted when it was paid).
+    void FireShowGameProgress(const glm::vec3& position, int delta) {
         ADD_GAME_PROGRESS.Raise(position, delta);
     }
     void FireProgressChanged(int progress) { PROGRESS_CHANGED.Raise(progress); }
@@ -122,10 +129,25 @@ public:
     // Logs "Error. Area <number> not found" when no area has that number.
     std::shared_ptr<AreaController> FindArea(int number) const;
 
-    // One progress point lands: stores progress + 1, raises PROGRESS_CHANGED, applies the level
-    // check, saves the model record and marks it changed. Returns the area whose reward the
-    // level-up screen offers when a level was gained.
-    std::shared_ptr<AreaController> AddProgressPoint(const game::LevelView& levelView);
+    // Progress is saved when it is granted, not when its sprites land: the points join the hotel's
+    // pending points in the same commit as the purchase that earned them, so a stop while they fly
+    // loses nothing.
+    void GrantProgress(int delta);
+    // One progress point lands: stores progress + 1 (one pending point fewer), raises
+    // PROGRESS_CHANGED, applies the level check, saves the model record and marks it changed. Returns
+    // the area whose reward the level-up screen offers when a level was gained; that reward is owed
+    // (saved) until PayLevelReward.
+    std::shared_ptr<AreaController> AddProgressPoint(const game::LevelView& levelView,
+                                                     bool raiseEvents = true);
+    // Stores the hotel's level and progress as read within its level table (the model's reads correct
+    // them, with a warning) and announces them when they changed. Returns whether they did.
+    bool CorrectSavedLevel();
+    // Pays level-up cash into the wallet and takes it off what is owed, in one commit.
+    void PayLevelReward(int reward);
+    // At the start of a visit: lands the points a stop left in flight and pays the level-up cash
+    // still owed. Returns whether anything was settled. Without events (the application quits) the
+    // levels reached are stored but announced to nobody.
+    bool SettlePending(const game::LevelView& levelView, bool raiseEvents = true);
     // The level rule on its own: at level L with progress p ≥ MaxProgress(L) and a level L + 1 in
     // the table, stores and announces L + 1 and returns the area whose TargetLvl is L.
     std::shared_ptr<AreaController> CheckLevel(const game::LevelView& levelView, int progress,

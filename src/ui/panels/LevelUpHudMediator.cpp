@@ -20,10 +20,7 @@ void LevelUpHudMediator::Show() {
 }
 
 void LevelUpHudMediator::OnCloseButtoClick() {
-    config::GameModel& model = *_gameManager->Model;
-    model.Cash += _reward;
-    model.Save();
-    model.SetChanged();
+    _gameManager->PayLevelReward(_reward);
     InternalHide();
 }
 

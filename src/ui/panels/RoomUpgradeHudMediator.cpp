@@ -108,8 +108,9 @@ void RoomUpgradeHudMediator::OnSlotClick(int visualIndex) {
 }
 
 void RoomUpgradeHudMediator::OnCloseButtonClick() {
-    _gameManager->FireAddGameProgress(_room->View().GetTransform().Position(),
-                                      _room->Model()->UpdateProgressReward);
+    // The points were granted when the upgrade was paid; the flight only shows them.
+    _gameManager->FireShowGameProgress(_room->View().GetTransform().Position(),
+                                       _room->Model()->UpdateProgressReward);
     if (game::CameraController* camera = Camera()) {
         if (engine::GameObject* player = _gameView->PlayerView()) camera->SetTarget(&player->GetTransform());
         camera->ZoomOut();
@@ -122,13 +123,8 @@ void RoomUpgradeHudMediator::OnAppQuit() {
 }
 
 void RoomUpgradeHudMediator::AddRewardProgress() {
-    config::GameModel& model = *_gameManager->Model;
-    const int progress = model.LoadProgress() + _room->Model()->UpdateProgressReward;
-    model.SaveProgress(progress);
-    // The application is going away: the level is stored but announced to nobody.
-    _gameManager->CheckLevel(*_levelView, progress, /*raiseEvent=*/false);
-    model.Save();
-    model.SetChanged();
+    // The level it may reach is stored but announced to nobody: the application is going away.
+    _gameManager->SettlePending(*_levelView, /*raiseEvents=*/false);
 }
 
 void RoomUpgradeHudMediator::SetJoystickEnabled(bool enabled) {

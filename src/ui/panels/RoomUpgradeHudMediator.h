@@ -34,8 +34,8 @@ public:
     void OnCloseButtonClick();
     void InsantiateSlots();
     void OnAppQuit();
-    // Credits the room's progress reward straight into the save, for when the panel cannot
-    // finish (the application quits): no flight, no event, no level-up panel.
+    // Lands the progress still pending (the room's reward, granted when the upgrade was paid) straight
+    // into the save, for when the panel cannot finish (the application quits): no flight, no panel.
     void AddRewardProgress();
 
     const std::vector<RoomSlotView*>& Slots() const { return _slots; }

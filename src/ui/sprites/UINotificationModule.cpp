@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "config/GameModel.h"
+#include "core/Log.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Screen.h"
 #include "game/GameView.h"
 #include "level/world/GameManager.h"
 #include "ui/ComponentPoolFactory.h"
@@ -14,12 +20,34 @@ namespace ui {
 void UINotificationModule::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&UINotificationModule::_gameManager);
     fields.Private(&UINotificationModule::_gameView);
+    fields.Private(&UINotificationModule::_timer);
     game::ViewModule<UINotificationModuleView>::DeclareInjectedFields(fields);
 }
 
 void UINotificationModule::Initialize() {
     _subscriptions.Add(_gameManager->ON_NOTIFICATION_NEED_LVL, this,
                        &UINotificationModule::OnAreaLockedNotification);
+    _subscriptions.Add(_timer->ONE_SECOND_TICK(), this, &UINotificationModule::CheckStorage);
+    CheckStorage();
+}
+
+void UINotificationModule::CheckStorage() {
+    const std::string problem = _gameManager->Model->Store().StorageProblem();
+    if (problem.empty()) {
+        _storageProblem.clear();
+        return;
+    }
+    if (problem == _storageProblem && --_storageNoticeIn > 0) return;
+    _storageProblem = problem;
+    _storageNoticeIn = kStorageNoticeSeconds;
+    core::Log::Warning("Told the player: " + problem);
+    if (_view->UINotification == nullptr) return;
+    UINotificationView* notification = _view->UINotification->Get<UINotificationView>();
+    if (notification == nullptr) return;
+    const engine::Screen& screen = _view->GetEngine().GetScreen();
+    notification->InitializeMessage(glm::vec3(screen.Width * 0.5f, screen.Height * 0.72f, 0.0f), problem);
+    notification->ON_REMOVE.Add(this, &UINotificationModule::RemoveNotificationPopup);
+    _notifications.push_back(notification);
 }
 
 void UINotificationModule::Exit() {

@@ -13,6 +13,11 @@ engine::Transform& UINotificationView::Moved() const {
     return _rectTransform != nullptr ? _rectTransform->GetTransform() : GetTransform();
 }
 
+void UINotificationView::InitializeMessage(const glm::vec3& screenPosition, const std::string& message) {
+    Initialize(screenPosition, message, 0);
+    if (_lvlText != nullptr) _lvlText->SetText("");
+}
+
 void UINotificationView::Initialize(const glm::vec3& screenPosition, const std::string& message,
                                     int targetLvl) {
     _message = message;

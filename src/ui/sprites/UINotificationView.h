@@ -31,6 +31,8 @@ public:
     // Shows message and the level at screenPosition (pixels, origin bottom left) and starts the
     // drift.
     void Initialize(const glm::vec3& screenPosition, const std::string& message, int targetLvl);
+    // The same drift for a message without a level.
+    void InitializeMessage(const glm::vec3& screenPosition, const std::string& message);
     void FireRemove();
     // Ends the drift without a removal (the notice is taken away by other means).
     void Stop();

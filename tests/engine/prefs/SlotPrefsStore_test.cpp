@@ -76,8 +76,7 @@ TEST_F(SlotPrefsStoreTest, AFullStorageKeepsTheChangesPendingUntilASaveGoesThrou
 }
 
 TEST_F(SlotPrefsStoreTest, UnreadableTextIsKeptAsideAndANewGameStarts) {
-    for (const char* text : {"not json", "[1,2]", R"({"a":1.5})", R"({"a":true})", R"({"a":4294967296})",
-                             R"({"a":18446744073709551615})", R"({"a":{"b":1}})"}) {
+    for (const char* text : {"not json", "[1,2]", "5", R"("text")"}) {
         SCOPED_TRACE(text);
         storage->text = text;
         storage->keptAside.clear();
@@ -87,6 +86,22 @@ TEST_F(SlotPrefsStoreTest, UnreadableTextIsKeptAsideAndANewGameStarts) {
         EXPECT_TRUE(store->Entries().empty());
         EXPECT_EQ(storage->keptAside, std::vector<std::string>{text}) << "never lost";
         EXPECT_EQ(ErrorLines(), 1u);
+    }
+}
+
+TEST_F(SlotPrefsStoreTest, AValueOfTheWrongTypeIsSkippedWithAWarningNamingItsKeyAndTheRestIsKept) {
+    for (const char* bad : {"1.5", "true", "4294967296", "18446744073709551615", R"({"b":1})", "null"}) {
+        SCOPED_TRACE(bad);
+        storage->text = std::string(R"({"HotelLvl1":3,"odd":)") + bad + R"(,"model":"{}"})";
+        storage->keptAside.clear();
+        LogSink::Instance().Clear();
+        auto store = Open();
+        EXPECT_EQ(store->Entries(), (Entries{{"HotelLvl1", 3}, {"model", std::string("{}")}}));
+        EXPECT_TRUE(storage->keptAside.empty()) << "nothing is set aside for one odd value";
+        std::vector<LogLine> log = LogSink::Instance().TakeLines();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].level, LogLevel::Warning);
+        EXPECT_NE(log[0].text.find("\"odd\""), std::string::npos) << log[0].text;
     }
 }
 

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/prefs/FaultyVfs.h"
 #include "engine/prefs/ScratchDirectory.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using prefs_testing::FaultyVfs;
 using prefs_testing::ReadFile;
 using prefs_testing::ScratchDirectory;
 using prefs_testing::WriteFile;
@@ -100,8 +102,7 @@ class SqlitePrefsStoreBadFile : public SqlitePrefsStoreTest, public ::testing::W
 
 TEST_P(SqlitePrefsStoreBadFile, IsMovedAsideKeptAndReportedOnceAndTheStoreStartsEmpty) {
     GetParam().make(_file);
-    const bool wasDirectory = std::filesystem::is_directory(_file);
-    const std::string originalBytes = wasDirectory ? "" : ReadFile(_file);
+    const std::string originalBytes = ReadFile(_file);
 
     {
         SqlitePrefsStore store(_file);
@@ -112,11 +113,7 @@ TEST_P(SqlitePrefsStoreBadFile, IsMovedAsideKeptAndReportedOnceAndTheStoreStarts
         EXPECT_EQ(log[0].level, LogLevel::Error);
         EXPECT_NE(log[0].text.find(_file.string() + " could not be read"), std::string::npos) << log[0].text;
         EXPECT_NE(log[0].text.find("moved it to " + moved[0].string()), std::string::npos) << log[0].text;
-        if (wasDirectory) {
-            EXPECT_TRUE(std::filesystem::is_directory(moved[0]));
-        } else {
-            EXPECT_EQ(ReadFile(moved[0]), originalBytes) << "the bad file is kept as it was";
-        }
+        EXPECT_EQ(ReadFile(moved[0]), originalBytes) << "the bad file is kept as it was";
 
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_TRUE(store.Entries().empty());
@@ -160,8 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                     std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xA5');  // the table's root page
                     WriteFile(file, bytes);
                 }},
-        BadFile{"Unreadable",
-                [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
+        BadFile{"NotAStoreOfThisGame",
+                [](const std::filesystem::path& file) {
+                    RawDatabase other(file);
+                    other.Execute("CREATE TABLE prefs (a, b, c); PRAGMA user_version = 1");
+                }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsStoreTest, MovesTheJournalWithTheFileAndNeverOverwritesAnEarlierMove) {
@@ -319,11 +319,175 @@ TEST_F(SqlitePrefsStoreTest, IgnoresStoredNumbersBeyondIntAndDeleteAllRemovesThe
     std::vector<LogLine> log = TakeLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].level, LogLevel::Warning);
+    EXPECT_NE(log[0].text.find("\"big\""), std::string::npos) << log[0].text;
 
     store.DeleteAll();
     ASSERT_TRUE(store.Save());
     RawDatabase raw(_file);
     EXPECT_EQ(raw.Query("SELECT count(*) FROM prefs"), "0");
+}
+
+// A save with a few keys, closed.
+void MakeSave(const std::filesystem::path& file, int keys = 3) {
+    SqlitePrefsStore store(file);
+    for (int i = 0; i < keys; ++i) store.SetInt("Key" + std::to_string(i), i);
+    store.SetString("model", "{\"Cash\":250}");
+    ASSERT_TRUE(store.Save());
+}
+
+bool Mentions(const std::vector<LogLine>& log, const std::string& text) {
+    return std::any_of(log.begin(), log.end(),
+                       [&](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+}
+
+struct EnvironmentFault {
+    const char* name;
+    FaultyVfs::Fault fault;
+    int code;
+    bool savedGameReadable;  // the game can still play on from the save
+};
+
+class SqlitePrefsStoreEnvironment : public SqlitePrefsStoreTest,
+                                    public ::testing::WithParamInterface<EnvironmentFault> {};
+
+// The machine, not the file, is at fault: the save stays where it is, untouched, the player is told,
+// the game plays on unsaved, and once the cause is gone a later Save goes through (or, when this run
+// could not read the save, leaves it for the next start instead of writing a new game over it).
+TEST_P(SqlitePrefsStoreEnvironment, LeavesTheSaveWhereItIsPlaysOnUnsavedAndRetriesLater) {
+    MakeSave(_file);
+    const std::string before = ReadFile(_file);
+    TakeLog();
+    {
+        FaultyVfs vfs;
+        vfs.Set(GetParam().fault, GetParam().code);
+        SqlitePrefsStore store(_file);
+        store.SetRetryInterval(0ms);
+        EXPECT_TRUE(MovedAside(_directory.Path()).empty());
+        EXPECT_EQ(store.HasKey("model"), GetParam().savedGameReadable);
+        // A full disk shows at the first commit, the others at the open.
+        if (!store.IsPersistent()) {
+            EXPECT_TRUE(Mentions(TakeLog(), "left as it is"));
+        }
+
+        store.SetInt("Key0", 100);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.StorageProblem().empty()) << "the player is told";
+        EXPECT_EQ(ReadFile(_file), before) << "nothing written while the fault lasts";
+
+        vfs.Set(FaultyVfs::Fault::None);
+        if (GetParam().savedGameReadable) {
+            EXPECT_TRUE(store.Save()) << "the retry goes through";
+            EXPECT_TRUE(store.StorageProblem().empty());
+        } else {
+            EXPECT_FALSE(store.Save()) << "a new game never replaces the save it could not read";
+            EXPECT_NE(store.StorageProblem().find("Restart"), std::string::npos) << store.StorageProblem();
+        }
+    }
+    SqlitePrefsStore reopened(_file);
+    EXPECT_EQ(reopened.GetString("model"), "{\"Cash\":250}");
+    EXPECT_EQ(reopened.GetInt("Key1"), 1);
+    EXPECT_EQ(reopened.GetInt("Key0"), GetParam().savedGameReadable ? 100 : 0);
+    EXPECT_TRUE(MovedAside(_directory.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SqlitePrefsStoreEnvironment,
+    ::testing::Values(EnvironmentFault{"IoError", FaultyVfs::Fault::OpenFails, SQLITE_IOERR, false},
+                      EnvironmentFault{"Permission", FaultyVfs::Fault::OpenFails, SQLITE_PERM, false},
+                      EnvironmentFault{"CannotOpen", FaultyVfs::Fault::OpenFails, SQLITE_CANTOPEN, false},
+                      EnvironmentFault{"DiskFull", FaultyVfs::Fault::DiskFull, 0, true},
+                      EnvironmentFault{"ReadOnlyMedium", FaultyVfs::Fault::ReadOnlyMedium, 0, true}),
+    [](const ::testing::TestParamInfo<EnvironmentFault>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsStoreTest, AFolderThatIsADanglingLinkIsReportedAndTheSaveIsWrittenOnceItIsThere) {
+    const std::filesystem::path target = _directory.Path() / "card";
+    const std::filesystem::path link = _directory.Path() / "data";
+    std::filesystem::create_directory_symlink(target, link);
+    {
+        SqlitePrefsStore store(link / "prefs.sqlite");
+        store.SetRetryInterval(0ms);
+        std::vector<LogLine> log = TakeLog();
+        EXPECT_TRUE(Mentions(log, "not mounted")) << (log.empty() ? "" : log[0].text);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link is left alone";
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Save());
+
+        std::filesystem::create_directory(target);  // the card is back, empty
+        store.SetInt("b", 2);
+        EXPECT_TRUE(store.Save());
+    }
+    SqlitePrefsStore reopened(link / "prefs.sqlite");
+    EXPECT_EQ(reopened.Entries().size(), 2u) << "everything of the run, not just the last change";
+}
+
+TEST_F(SqlitePrefsStoreTest, APathThatIsAFolderIsLeftWhereItIs) {
+    std::filesystem::create_directory(_file);
+    SqlitePrefsStore store(_file);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(std::filesystem::is_directory(_file));
+    EXPECT_TRUE(MovedAside(_directory.Path()).empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, ASaveOfANewerVersionIsLeftAlone) {
+    MakeSave(_file);
+    { RawDatabase(_file).Execute("PRAGMA user_version = 9"); }
+    TakeLog();
+    SqlitePrefsStore store(_file);
+    EXPECT_TRUE(MovedAside(_directory.Path()).empty());
+    EXPECT_TRUE(Mentions(TakeLog(), "newer version"));
+}
+
+TEST_F(SqlitePrefsStoreTest, ARowOfTheWrongTypeIsSkippedWithAWarningNamingItsKeyAndTheRestIsUsed) {
+    MakeSave(_file);
+    {
+        RawDatabase raw(_file);
+        raw.Execute(
+            "PRAGMA ignore_check_constraints = ON; INSERT INTO prefs VALUES ('HotelLvl1', 2.5), ('Blob', "
+            "x'0102')");
+    }
+    TakeLog();
+    SqlitePrefsStore store(_file);
+    std::vector<LogLine> log = TakeLog();
+    EXPECT_TRUE(MovedAside(_directory.Path()).empty());
+    EXPECT_EQ(store.GetString("model"), "{\"Cash\":250}");
+    EXPECT_EQ(store.GetInt("Key2"), 2);
+    EXPECT_FALSE(store.HasKey("HotelLvl1"));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(Mentions(log, "\"HotelLvl1\""));
+    EXPECT_TRUE(Mentions(log, "\"Blob\""));
+}
+
+TEST_F(SqlitePrefsStoreTest, ADamagedFileIsSalvagedRowByRowIntoAFreshStoreAndKeptAside) {
+    {
+        SqlitePrefsStore store(_file);
+        for (int i = 0; i < 2000; ++i)
+            store.SetString("Key" + std::to_string(10000 + i), std::string(40, 'x'));
+        ASSERT_TRUE(store.Save());
+    }
+    std::string bytes = ReadFile(_file);
+    const size_t pages = bytes.size() / 4096;
+    ASSERT_GT(pages, 20u);
+    // One leaf page in the middle of the table.
+    std::fill(bytes.begin() + 4096 * (pages / 2), bytes.begin() + 4096 * (pages / 2 + 1), '\xA5');
+    WriteFile(_file, bytes);
+    TakeLog();
+    size_t salvaged = 0;
+    {
+        SqlitePrefsStore store(_file);
+        std::vector<LogLine> log = TakeLog();
+        ASSERT_EQ(MovedAside(_directory.Path()).size(), 1u) << "the damaged file is kept aside";
+        EXPECT_EQ(ReadFile(MovedAside(_directory.Path())[0]), bytes);
+        EXPECT_TRUE(Mentions(log, "salvaged")) << (log.empty() ? "" : log.back().text);
+        salvaged = store.Entries().size();
+        EXPECT_GT(salvaged, 1900u) << "only the damaged page's rows are lost";
+        EXPECT_LT(salvaged, 2000u);
+        EXPECT_TRUE(store.HasKey("Key10000"));
+        EXPECT_TRUE(store.HasKey("Key11999"));
+    }
+    SqlitePrefsStore reopened(_file);
+    EXPECT_EQ(reopened.Entries().size(), salvaged) << "the salvage was committed to the new store";
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 }  // namespace

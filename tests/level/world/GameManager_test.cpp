@@ -152,6 +152,54 @@ TEST_F(WorldRegistry, EachProgressPointCanRaiseOneLevelUntilTheLastLevel) {
     EXPECT_EQ(_prefs.SavedEntries(), _prefs.Entries()) << "every point is saved at once";
 }
 
+// A purchase's points are saved in its commit, before their sprites land; a stop while they fly
+// leaves them pending, and the next visit lands them and pays the level-up they reach.
+TEST_F(WorldRegistry, ProgressIsSavedWhenGrantedAndWhatAStopLeftInFlightIsPaidAtTheNextStart) {
+    game::LevelView table;
+    table.AddLvl(1);
+    table.AddLvl(2);
+    table.AddReward(1, 4);
+    table.AddReward(2, 10);
+    Area(1, 1, 100);
+    _manager->Model->Cash = 50;
+    _manager->Model->Save();
+
+    _manager->FireAddGameProgress({0, 0, 0}, 5);
+    _manager->AddProgressPoint(table);  // one of five lands, then the game is killed
+    engine::MemoryPrefsStore restarted(_prefs.SavedEntries());
+    level::GameManager next(*_config, restarted);
+    next.Model->Hotel = _manager->Model->Hotel;
+    EXPECT_EQ(next.Model->LoadProgress() + next.Model->LoadPendingProgress(), 5) << "nothing lost in flight";
+
+    std::vector<int> levels;
+    next.LEVEL_CHANGED.Add([&](int lvl) { levels.push_back(lvl); });
+    next.AreasMap = _manager->AreasMap;
+    EXPECT_TRUE(next.SettlePending(table));
+    EXPECT_EQ(next.Model->LoadProgress(), 5);
+    EXPECT_EQ(next.Model->LoadPendingProgress(), 0);
+    EXPECT_EQ(levels, (std::vector<int>{2}));
+    EXPECT_EQ(next.Model->Cash, 150) << "the level-up reward nobody claimed is paid";
+    EXPECT_EQ(next.Model->LoadPendingLevelReward(), 0);
+    EXPECT_FALSE(next.SettlePending(table)) << "and only once";
+    EXPECT_EQ(restarted.SavedEntries(), restarted.Entries());
+}
+
+TEST_F(WorldRegistry, AClaimedLevelUpRewardIsPaidOnceAndNoLongerOwed) {
+    game::LevelView table;
+    table.AddLvl(1);
+    table.AddReward(1, 1);
+    Area(1, 1, 70);
+    _manager->Model->Cash = 0;
+    _manager->FireAddGameProgress({0, 0, 0}, 1);
+    ASSERT_NE(_manager->AddProgressPoint(table), nullptr);
+    EXPECT_EQ(_manager->Model->LoadPendingLevelReward(), 70) << "owed, in the commit of the level";
+    _manager->PayLevelReward(70);
+    EXPECT_EQ(_manager->Model->Cash, 70);
+    EXPECT_EQ(_manager->Model->LoadPendingLevelReward(), 0);
+    EXPECT_FALSE(_manager->SettlePending(table));
+    EXPECT_EQ(_manager->Model->Cash, 70);
+}
+
 TEST_F(WorldRegistry, EventsKeepDuplicateHandlersAndRemoveTheLastMatch) {
     struct Listener {
         std::vector<int> seen;

@@ -97,6 +97,8 @@ TEST_F(RoomUpgradeHud, QuittingWhileOpenCreditsTheRewardAndMayRaiseTheLevelWitho
         SCOPED_TRACE(c.progress);
         Saved().SaveLvl(1);
         Saved().SaveProgress(c.progress);
+        // Paying for the upgrade granted its points (the room does that as it opens the panel).
+        _manager->GrantProgress(5);
         if (_mediator == nullptr) {
             Open();
         } else {
