@@ -116,5 +116,28 @@ TEST(CashAbove2To31, SurvivesARestartOfTheGame) {
     EXPECT_EQ(Prefs(game)["model"], ModelText(3'000'000'000, 1));
 }
 
+// A reload takes the visit down before anything of it is destroyed: guests walking in the old hotel,
+// and a hotel still to be loaded by the reload before, must not be reached afterwards.
+TEST(AReload, WhileGuestsWalkAndRightAfterAnotherStartsAFreshVisit) {
+    TempDir data;
+    DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));
+    WaitUntilPlaying(game);
+    game.SendOk("advance 20");
+    ASSERT_GT(game.SendOk("state")["guestCount"], 0) << "the guests should be on their way by now";
+
+    for (int reloads = 0; reloads < 3; ++reloads) {
+        game.SendOk("reload");
+        game.SendOk("reload");
+        WaitUntilPlaying(game);
+        game.SendOk("advance 20");
+        const engine::Json state = game.SendOk("state");
+        EXPECT_EQ(state["playing"], true);
+        EXPECT_EQ(state["hotel"], 1);
+        EXPECT_GT(state["guestCount"], 0) << "the hotel played after the reloads has its guests";
+    }
+    game.SendOk("quit");
+    EXPECT_EQ(game.Close(), 0);
+}
+
 }  // namespace
 }  // namespace scenarios
