@@ -106,7 +106,6 @@ public:
             CheckScene(buildList[index], static_cast<int>(index));
         CheckGameConfig(static_cast<int>(buildList.size()));
         CheckAssets();
-        CheckTemplateCycles();
         return _problems;
     }
 
@@ -207,7 +206,10 @@ private:
                 const auto earlier = std::find(chain.begin(), chain.end(), copied);
                 if (earlier != chain.end()) {
                     std::string text;
-                    for (auto it = earlier; it != chain.end(); ++it) text += *it + " -> ";
+                    for (auto it = earlier; it != chain.end(); ++it) {
+                        text += *it + " -> ";
+                        _copyingThemselves.insert(*it);
+                    }
                     Add("resources/" + resource + ".json", path,
                         "the template makes a copy of itself as it is built (" + text + copied + ")");
                 } else {
@@ -228,6 +230,7 @@ private:
             if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
         }
         std::sort(files.begin(), files.end());
+        std::vector<std::pair<std::string, fs::path>> templates;
         for (const fs::path& path : files) {
             const std::string file = engine::DisplayName(path, _root);
             if (std::find(_unreadableFiles.begin(), _unreadableFiles.end(), file) != _unreadableFiles.end())
@@ -251,7 +254,7 @@ private:
                     std::vector<std::pair<std::string, std::string>> pools;
                     FindPoolTemplates(json, "", pools);
                     _poolTemplates[resource.generic_string()] = std::move(pools);
-                    CheckTemplate(path);
+                    templates.emplace_back(resource.generic_string(), path);
                     continue;
                 }
                 if (!config::IsConfigAssetTypeName(type)) {
@@ -265,6 +268,11 @@ private:
             } catch (const engine::ContentError& error) {
                 _problems.push_back(error.what());
             }
+        }
+        CheckTemplateCycles();
+        // One that copies itself is not built: that would only start the chain.
+        for (const auto& [resource, path] : templates) {
+            if (!_copyingThemselves.contains(resource)) CheckTemplate(path);
         }
     }
 
@@ -293,6 +301,7 @@ private:
     std::vector<std::string> _unreadableFiles;  // reported already; not read a second time
     // Each template's "_template" fields: JSON pointer and the resource path it copies.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> _poolTemplates;
+    std::set<std::string> _copyingThemselves;  // templates on a chain of pools that copies itself
 };
 
 }  // namespace
