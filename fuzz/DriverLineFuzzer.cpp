@@ -15,7 +15,12 @@ namespace {
 
 class FakeGame final : public app::DriverHost {
 public:
-    void StepFrame() override { ++_frame; }
+    // A game that breaks after a while: runs stay short however many frames a line asks for, and
+    // the driver's answer to a failing frame is exercised too.
+    void StepFrame() override {
+        if (_frame == kMostFrames) throw std::runtime_error("the fake game ends here");
+        ++_frame;
+    }
     double FrameStep() const override { return 1.0 / 60.0; }
     engine::Json State() override {
         return {
@@ -30,6 +35,7 @@ public:
     }
 
 private:
+    static constexpr std::int64_t kMostFrames = 20'000;
     std::int64_t _frame = 0;
     engine::MemoryPrefsStore _prefs;
 };
