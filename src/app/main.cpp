@@ -97,10 +97,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--render", render,
                  "With --headless --driver: draw every frame offscreen, for `screenshot FILE`");
     cli.add_option("--now", now, "The calendar's date and time, e.g. 2026-03-01T08:00:00")
-        ->check([](const std::string& text) {
-            return engine::ParseLocalIso(text) ? std::string()
-                                               : "not a local date-time such as 2026-03-01T08:00:00";
-        });
+        ->check([](const std::string& text) { return engine::LocalIsoProblem(text); });
 
     std::string commitLog;
     cli.add_option("--commit-log", commitLog,

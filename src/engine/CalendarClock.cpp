@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace engine {
 
@@ -12,6 +13,35 @@ std::string FormatLocalIso(CalendarTime time) {
     char text[32];
     std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%S", &local);
     return text;
+}
+
+namespace {
+
+// The year of a text shaped like a date-time, if it is one.
+std::optional<int> YearOf(std::string_view text) {
+    if (text.size() != 19) return std::nullopt;
+    const std::string copy(text);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char separator = 0;
+    int consumed = 0;
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour,
+                    &minute, &second, &consumed) != 7 ||
+        consumed != 19) {
+        return std::nullopt;
+    }
+    return year;
+}
+
+}  // namespace
+
+std::string LocalIsoProblem(std::string_view text) {
+    if (ParseLocalIso(text)) return {};
+    if (const auto year = YearOf(text);
+        year && (*year < kEarliestCalendarYear || *year > kLatestCalendarYear)) {
+        return "the year must be from " + std::to_string(kEarliestCalendarYear) + " to " +
+               std::to_string(kLatestCalendarYear) + ", not " + std::to_string(*year);
+    }
+    return "not a local date-time such as 2026-03-01T08:00:00";
 }
 
 std::optional<CalendarTime> ParseLocalIso(std::string_view text) {
@@ -25,6 +55,8 @@ std::optional<CalendarTime> ParseLocalIso(std::string_view text) {
         consumed != 19 || (separator != 'T' && separator != ' ')) {
         return std::nullopt;
     }
+    // Outside these years the clock's arithmetic would overflow (or nearly): the text is refused.
+    if (year < kEarliestCalendarYear || year > kLatestCalendarYear) return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
         minute > 59 || second < 0 || second > 59) {
         return std::nullopt;

@@ -48,7 +48,15 @@ private:
 
 // ISO 8601 local date-time without zone, to the second: "2026-03-01T08:00:00".
 std::string FormatLocalIso(CalendarTime time);
-// Accepts "YYYY-MM-DDTHH:MM:SS" (a space instead of the T too), read as local time; nothing otherwise.
+// The years a calendar date may fall in. The clock counts nanoseconds and ends in 1677 and 2262; the
+// game's day counts and cool-downs stay far from those ends inside this range.
+inline constexpr int kEarliestCalendarYear = 1970;
+inline constexpr int kLatestCalendarYear = 2199;
+
+// Accepts "YYYY-MM-DDTHH:MM:SS" (a space instead of the T too), read as local time, of a real day of
+// a year from kEarliestCalendarYear to kLatestCalendarYear; nothing otherwise.
 std::optional<CalendarTime> ParseLocalIso(std::string_view text);
+// Why ParseLocalIso refuses the text, for a message; empty when it accepts it.
+std::string LocalIsoProblem(std::string_view text);
 
 }  // namespace engine

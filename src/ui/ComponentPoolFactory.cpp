@@ -35,6 +35,8 @@ engine::GameObject* ComponentPoolFactory::CreateInstance() {
         // Made under the content object at once, so its local placement is the template's.
         if (_content != nullptr) return &loader.Instantiate(_template, _content->GetGameObject());
         return &loader.Instantiate(_template, GetGameObject().GetScene());
+    } catch (const engine::TemplateCycleError&) {
+        throw;
     } catch (const engine::ContentError& error) {
         core::Log::Error("Pool \"" + GetGameObject().Path() + "\" cannot copy its template: " + error.what());
         return nullptr;

@@ -29,6 +29,10 @@ public:
 // first out, inactive, under _poolStorage when there is one).
 class ComponentPoolFactory : public core::BehaviourComponent, public IComponentPoolFactory {
 public:
+    // Copies made ahead at most: a pool holds what one hotel shows at once, and a count in the
+    // millions would only stall the start.
+    static constexpr int kMostMadeAhead = 1000;
+
     std::string _template;                      // resource path of the template copied
     int _count = 0;                             // instances made ahead when the pool is created
     engine::Transform* _content = nullptr;      // live instances are placed under it

@@ -17,8 +17,12 @@
 namespace ui {
 
 void ReadComponentPoolFactory(ComponentPoolFactory& pool, engine::FieldReader& reader) {
-    reader.Read("_template", pool._template);
+    reader.ReadResourcePath("_template", pool._template);
     reader.Read("_count", pool._count);
+    if (pool._count < 0 || pool._count > ComponentPoolFactory::kMostMadeAhead) {
+        reader.Fail("_count", "must be from 0 to " + std::to_string(ComponentPoolFactory::kMostMadeAhead) +
+                                  ", not " + std::to_string(pool._count));
+    }
     reader.Ref("_content", pool._content);
     reader.Ref("_poolStorage", pool._poolStorage);
 }

@@ -83,5 +83,21 @@ TEST_F(TheLoginStreak, TreatsAnUnreadableStoredDateAsAFirstStart) {
     EXPECT_EQ(model.LoadLoginDays(), 3);
 }
 
+// Dates the clock cannot hold (it overflows before 1677 and after 2262) read as unreadable too.
+TEST_F(TheLoginStreak, TreatsAStoredDateOutsideTheCalendarsYearsAsAFirstStart) {
+    for (const char* stored : {"1600-01-01T00:00:00", "2500-06-01T12:00:00", "9999-12-31T23:59:59"}) {
+        store.SetString("login_date", stored);
+        engine::LogSink::Instance().Clear();
+
+        Start();
+
+        EXPECT_EQ(StoredDate(), "2026-03-01T08:00:00") << stored;
+        const auto& lines = engine::LogSink::Instance().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& line) {
+            return line.level == engine::LogLevel::Warning && line.text.find(stored) != std::string::npos;
+        })) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace config

@@ -64,6 +64,41 @@ std::string EditLevelView(const fs::path& content, const std::function<void(engi
     return std::string(kHotelScene) + ": " + at.ComponentPath();
 }
 
+// The JSON pointer of the hotel scene's first pool, found by its type.
+std::string FirstPool(const engine::Json& json, const std::string& path = "") {
+    if (json.is_object() && json.value("type", "") == "ComponentPoolFactory") return path;
+    if (json.is_object() || json.is_array()) {
+        for (const auto& [key, value] : json.items()) {
+            std::string found = FirstPool(value, path + "/" + key);
+            if (!found.empty()) return found;
+        }
+    }
+    return {};
+}
+
+std::string EditFirstPool(const fs::path& content, const std::string& field, const engine::Json& value) {
+    const fs::path file = content / kHotelScene;
+    engine::Json scene = ReadJsonFile(file);
+    const std::string pool = FirstPool(scene);
+    if (pool.empty()) throw std::runtime_error("the shipped hotel scene has no pool");
+    scene[engine::Json::json_pointer(pool + "/" + field)] = value;
+    WriteText(file, scene.dump(2));
+    return std::string(kHotelScene) + ": " + pool + "/" + field;
+}
+
+// Adds a root object to the hotel scene, written as text (it may be nested too deep for the JSON
+// library's writer); returns its JSON pointer.
+std::string AddHotelRoot(const fs::path& content, const std::string& objectText) {
+    const fs::path file = content / kHotelScene;
+    engine::Json scene = ReadJsonFile(file);
+    const std::string at = "/objects/" + std::to_string(scene["objects"].size());
+    scene["objects"].push_back("@placeholder");
+    std::string text = scene.dump(2);
+    text.replace(text.find("\"@placeholder\""), std::string("\"@placeholder\"").size(), objectText);
+    WriteText(file, text);
+    return at;
+}
+
 struct Breakage {
     std::string name;
     // Breaks one thing in a copy of the content; returns the "file: path" that a report must name.
@@ -95,6 +130,34 @@ std::vector<Breakage> Breakages() {
              scene[engine::Json::json_pointer(at.ComponentsPath())].erase(at.component);
              WriteText(file, scene.dump(2));
              return std::string(kHotelScene) + ": /objects";
+         }},
+        {"ObjectsNestedTooDeep",
+         [](const fs::path& content) {
+             std::string tower;
+             for (int i = 0; i < 30000; ++i) tower += R"({"name": "Floor", "children": [)";
+             tower += R"({"name": "Roof"})";
+             for (int i = 0; i < 30000; ++i) tower += "]}";
+             std::string where = std::string(kHotelScene) + ": " + AddHotelRoot(content, tower);
+             for (int i = 1; i < 64; ++i) where += "/children/0";
+             return where + "/children: objects nest more than 64 deep";
+         }},
+        {"PoolCountOfAHundredMillion",
+         [](const fs::path& content) { return EditFirstPool(content, "_count", 100000000); }},
+        {"PoolTemplateLinkedOutsideTheResources",
+         [](const fs::path& content) {
+             WriteText(content / "Outside.json", R"({"type": "Template", "object": {"name": "Outside"}})");
+             fs::create_symlink("../../Outside.json", content / "resources" / "templates" / "Linked.json");
+             return EditFirstPool(content, "_template", "templates/Linked") +
+                    ": resource path \"templates/Linked\" leads outside the resources folder";
+         }},
+        {"TemplateWhosePoolCopiesItself",
+         [](const fs::path& content) {
+             WriteText(content / "resources" / "templates" / "Loop.json",
+                       R"({"type": "Template", "object": {"name": "Loop", "components": [
+                           {"type": "ComponentPoolFactory", "_template": "templates/Loop", "_count": 1}]}})");
+             AddHotelRoot(content, R"({"name": "Loops", "components": [
+                 {"type": "ComponentPoolFactory", "_template": "templates/Loop", "_count": 1}]})");
+             return std::string("resources/templates/Loop.json: /object");
          }},
         {"MalformedGameConfig",
          [](const fs::path& content) {
@@ -142,6 +205,69 @@ TEST_P(BrokenContent, IsListedOnceByValidateWithFileAndPath) {
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenContent, testing::ValuesIn(Breakages()),
                          [](const testing::TestParamInfo<Breakage>& info) { return info.param.name; });
+
+// Faults only `hotel validate` sees (the game would play on with them, or never opens the file).
+TEST(ValidateRefuses, NegativePricesAndDurationsAndRecordsThatLinkOutside) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& content)> apply;
+        std::string expected;  // a line of the report
+    };
+    const fs::path room = fs::path("resources") / "configs" / "hotel1" / "room2.json";
+    const auto editRoom = [room](const std::string& pointer, double value) {
+        return [room, pointer, value](const fs::path& content) {
+            engine::Json record = ReadJsonFile(content / room);
+            record[engine::Json::json_pointer(pointer)] = value;
+            WriteText(content / room, record.dump(2));
+        };
+    };
+    const Case cases[] = {
+        {"NegativePrice", editRoom("/PricePurchase", -5),
+         "resources/configs/hotel1/room2.json: /PricePurchase: a price or a duration cannot be negative, is "
+         "-5"},
+        {"NegativeDuration", editRoom("/Lvls/0/CleaningTime", -2.5),
+         "resources/configs/hotel1/room2.json: /Lvls/0/CleaningTime: a price or a duration cannot be "
+         "negative, "
+         "is -2.5"},
+        {"RecordLinkingOutside",
+         [](const fs::path& content) {
+             WriteText(content / "Outside.json", "{ not even JSON");
+             fs::create_symlink("../../../Outside.json",
+                                content / "resources" / "configs" / "hotel1" / "stray.json");
+         },
+         "resources/configs/hotel1/stray.json: /: resource path \"configs/hotel1/stray\" leads outside the "
+         "resources folder"},
+        {"RecordWithANumberForItsType",
+         [](const fs::path& content) {
+             WriteText(content / "resources" / "configs" / "hotel1" / "odd.json", R"({"type": 5})");
+         },
+         "resources/configs/hotel1/odd.json: /type: \"\" is not a record type"},
+        {"TemplatesCopyingEachOther",
+         [](const fs::path& content) {
+             WriteText(content / "resources" / "templates" / "Ping.json",
+                       R"({"type": "Template", "object": {"name": "Ping", "components": [
+                           {"type": "ComponentPoolFactory", "_template": "templates/Pong"}]}})");
+             WriteText(content / "resources" / "templates" / "Pong.json",
+                       R"({"type": "Template", "object": {"name": "Pong", "components": [
+                           {"type": "ComponentPoolFactory", "_template": "templates/Ping"}]}})");
+         },
+         "resources/templates/Pong.json: /object/components/0/_template: the template makes a copy of itself "
+         "as "
+         "it is built (templates/Ping -> templates/Pong -> templates/Ping)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempDir content("hotel-content");
+        fs::copy(HOTEL_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
+        test.apply(content.Path());
+        const ProcessResult run = RunProcess(HOTEL_BINARY, {"validate", content.Path()});
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        const std::string report = run.out + run.err;
+        EXPECT_EQ(Count(report, test.expected), 1u) << "expected once: " << test.expected << "\n" << report;
+        EXPECT_EQ(report.find("not valid JSON"), std::string::npos) << "a file outside was opened\n"
+                                                                    << report;
+    }
+}
 
 // The control for the cases above: the copy itself, unbroken, is valid.
 TEST(AnUnchangedCopyOfTheContent, Validates) {

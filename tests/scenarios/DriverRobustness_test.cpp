@@ -45,6 +45,16 @@ TEST(TheDriver, AnswersWrongCommandsWithAnErrorAndKeepsPlaying) {
         "clock set tomorrow",
         "clock set 2026-02-30T08:00:00",
         "reload now",
+        // Past the stated limits: an error line at once instead of a run that does not end.
+        "step 1000001",
+        "advance 100000",
+        "until cash>=1000000000 max 1000001",
+        "walk 1000000 0",
+        "walk 0 -1e6",
+        "walk 1e30 1e30",
+        "walk 0 0 max 1000001",
+        "clock set 2300-01-01T00:00:00",
+        "   ",
     };
     for (const char* command : kWrong) {
         SCOPED_TRACE(command);

@@ -34,13 +34,13 @@ TEST(PlayerWalk, TheDriverSteersThePlayerWithTheJoystickAndLetsGo) {
     EXPECT_EQ(state.at("joystick").at("touched"), false);
 
     // Somewhere it cannot get to in a few frames: the wait runs out and says so.
-    const engine::Json far = game.SendOk("walk 40 40 max 10");
+    const engine::Json far = game.SendOk("walk 8 -15 max 10");
     EXPECT_FALSE(far.at("arrived").get<bool>());
     EXPECT_TRUE(far.at("timeout").get<bool>());
     EXPECT_EQ(far.at("frames"), 10);
 
     for (const char* bad :
-         {"walk", "walk 1", "walk a b", "stick 1", "touch up", "touch sideways 1 2", "click"}) {
+         {"walk", "walk 1", "walk a b", "walk 40 40", "stick 1", "touch up", "touch sideways 1 2", "click"}) {
         EXPECT_FALSE(game.Send(bad).at("ok").get<bool>()) << bad;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "scenarios/Scenario.h"
 #include "support/DriverClient.h"
+#include "support/Process.h"
 #include "support/TempDir.h"
 
 namespace scenarios {
@@ -114,6 +115,44 @@ TEST(CashAbove2To31, SurvivesARestartOfTheGame) {
     ASSERT_TRUE(cash.is_number_integer()) << cash;
     EXPECT_EQ(cash.get<int64_t>(), 3'000'000'000);
     EXPECT_EQ(Prefs(game)["model"], ModelText(3'000'000'000, 1));
+}
+
+// The clock counts nanoseconds and overflows outside 1677-2262: such a date is refused with a reason,
+// not started with.
+TEST(TheNowOption, RefusesYearsOutsideTheCalendarsRange) {
+    TempDir data;
+    for (const char* now : {"2300-01-01T00:00:00", "1600-06-01T12:00:00", "2200-01-01T00:00:00"}) {
+        const testsupport::ProcessResult run = testsupport::RunProcess(
+            HOTEL_BINARY, {"--headless", "--frames", "1", "--data", data.Path(), "--now", now});
+        EXPECT_NE(run.exitCode, 0) << now;
+        EXPECT_NE(run.err.find("--now: the year must be from 1970 to 2199"), std::string::npos) << run.err;
+    }
+    const testsupport::ProcessResult run = testsupport::RunProcess(
+        HOTEL_BINARY, {"--headless", "--frames", "1", "--data", data.Path(), "--now", "2199-12-31T23:00:00"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// A reload takes the visit down before anything of it is destroyed: guests walking in the old hotel,
+// and a hotel still to be loaded by the reload before, must not be reached afterwards.
+TEST(AReload, WhileGuestsWalkAndRightAfterAnotherStartsAFreshVisit) {
+    TempDir data;
+    DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));
+    WaitUntilPlaying(game);
+    game.SendOk("advance 20");
+    ASSERT_GT(game.SendOk("state")["guestCount"], 0) << "the guests should be on their way by now";
+
+    for (int reloads = 0; reloads < 3; ++reloads) {
+        game.SendOk("reload");
+        game.SendOk("reload");
+        WaitUntilPlaying(game);
+        game.SendOk("advance 20");
+        const engine::Json state = game.SendOk("state");
+        EXPECT_EQ(state["playing"], true);
+        EXPECT_EQ(state["hotel"], 1);
+        EXPECT_GT(state["guestCount"], 0) << "the hotel played after the reloads has its guests";
+    }
+    game.SendOk("quit");
+    EXPECT_EQ(game.Close(), 0);
 }
 
 }  // namespace

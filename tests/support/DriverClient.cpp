@@ -69,9 +69,7 @@ engine::Json DriverClient::Send(const std::string& command) {
     if (command.find_first_of("\r\n") != std::string::npos) {
         throw std::invalid_argument("a driver command is one line: '" + command + "'");
     }
-    if (command.find_first_not_of(" \t") == std::string::npos) {
-        throw std::invalid_argument("a blank driver command gets no reply");
-    }
+    if (command.empty()) throw std::invalid_argument("an empty driver command gets no reply");
     WriteLine(command);
     const std::string line = ReadLine(command);
     engine::Json reply;

@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/scene/Scene.h"
 #include "support/TestPlatform.h"
 
@@ -178,6 +180,58 @@ TEST_F(ComponentPool, GivesNothingWhenTheTemplateFailsOrLacksTheComponent) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].text.find("templates/Nowhere"), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[1].text.find("has no engine::Animator"), std::string::npos) << lines[1].text;
+}
+
+}  // namespace
+
+namespace {
+
+// Pools as templates write them, read by the game's content types.
+TEST_F(ComponentPool, RefusesAtLoadCountsTooLargeAndTemplatesOutsideTheResources) {
+    struct Case {
+        const char* fields;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("_template": "templates/Bare", "_count": 100000000)",
+         "resources/templates/Pooled.json: /object/components/0/_count: must be from 0 to 1000, not "
+         "100000000"},
+        {R"("_template": "templates/Bare", "_count": -1)",
+         "resources/templates/Pooled.json: /object/components/0/_count: must be from 0 to 1000, not -1"},
+        {R"("_template": "../../../etc/passwd")",
+         "resources/templates/Pooled.json: /object/components/0/_template: resource path "
+         "\"../../../etc/passwd\" "
+         "must not contain \".\" or \"..\" parts"},
+        {R"("_template": "/etc/passwd")",
+         "resources/templates/Pooled.json: /object/components/0/_template: resource path \"/etc/passwd\" "
+         "must "
+         "be relative"},
+    };
+    for (const Case& test : cases) {
+        _platform.WriteResource("templates/Pooled",
+                                std::string(R"({"type": "Template", "object": {"name": "Pooled",
+                                    "components": [{"type": "ComponentPoolFactory", )") +
+                                    test.fields + "}]}}");
+        try {
+            _platform.Loader().Instantiate("templates/Pooled", _scene);
+            ADD_FAILURE() << test.fields << " was accepted";
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(error.what(), std::string(test.message));
+        }
+    }
+    EXPECT_TRUE(_scene.RootObjects().empty());
+}
+
+TEST_F(ComponentPool, OfItsOwnTemplateStopsTheLoadInsteadOfCopyingForEver) {
+    _platform.WriteResource("templates/Nest", R"({"type": "Template", "object": {"name": "Nest",
+        "components": [{"type": "ComponentPoolFactory", "_template": "templates/Nest", "_count": 1}]}})");
+    engine::LogSink::Instance().Clear();
+    EXPECT_THROW(_platform.Loader().Instantiate("templates/Nest", _scene), engine::TemplateCycleError);
+    EXPECT_TRUE(_scene.RootObjects().empty());
+
+    // A pool of the scene that copies it at its start stops the start with the same error.
+    ComponentPoolFactory& pool = Pool(1, true, "templates/Nest");
+    EXPECT_THROW(Create(pool.GetGameObject()), engine::TemplateCycleError);
 }
 
 }  // namespace

@@ -65,6 +65,15 @@ std::int64_t ParseCount(std::string_view word, std::string_view what) {
     return value;
 }
 
+std::int64_t ParseFrameCount(std::string_view word, std::string_view what) {
+    const std::int64_t frames = ParseCount(word, what);
+    if (frames > kMostFramesPerCommand) {
+        throw DriverError(std::string(what) + " is at most " + std::to_string(kMostFramesPerCommand) +
+                          " frames a command, not " + Quoted(word) + "; split the run into several");
+    }
+    return frames;
+}
+
 int ParseInt(std::string_view word, std::string_view what) {
     int value = 0;
     if (!ParseWhole(word, value)) {

@@ -38,9 +38,16 @@ private:
     std::vector<size_t> _starts;  // offset of each word in _text
 };
 
+// The most frames one command may run (`step`, `advance`, `until … max`, `walk … max`): about 4.6
+// hours of game time at 60 frames per second, a few minutes of a headless run. A longer run is split
+// into several commands, each answered in a time a script can wait for.
+inline constexpr std::int64_t kMostFramesPerCommand = 1'000'000;
+
 // Whole-word number parsers; they throw DriverError naming `what` when the word does not fit.
 std::int64_t ParseCount(std::string_view word, std::string_view what);  // an integer >= 0
-int ParseInt(std::string_view word, std::string_view what);             // any int
-double ParseNumber(std::string_view word, std::string_view what);       // any finite number
+// A frame count from 0 to kMostFramesPerCommand.
+std::int64_t ParseFrameCount(std::string_view word, std::string_view what);
+int ParseInt(std::string_view word, std::string_view what);        // any int
+double ParseNumber(std::string_view word, std::string_view what);  // any finite number
 
 }  // namespace app

@@ -17,7 +17,6 @@ namespace app {
 namespace {
 
 constexpr std::int64_t kDefaultUntilFrames = 3600;  // one minute of game time at 60 frames per second
-constexpr double kMostFrames = 1e15;                // beyond this a frame count is no longer exact
 
 // A failing frame becomes an error reply that says how far the run got.
 void StepFrame(DriverHost& host, std::int64_t done) {
@@ -38,7 +37,7 @@ engine::Json FramesRun(DriverHost& host, std::int64_t count) {
 
 engine::Json Step(DriverHost& host, const DriverArgs& args) {
     args.RequireCount(1, 1, "step FRAMES");
-    return FramesRun(host, ParseCount(args[0], "the frame count"));
+    return FramesRun(host, ParseFrameCount(args[0], "the frame count"));
 }
 
 engine::Json Advance(DriverHost& host, const DriverArgs& args) {
@@ -50,7 +49,12 @@ engine::Json Advance(DriverHost& host, const DriverArgs& args) {
         throw DriverError("the game's frame step is not positive");
     // The tolerance keeps a whole number of frames from rounding up to one more (1 s at 1/60 s: 60, not 61).
     const double frames = std::ceil(seconds / frameStep - 1e-9);
-    if (frames > kMostFrames) throw DriverError("the time is too long: " + args[0] + " seconds");
+    if (frames > static_cast<double>(kMostFramesPerCommand)) {
+        throw DriverError("the time is too long: " + args[0] + " seconds; a command runs at most " +
+                          std::to_string(kMostFramesPerCommand) + " frames (" +
+                          std::to_string(static_cast<std::int64_t>(kMostFramesPerCommand * frameStep)) +
+                          " seconds)");
+    }
     return FramesRun(host, static_cast<std::int64_t>(frames));
 }
 
@@ -60,7 +64,7 @@ engine::Json Until(DriverHost& host, const DriverArgs& args) {
     size_t conditionEnd = count;
     // A quote in the last word means `max` is inside a quoted value: `until mode == 'a max 5'`.
     if (count >= 2 && args[count - 2] == "max" && args[count - 1].find_first_of("\"'") == std::string::npos) {
-        most = ParseCount(args[count - 1], "max");
+        most = ParseFrameCount(args[count - 1], "max");
         conditionEnd = count - 2;
     }
     if (conditionEnd == 0) throw DriverError("usage: until CONDITION [max FRAMES]");
@@ -151,6 +155,8 @@ engine::Json Clock(DriverHost& host, const DriverArgs& args) {
     // Reading the time back catches what the parser would carry over (31 February, hour -1).
     const auto parsed = engine::ParseLocalIso(text);
     if (!parsed || engine::FormatLocalIso(*parsed) != local) {
+        const std::string problem = engine::LocalIsoProblem(text);
+        if (problem.starts_with("the year")) throw DriverError(problem);
         throw DriverError("expected a local date-time like 2026-03-01T08:00:00, not '" + text + "'");
     }
     host.SetCalendarNow(local);

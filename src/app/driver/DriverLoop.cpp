@@ -11,7 +11,8 @@ namespace app {
 int RunDriverLoop(DriverSession& session, std::istream& in, std::ostream& out) {
     std::string line;
     while (!session.QuitRequested() && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r\n\v\f") == std::string::npos) continue;
+        // An empty line (CRLF's included) asks nothing; one of spaces is a command and is answered.
+        if (line.empty() || line == "\r") continue;
         out << session.Execute(line) << '\n' << std::flush;
         if (!out) return 1;
     }

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -19,6 +23,7 @@
 #include "core/Context.h"
 #include "engine/Engine.h"
 #include "engine/ads/TestAdNetwork.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -50,6 +55,52 @@ constexpr int kFinger = 0;
 constexpr float kCornerReached = 0.05f;
 constexpr std::int64_t kDefaultWalkFrames = 1200;  // 20 s of game time at 60 frames per second
 constexpr float kArrivalDistance = 0.3f;           // metres, across the floor
+
+// Metres a walk's target may lie beyond the outline of the hotel's floors (the walk stops at the
+// edge); further out it is an error, not a search across kilometres of nothing.
+constexpr float kOffFloorMargin = 2.0f;
+
+struct FloorBounds {
+    glm::vec2 min{0.0f};  // x, z
+    glm::vec2 max{0.0f};
+};
+
+// The outline, across the floor, of every walkable box of the loaded scenes, walkable now or not
+// yet (the floor of an area not bought is hidden, and a walk towards it ends at its wall); none
+// without one.
+std::optional<FloorBounds> FloorOutline(engine::Engine& engine) {
+    std::optional<FloorBounds> bounds;
+    for (engine::Scene* scene : engine.Scenes()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            for (const engine::NavMeshSource* source :
+                 root->GetComponentsInChildren<engine::NavMeshSource>(true)) {
+                if (source->Kind != engine::NavMeshSourceKind::Walkable) continue;
+                const glm::mat4& world = source->GetTransform().LocalToWorldMatrix();
+                const glm::vec3 half = source->Size * 0.5f;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 local = source->Offset + glm::vec3(corner & 1 ? half.x : -half.x,
+                                                                       corner & 2 ? half.y : -half.y,
+                                                                       corner & 4 ? half.z : -half.z);
+                    const glm::vec3 point(world * glm::vec4(local, 1.0f));
+                    const glm::vec2 across(point.x, point.z);
+                    if (!bounds) bounds = FloorBounds{across, across};
+                    bounds->min = glm::min(bounds->min, across);
+                    bounds->max = glm::max(bounds->max, across);
+                }
+            }
+        }
+    }
+    return bounds;
+}
+
+// To a tenth of a metre, without a trailing ".0".
+std::string Metres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.1f", static_cast<double>(value));
+    std::string metres(text);
+    if (metres.ends_with(".0")) metres.resize(metres.size() - 2);
+    return metres == "-0" ? "0" : metres;
+}
 
 template <class T>
 std::shared_ptr<T> FromContext(const GameRuntime& runtime) {
@@ -154,13 +205,22 @@ public:
         const std::string usage = "walk X Z [max FRAMES]";
         std::int64_t most = kDefaultWalkFrames;
         if (args.Count() == 4 && args[2] == "max") {
-            most = ParseCount(args[3], "max");
+            most = ParseFrameCount(args[3], "max");
         } else {
             args.RequireCount(2, 2, usage);
         }
         const glm::vec2 target(static_cast<float>(ParseNumber(args[0], "X")),
                                static_cast<float>(ParseNumber(args[1], "Z")));
         if (FindPlayer(_runtime) == nullptr) throw DriverError("no player: no hotel is being played yet");
+        if (const auto floor = FloorOutline(_runtime.Engine())) {
+            const glm::vec2 beyond = glm::max(floor->min - target, target - floor->max);
+            if (beyond.x > kOffFloorMargin || beyond.y > kOffFloorMargin) {
+                throw DriverError("the target " + args[0] + " " + args[1] +
+                                  " is off the hotel's floor, which spans x from " + Metres(floor->min.x) +
+                                  " to " + Metres(floor->max.x) + " and z from " + Metres(floor->min.y) +
+                                  " to " + Metres(floor->max.y));
+            }
+        }
         Joystick();
 
         engine::Json reply = engine::Json::object();

@@ -26,4 +26,12 @@ private:
     std::string _problem;
 };
 
+// A template that, while it is built, makes a copy of itself (a pool of its own template, directly
+// or through others). Unlike other content errors met while a pool copies its template, it is never
+// only logged: every copy would start the same chain again.
+class TemplateCycleError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
         const std::string name = ReadName(json, path);
         GameObject& object = parent ? parent->CreateChild(name) : scene.CreateObject(name);
         _roots.push_back(&object);
-        Fill(object, json, path);
+        Fill(object, json, path, 1);
         return object;
     }
 
@@ -72,7 +73,8 @@ private:
         return name->get<std::string>();
     }
 
-    void Fill(GameObject& object, const Json& json, const std::string& path) {
+    // depth: 1 for a file's top objects.
+    void Fill(GameObject& object, const Json& json, const std::string& path, int depth) {
         static const std::set<std::string> known{"name", "active", "transform", "components", "children"};
         for (const auto& [key, value] : json.items()) {
             if (!known.contains(key))
@@ -97,10 +99,14 @@ private:
             if (!children->is_array()) {
                 Fail(path + "/children", "expected an array, found " + DescribeJson(*children));
             }
+            if (!children->empty() && depth == ContentLoader::kMostNestingDepth) {
+                Fail(path + "/children",
+                     "objects nest more than " + std::to_string(ContentLoader::kMostNestingDepth) + " deep");
+            }
             for (size_t i = 0; i < children->size(); ++i) {
                 const std::string childPath = path + "/children/" + std::to_string(i);
                 GameObject& child = object.CreateChild(ReadName((*children)[i], childPath));
-                Fill(child, (*children)[i], childPath);
+                Fill(child, (*children)[i], childPath, depth + 1);
             }
         }
     }
@@ -189,7 +195,12 @@ Scene& ContentLoader::LoadScene(const std::string& file, int buildIndex, bool aw
         throw;
     }
     if (awake) {
-        for (GameObject* root : builder.Roots()) _engine.ResumeLifecycle(*root);
+        try {
+            for (GameObject* root : builder.Roots()) _engine.ResumeLifecycle(*root);
+        } catch (const ContentError&) {
+            _engine.UnloadSceneNow(scene);
+            throw;
+        }
     }
     return scene;
 }
@@ -203,9 +214,25 @@ GameObject& ContentLoader::Instantiate(std::string_view resourcePath, Scene& sce
 }
 
 GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene& scene, GameObject* parent) {
+    // A pool in the template copies its own template as it awakes: the same file again means the
+    // chain would never end.
+    if (std::find(_building.begin(), _building.end(), resourcePath) != _building.end()) {
+        std::string chain;
+        for (const std::string& building : _building) chain += building + " -> ";
+        throw TemplateCycleError(
+            _assets.DisplayNameOf(_building.back()), "/object",
+            "the template makes a copy of itself as it is built (" + chain + std::string(resourcePath) + ")");
+    }
+    _building.emplace_back(resourcePath);
+    struct Done {
+        std::vector<std::string>& building;
+        ~Done() { building.pop_back(); }
+    } done{_building};
+
     std::string display;
     const Json json = _assets.ReadResource(resourcePath, &display);
-    if (!json.is_object() || json.value("type", std::string()) != "Template") {
+    const auto type = json.is_object() ? json.find("type") : json.end();
+    if (type == json.end() || *type != "Template") {
         throw ContentError(display, "/type", "must be \"Template\"");
     }
     for (const auto& [key, value] : json.items()) {
@@ -226,7 +253,12 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         if (!builder.Roots().empty()) _engine.DestroyImmediate(*builder.Roots().front());
         throw;
     }
-    _engine.ResumeLifecycle(*root);
+    try {
+        _engine.ResumeLifecycle(*root);
+    } catch (const ContentError&) {
+        _engine.DestroyImmediate(*root);
+        throw;
+    }
     return *root;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -23,6 +24,9 @@ class Scene;
 // A broken file throws ContentError and leaves nothing of itself behind.
 class ContentLoader {
 public:
+    // Objects nest at most this deep in one file; a deeper tree is a content error.
+    static constexpr int kMostNestingDepth = 64;
+
     ContentLoader(Engine& engine, const ComponentRegistry& components, AssetStore& assets);
 
     // file is relative to the content folder (as in the build list).
@@ -41,6 +45,7 @@ private:
     Engine& _engine;
     const ComponentRegistry& _components;
     AssetStore& _assets;
+    std::vector<std::string> _building;  // templates being instantiated now, outermost first
 };
 
 }  // namespace engine

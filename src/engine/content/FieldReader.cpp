@@ -1,5 +1,9 @@
 #include "engine/content/FieldReader.h"
 
+#include <stdexcept>
+
+#include "engine/content/ResourcePath.h"
+
 namespace engine {
 
 std::string EscapeJsonPointerToken(std::string_view key) {
@@ -46,6 +50,20 @@ GameObject& FieldReader::ResolveObject(const Json& json, const std::string& path
     if (object == nullptr)
         throw ContentError(_file, path, "refers to \"" + target + "\", which is not in this file");
     return *object;
+}
+
+void FieldReader::ReadResourcePath(std::string_view name, std::string& value) {
+    std::string path = value;
+    Read(name, path);
+    if (!Has(name)) return;
+    if (_assets != nullptr) {
+        try {
+            ResolveResourcePath(_assets->ContentRoot(), path);
+        } catch (const std::invalid_argument& error) {
+            Fail(name, error.what());
+        }
+    }
+    value = std::move(path);
 }
 
 void FieldReader::CheckAllRead() const {

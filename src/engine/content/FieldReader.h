@@ -60,6 +60,10 @@ public:
             throw ContentError(_file, PathOf(name) + problem->at, problem->text);
     }
 
+    // A resource path ("templates/CashPack") as text: absolute paths, "." or ".." parts and links
+    // leading out of the content's resources folder are errors, as they are when the file is opened.
+    void ReadResourcePath(std::string_view name, std::string& value);
+
     // A nested record read by `read`.
     template <class T, class ReadFn>
     requires std::invocable<ReadFn&, FieldReader&, T&>

@@ -22,7 +22,9 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::filesystem::path
     text << input.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A syntax error, and also a number too large for a double (1e400), which the library
+        // reports as out of range rather than as a parse error.
         throw ContentError(name, "", std::string("is not valid JSON: ") + error.what());
     }
 }

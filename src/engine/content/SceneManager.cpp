@@ -1,5 +1,7 @@
 #include "engine/content/SceneManager.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -37,6 +39,16 @@ std::vector<std::string> SceneManager::ReadBuildList(const std::filesystem::path
         if (!confined) {
             throw ContentError("build.json", "/scenes/" + std::to_string(i),
                                "must be a path inside the content folder");
+        }
+        // A link inside the folder could still lead out of it.
+        std::error_code error;
+        const auto realRoot = std::filesystem::weakly_canonical(contentRoot, error);
+        const auto realScene = std::filesystem::weakly_canonical(contentRoot / path, error);
+        if (!error &&
+            std::mismatch(realRoot.begin(), realRoot.end(), realScene.begin(), realScene.end()).first !=
+                realRoot.end()) {
+            throw ContentError("build.json", "/scenes/" + std::to_string(i),
+                               "leads outside the content folder (through a link)");
         }
         list.push_back(entry.get<std::string>());
     }

@@ -37,6 +37,8 @@ public:
     // Unloads every scene, then loads this one.
     void LoadSceneSingle(int buildIndex);
     void UnloadSceneAsync(int buildIndex);
+    // Forgets the loads and unloads asked for and not yet done.
+    void CancelRequests() { _requests.clear(); }
 
     Event<Scene&> SCENE_LOADED;
     // Raised before a single load takes every scene down, while they all still stand.

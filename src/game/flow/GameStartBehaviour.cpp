@@ -8,6 +8,7 @@
 #include "engine/Platform.h"
 #include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/GameView.h"
 #include "game/ResourcesManager.h"
 #include "game/flow/GameInitializeState.h"
@@ -38,6 +39,15 @@ void GameStartBehaviour::OnReleaseResources() {
 
 void GameStartBehaviour::Reload() {
     Shutdown();
+    // The visit goes with the game flow that played it: its hotel is taken down now, and what the
+    // old flow asked of the scenes (a hotel still to load, an unload) is dropped. Left to the next
+    // frame, the new flow could enter a hotel that a request of the old one then unloads under it.
+    engine::Engine& engine = GetEngine();
+    engine::SceneManager& scenes = engine.GetPlatform().scenes;
+    scenes.CancelRequests();
+    for (int index = 1; index < scenes.SceneCount(); ++index) {
+        if (engine::Scene* scene = scenes.GetLoadedScene(index)) engine.UnloadSceneNow(*scene);
+    }
     StartUp();
 }
 

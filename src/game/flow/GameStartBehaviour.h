@@ -21,7 +21,8 @@ public:
     const std::shared_ptr<core::Context>& Context() const { return _context; }
     const std::shared_ptr<core::Timer>& Timer() const { return _timer; }
 
-    // Takes the game down (the game flow, then the root context) and starts it again.
+    // Takes the game down (the game flow, then the root context, then the hotel scenes and the
+    // scene requests still pending) and starts it again. Called between frames.
     void Reload();
     // Takes the game down; run before the scenes go, so leaving play still finds them.
     void Shutdown();

@@ -19,17 +19,20 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST(TheDriverLoop, AnswersEachCommandWithOneLineAndSkipsBlankLines) {
+TEST(TheDriverLoop, AnswersEachCommandWithOneLineAndSkipsOnlyEmptyLines) {
     FakeDriverHost host;
-    std::istringstream in("step 2\n\n   \r\nstate\r\nbogus\nstep 1");
+    std::istringstream in("step 2\n\n\r\n   \r\n\t\nstate\r\nbogus\nstep 1");
     std::ostringstream out;
     EXPECT_EQ(RunDriverLoop(host, in, out), 0);
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 4u) << out.str();
+    ASSERT_EQ(lines.size(), 6u) << out.str();
     EXPECT_EQ(lines[0], R"({"ok":true,"frames":2,"frame":2})");
-    EXPECT_EQ(engine::ParseJson(lines[1])["cash"], 20);
-    EXPECT_EQ(engine::ParseJson(lines[2])["ok"], false);
-    EXPECT_EQ(lines[3], R"({"ok":true,"frames":1,"frame":3})");  // the last line needs no newline
+    // A line of spaces is a command too: it is answered, so a script waiting for a reply never hangs.
+    EXPECT_EQ(lines[1], R"({"ok":false,"error":"empty command"})");
+    EXPECT_EQ(lines[2], R"({"ok":false,"error":"empty command"})");
+    EXPECT_EQ(engine::ParseJson(lines[3])["cash"], 20);
+    EXPECT_EQ(engine::ParseJson(lines[4])["ok"], false);
+    EXPECT_EQ(lines[5], R"({"ok":true,"frames":1,"frame":3})");  // the last line needs no newline
     EXPECT_EQ(out.str().back(), '\n');
 }
 

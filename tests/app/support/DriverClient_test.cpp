@@ -50,7 +50,7 @@ TEST(DriverClientTalksToAProgram, SendOkThrowsOnAnErrorReply) {
 TEST(DriverClientTalksToAProgram, RefusesLinesThatWouldGetNoOrTwoReplies) {
     DriverClient game("/bin/sh", {"-c", kEchoGame});
     EXPECT_THROW(game.Send("step 1\nstep 2"), std::invalid_argument);
-    EXPECT_THROW(game.Send("  "), std::invalid_argument);
+    EXPECT_THROW(game.Send(""), std::invalid_argument);
     EXPECT_EQ(game.Close(), 0);
 }
 

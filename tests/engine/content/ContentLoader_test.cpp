@@ -142,6 +142,8 @@ TEST_F(ContentLoading, ABrokenFileNamesTheFileThePathAndTheProblem) {
          "../../etc/passwd: /: "
          "resource path \"../../etc/passwd\" must not contain \".\" or \"..\" parts"},
         {R"({"objects": [)", "scenes/Broken.json: /: is not valid JSON"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Room", "_speed": 6.6E6666666666666660}]}]})",
+         "scenes/Broken.json: /: is not valid JSON: [json.exception.out_of_range.406] number overflow"},
     };
     for (const Case& test : cases) {
         const std::string message = LoadError(test.scene);
@@ -173,6 +175,85 @@ TEST_F(ContentLoading, TemplatesInstantiateUnderAParentAndABrokenOneLeavesNothin
     EXPECT_THROW(_loader.Instantiate("templates/Bad", parent), engine::ContentError);
     EXPECT_EQ(parent.ChildCount(), 1u);
     EXPECT_THROW(_loader.Instantiate("/etc/passwd", parent), engine::ContentError);
+    for (const char* text : {R"({"type": 5, "object": {"name": "N"}})", "[]", R"("Template")"}) {
+        Write("resources/templates/Odd.json", text);
+        EXPECT_THROW(_loader.Instantiate("templates/Odd", parent), engine::ContentError) << text;
+    }
+}
+
+// Objects nested `depth` deep, the innermost named Leaf.
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(ContentLoading, ObjectsNestedTooDeepAreAContentErrorNotAStackOverflow) {
+    const int most = engine::ContentLoader::kMostNestingDepth;
+    EXPECT_EQ(LoadError(R"({"objects": [)" + Nested(most) + "]}"), "loaded");
+    _engine.UnloadSceneNow(*_engine.Scenes().front());
+    std::string tooDeep = "/objects/0";
+    for (int i = 1; i < most; ++i) tooDeep += "/children/0";
+    EXPECT_EQ(LoadError(R"({"objects": [)" + Nested(most + 1) + "]}"),
+              "scenes/Broken.json: " + tooDeep + "/children: objects nest more than 64 deep");
+    EXPECT_NE(LoadError(R"({"objects": [)" + Nested(30000) + "]}").find("objects nest more than 64 deep"),
+              std::string::npos);
+
+    Write("resources/templates/Deep.json", R"({"type": "Template", "object": )" + Nested(30000) + "}");
+    engine::Scene& scene = _engine.CreateScene("Boot");
+    EXPECT_THROW(_loader.Instantiate("templates/Deep", scene), engine::ContentError);
+    EXPECT_TRUE(scene.RootObjects().empty());
+}
+
+// Copies its template as it awakes, as a pool does.
+class Copier : public engine::Component {
+public:
+    static inline engine::ContentLoader* loader = nullptr;
+    std::string copied;
+
+protected:
+    void Awake() override { loader->Instantiate(copied, GetGameObject()); }
+};
+
+TEST_F(ContentLoading, ATemplateThatCopiesItselfAsItIsBuiltIsAContentErrorNotARecursion) {
+    _registry.Register<Copier>("Copier", [](Copier& copier, engine::FieldReader& reader) {
+        reader.Read("_template", copier.copied);
+    });
+    Copier::loader = &_loader;
+    Write("resources/templates/Loop.json",
+          R"({"type": "Template", "object": {"name": "Loop",
+              "components": [{"type": "Copier", "_template": "templates/Loop"}]}})");
+    Write("resources/templates/Ping.json",
+          R"({"type": "Template", "object": {"name": "Ping",
+              "components": [{"type": "Copier", "_template": "templates/Pong"}]}})");
+    Write("resources/templates/Pong.json",
+          R"({"type": "Template", "object": {"name": "Pong",
+              "components": [{"type": "Copier", "_template": "templates/Ping"}]}})");
+    engine::Scene& scene = _engine.CreateScene("Boot");
+    struct Case {
+        const char* resource;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"templates/Loop",
+         "resources/templates/Loop.json: /object: the template makes a copy of itself as it is built "
+         "(templates/Loop -> templates/Loop)"},
+        {"templates/Ping",
+         "resources/templates/Pong.json: /object: the template makes a copy of itself as it is built "
+         "(templates/Ping -> templates/Pong -> templates/Ping)"},
+    };
+    for (const Case& test : cases) {
+        try {
+            _loader.Instantiate(test.resource, scene);
+            ADD_FAILURE() << test.resource << " was built";
+        } catch (const engine::TemplateCycleError& error) {
+            EXPECT_EQ(error.what(), std::string(test.message));
+        }
+        EXPECT_TRUE(scene.RootObjects().empty()) << "a template that cannot be built leaves nothing";
+    }
+    Copier::loader = nullptr;
 }
 
 TEST_F(ContentLoading, SceneRequestsCompleteAtTheNextFrameStartAndRaiseTheLoadedNotification) {
