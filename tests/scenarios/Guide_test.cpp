@@ -73,10 +73,12 @@ TEST_F(TheGuide, LeadsANewPlayerToLevelTwoAndIsGoneForGoodOnceThere) {
     state = State();
     ASSERT_GE(state.at("level").get<int>(), 2) << "steps: " << engine::Json(steps).dump();
     ASSERT_GE(steps.size(), 4u);
-    const auto desk = std::find(steps.begin(), steps.end(), "Desk");
-    ASSERT_NE(desk, steps.end());
-    ASSERT_NE(desk + 1, steps.end());
-    EXPECT_EQ(*(desk + 1), "Pile") << "the first check-in leaves its fee on the desk's pile";
+    // A check-in leaves its fee on the desk's pile, and the guide sends the player to it (unless the
+    // fee made something affordable first).
+    bool pileAfterDesk = false;
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+        pileAfterDesk |= steps[i] == "Desk" && steps[i + 1] == "Pile";
+    EXPECT_TRUE(pileAfterDesk) << engine::Json(steps).dump();
     for (const char* kind : {"Desk", "Pile", "Clean", "Buy"})
         EXPECT_NE(std::find(steps.begin(), steps.end(), kind), steps.end()) << kind;
     EXPECT_GE(targets.size(), 5u)
