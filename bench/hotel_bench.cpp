@@ -42,9 +42,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In memory where the machine has it: a purchase saves at every payment step, and a busy disk's
+// commits would be measured as the simulation's.
 fs::path MakeDataDirectory() {
-    char pattern[] = "/tmp/hotel-bench-XXXXXX";
-    return mkdtemp(pattern);
+    char shared[] = "/dev/shm/hotel-bench-XXXXXX";
+    char temporary[] = "/tmp/hotel-bench-XXXXXX";
+    const bool inMemory = fs::is_directory("/dev/shm");
+    if (char* made = mkdtemp(inMemory ? shared : temporary)) return made;
+    throw std::runtime_error("no temporary folder for the benchmark's save");
 }
 
 // The content folder with the first hotel `factor` times its size, written once per run.

@@ -401,17 +401,22 @@ Navigation::Prepared Navigation::Prepare(const std::vector<SourceState>& states,
     return prepared;
 }
 
-// Voxelises the part of the sources around one tile and turns it into Detour's tile data, which the
-// caller owns (dtFree); nullptr when nothing there is walkable or the build failed.
 unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSettings& settings, float originX,
                                      float originZ, int tileX, int tileZ, int& dataSize) {
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> voxels(
+        VoxeliseTile(prepared, settings, originX, originZ, tileX, tileZ));
+    if (voxels == nullptr || !PartitionTile(*voxels, settings, originX, originZ)) return nullptr;
+    return OutlineTile(*voxels, settings, tileX, tileZ, dataSize);
+}
+
+// The first of a tile's three build steps: the part of the sources around the tile voxelised and filtered,
+// as the caller's (rcFreeCompactHeightfield); nullptr when nothing there is walkable or it failed.
+rcCompactHeightfield* Navigation::VoxeliseTile(const Prepared& prepared, const NavMeshSettings& settings,
+                                               float originX, float originZ, int tileX, int tileZ) {
     const float cs = settings.cellSize;
     const float ch = settings.cellHeight;
     const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
     const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
-    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
-    // rest on average, and rounding up would close doorways little wider than two figures' radii.
-    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
     const TileGrid grid = GridOf(settings, originX, originZ);
     const float tileWidth = grid.TileWidth();
     const float reach = static_cast<float>(grid.border) * cs;
@@ -484,14 +489,36 @@ unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSett
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact))
         return nullptr;
-    solid.reset();
-    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return nullptr;
-    if (!rcBuildDistanceField(&context, *compact)) return nullptr;
+    return compact.release();
+}
+
+// The second: the tile's voxels kept off the walls by the figures' radius and cut into regions;
+// false when that failed.
+bool Navigation::PartitionTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings, float originX,
+                               float originZ) {
+    const float cs = settings.cellSize;
+    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
+    // rest on average, and rounding up would close doorways little wider than two figures' radii.
+    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
+    const TileGrid grid = GridOf(settings, originX, originZ);
+    LoggingContext context;
+    rcCompactHeightfield* compact = &voxels;
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return false;
+    if (!rcBuildDistanceField(&context, *compact)) return false;
     // Small floor pieces stay: a one-metre landing is still somewhere to stand.
     const int minRegionArea = static_cast<int>(std::ceil(0.25f / (cs * cs)));
     const int mergeRegionArea = static_cast<int>(std::ceil(9.0f / (cs * cs)));
-    if (!rcBuildRegions(&context, *compact, grid.border, minRegionArea, mergeRegionArea)) return nullptr;
+    return rcBuildRegions(&context, *compact, grid.border, minRegionArea, mergeRegionArea);
+}
 
+// The third: the tile's regions outlined and turned into Detour's tile data, which the caller owns
+// (dtFree); nullptr when nothing there is walkable or the build failed.
+unsigned char* Navigation::OutlineTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings,
+                                       int tileX, int tileZ, int& dataSize) {
+    const float cs = settings.cellSize;
+    const float ch = settings.cellHeight;
+    LoggingContext context;
+    rcCompactHeightfield* compact = &voxels;
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     const int maxEdgeLength = static_cast<int>(12.0f / cs);
     // Outlines stay within 0.6 cells of the voxels: looser, and a wall's end gets cut at a slant.
@@ -539,8 +566,11 @@ unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSett
 // The tiles of a change still being built, one or a few a frame; they go into the mesh together.
 struct Navigation::Pending {
     struct TileData {
+        std::unique_ptr<rcCompactHeightfield, CompactDeleter> voxels;  // on the way
+        bool partitioned = false;                                      // the voxels are cut into regions
         std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, &dtFree};  // null: nothing walkable
         int size = 0;
+        bool done = false;
     };
     std::vector<SourceState> states;  // captured when the change was seen; `prepared` points into it
     std::vector<const NavMeshSource*> sources;
@@ -636,7 +666,7 @@ bool Navigation::SourcesChanged() const {
 }
 
 void Navigation::OnFrameStarted() {
-    _tilesLeftThisFrame = kTilesPerFrame;
+    _tileStepsLeftThisFrame = kTileStepsPerFrame;
     _replansLeftThisFrame = kReplansPerFrame;
     if (SourcesChanged()) {
         Update();
@@ -746,18 +776,41 @@ void Navigation::Update() {
 void Navigation::BuildPendingTiles(bool all) {
     const auto started = std::chrono::steady_clock::now();
     Pending& pending = *_pending;
+    const auto stepsLeft = [&] { return all || _tileStepsLeftThisFrame > 0; };
+    bool finished = true;
     for (const auto& at : pending.tiles) {
-        if (!all && _tilesLeftThisFrame <= 0) break;
-        if (pending.built.contains(at)) continue;
-        Pending::TileData tile;
-        tile.data.reset(BuildTile(pending.prepared, _settings, _mesh->originX, _mesh->originZ, at.first,
-                                  at.second, tile.size));
-        pending.built.emplace(at, std::move(tile));
-        --_tilesLeftThisFrame;
+        Pending::TileData& tile = pending.built[at];
+        if (tile.done) continue;
+        if (!stepsLeft()) {
+            finished = false;
+            break;
+        }
+        while (!tile.done && stepsLeft()) {
+            --_tileStepsLeftThisFrame;
+            if (tile.voxels == nullptr) {
+                tile.voxels.reset(VoxeliseTile(pending.prepared, _settings, _mesh->originX, _mesh->originZ,
+                                               at.first, at.second));
+                tile.done = tile.voxels == nullptr;  // nothing walkable there
+            } else if (!tile.partitioned) {
+                tile.partitioned = true;
+                if (!PartitionTile(*tile.voxels, _settings, _mesh->originX, _mesh->originZ)) {
+                    tile.voxels.reset();
+                    tile.done = true;
+                }
+            } else {
+                tile.data.reset(OutlineTile(*tile.voxels, _settings, at.first, at.second, tile.size));
+                tile.voxels.reset();
+                tile.done = true;
+            }
+        }
+        if (!tile.done) {
+            finished = false;
+            break;
+        }
     }
     pending.milliseconds +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (pending.built.size() < pending.tiles.size()) return;
+    if (!finished) return;
 
     // Every tile is there: the change goes into the mesh at once.
     const auto placing = std::chrono::steady_clock::now();
@@ -848,6 +901,7 @@ void Navigation::Build(std::vector<SourceState> states) {
              ++x) {
             Pending::TileData tile;
             tile.data.reset(BuildTile(prepared, _settings, _mesh->originX, _mesh->originZ, x, z, tile.size));
+            tile.done = true;
             whole.built.emplace(std::make_pair(x, z), std::move(tile));
         }
     }

@@ -9,6 +9,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+struct rcCompactHeightfield;
+
 namespace engine {
 
 class Engine;
@@ -28,12 +30,12 @@ struct NavMeshSettings {
 //
 // Built from the registered NavMeshSource boxes in square tiles on a fixed grid. From the start of
 // the next frame after a source was added, removed, moved or changed, only the tiles it touched
-// (where it was and where it is) are built again, kTilesPerFrame a frame, and they go into the mesh
-// together once all are built: opening an area costs a tile a frame for a few frames, not its
-// tiles in one. Until then the mesh stays as it was. A change of more tiles than a hotel's part
-// (a scene arriving) is built at once; Rebuild() builds every tile at once.
-// Every query answers in world space; heights of returned points are those of the floor faces
-// themselves, not of the voxelised approximation, so a point set on a floor comes back unchanged.
+// (where it was and where it is) are built again, a third of a tile a frame (kTileStepsPerFrame), and
+// they go into the mesh together once all are built: opening an area costs a third of a tile a frame
+// for a few frames, not its tiles in one. Until then the mesh stays as it was. A change of more tiles than a
+// hotel's part (a scene arriving) is built at once; Rebuild() builds every tile at once. Every query answers
+// in world space; heights of returned points are those of the floor faces themselves, not of the voxelised
+// approximation, so a point set on a floor comes back unchanged.
 class Navigation {
 public:
     explicit Navigation(Engine& engine);
@@ -50,7 +52,8 @@ public:
     void Unregister(NavMeshSource& source);
     const std::vector<NavMeshSource*>& Sources() const { return _sources; }
 
-    static constexpr int kTilesPerFrame = 1;
+    // A tile is built in three steps (voxels, regions, polygons), this many steps a frame.
+    static constexpr int kTileStepsPerFrame = 1;
     // Paths re-planned a frame because the mesh changed under them; see TakeReplan.
     static constexpr int kReplansPerFrame = 2;
 
@@ -120,6 +123,13 @@ private:
     // The sources in world space, reusing what the last preparation made of sources that stayed.
     Prepared Prepare(const std::vector<SourceState>& states,
                      const std::vector<const NavMeshSource*>& sources);
+    static rcCompactHeightfield* VoxeliseTile(const Prepared& prepared, const NavMeshSettings& settings,
+                                              float originX, float originZ, int tileX, int tileZ);
+    static bool PartitionTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings, float originX,
+                              float originZ);
+    static unsigned char* OutlineTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings,
+                                      int tileX, int tileZ, int& dataSize);
+    // The three steps at once.
     static unsigned char* BuildTile(const Prepared& prepared, const NavMeshSettings& settings, float originX,
                                     float originZ, int tileX, int tileZ, int& dataSize);
     // Puts the change's built tiles in place of the ones there; false when no tile has a polygon left.
@@ -141,7 +151,7 @@ private:
     std::unique_ptr<Mesh> _mesh;
     std::unique_ptr<Pending> _pending;      // a change whose tiles are being built
     std::vector<PreparedSource> _prepared;  // by the last Prepare, in its sources' order
-    int _tilesLeftThisFrame = kTilesPerFrame;
+    int _tileStepsLeftThisFrame = kTileStepsPerFrame;
     int _replansLeftThisFrame = kReplansPerFrame;
 };
 

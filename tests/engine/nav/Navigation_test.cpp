@@ -341,10 +341,10 @@ TEST(NavigationTiles, AChangeBuildsOnlyTheTilesItTouchesAndSaysWhichWaysItMayCha
     EXPECT_NEAR(PathLength(through), 70.0f, 0.05f);
 }
 
-// Opening the far room and taking the wall down touches several tiles: they are built one a
+// Opening the far room and taking the wall down touches several tiles: they are built a step a
 // frame, the mesh keeping its old shape meanwhile, and go in together; a change seen while they
 // are built joins them.
-TEST(NavigationTiles, OfAChangeAreBuiltATileAFrameAndGoIntoTheMeshTogether) {
+TEST(NavigationTiles, OfAChangeAreBuiltAStepAFrameAndGoIntoTheMeshTogether) {
     NavScene nav;
     nav.Floor("Near", 0, 0, 10, 30, 1);
     auto& far = nav.Floor("Far", 0, 30, 10, 30, 2);
@@ -367,10 +367,11 @@ TEST(NavigationTiles, OfAChangeAreBuiltATileAFrameAndGoIntoTheMeshTogether) {
         if (frames == 2) wall.SetActive(false);  // while the far room's tiles are built
     } while (navigation.Building() && frames < 100);
     EXPECT_EQ(navigation.BuildCount(), builds + 1) << "both changes in one build";
-    // A tile a frame; the tiles the second change touched that were built already are built again.
+    // Up to three steps a tile, one a frame; the tiles the second change touched that were built
+    // already are built again.
     const size_t tiles = navigation.TilesBuilt();
-    EXPECT_GE(static_cast<size_t>(frames), tiles / Navigation::kTilesPerFrame);
-    EXPECT_LT(static_cast<size_t>(frames), 2 * tiles / Navigation::kTilesPerFrame);
+    EXPECT_GE(static_cast<size_t>(frames), tiles / Navigation::kTileStepsPerFrame);
+    EXPECT_LT(static_cast<size_t>(frames), 6 * tiles / Navigation::kTileStepsPerFrame);
     EXPECT_EQ(navigation.AreaAt({0, 0, 30}), 2);
     const auto through = navigation.FindPath({0, 0, 0}, {0, 0, 40});
     ASSERT_FALSE(through.empty());
