@@ -30,12 +30,13 @@ struct NavMeshSettings {
 //
 // Built from the registered NavMeshSource boxes in square tiles on a fixed grid. From the start of
 // the next frame after a source was added, removed, moved or changed, only the tiles it touched
-// (where it was and where it is) are built again, a third of a tile a frame (kTileStepsPerFrame), and
-// they go into the mesh together once all are built: opening an area costs a third of a tile a frame
-// for a few frames, not its tiles in one. Until then the mesh stays as it was. A change of more tiles than a
-// hotel's part (a scene arriving) is built at once; Rebuild() builds every tile at once. Every query answers
-// in world space; heights of returned points are those of the floor faces themselves, not of the voxelised
-// approximation, so a point set on a floor comes back unchanged.
+// (where it was and where it is) are built again, a step of a tile a frame (kTileStepsPerFrame),
+// and they go into the mesh together once all are built; until then the mesh stays as it was.
+// Opening an area so costs a third of a tile a frame for a few frames, not its tiles in one. A
+// change of more tiles than a hotel's part (a scene arriving) is built at once; Rebuild() builds
+// every tile at once.
+// Every query answers in world space; heights of returned points are those of the floor faces
+// themselves, not of the voxelised approximation, so a point set on a floor comes back unchanged.
 class Navigation {
 public:
     explicit Navigation(Engine& engine);
