@@ -1,12 +1,12 @@
 // A copy of the content folder whose first hotel is `factor` times as big, for the benchmarks.
 //
-// The hotel's three areas and their six rooms repeat northwards, one block of 30 m per copy: the
+// The hotel's three areas and their six rooms repeat northwards, one block of 30 m per copy: a
 // wall closing a block's last area is taken off the mesh (its object stays, so every reference
-// still holds) and the next block's first area opens on it through the doorway its south walls
-// leave. Every copy gets its own records (room and area numbers and the levels that open the areas
-// follow on, so the hotel has 3 × factor + 1 levels), its floors their own area numbers, and the reception
-// grows with it: desks and receptionists (up to 16), the queue and the guest pools all `factor` times as
-// many.
+// still holds), the second toilet and the elevator move to the north end of the last block, and
+// the next block's first area opens on the one before through the doorway its south walls leave. Every copy
+// gets its own records (room and area numbers and the levels that open the areas follow on, so the hotel has
+// 3 × factor + 1 levels), its floors their own area numbers, and the reception grows with it: desks and
+// receptionists (up to 16), the queue and the guest pools all `factor` times as many.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/Json.h"
 
@@ -65,16 +66,21 @@ inline Json* Child(Json& node, const std::string& name) {
     return nullptr;
 }
 
-inline Json& ChildAt(Json& node, const std::string& path) {
+inline Json* FindAt(Json& node, const std::string& path) {
     Json* here = &node;
     size_t start = 0;
-    while (start <= path.size()) {
+    while (here != nullptr && start <= path.size()) {
         const size_t slash = std::min(path.find('/', start), path.size());
         here = Child(*here, path.substr(start, slash - start));
-        if (here == nullptr) throw std::runtime_error("the hotel scene has no " + path);
         start = slash + 1;
     }
-    return *here;
+    return here;
+}
+
+inline Json& ChildAt(Json& node, const std::string& path) {
+    Json* found = FindAt(node, path);
+    if (found == nullptr) throw std::runtime_error("the hotel scene has no " + path);
+    return *found;
 }
 
 inline void MoveNorth(Json& node, float metres) {
@@ -161,8 +167,10 @@ inline void WriteScaledContent(const std::filesystem::path& source, const std::f
                     TakeOffTheMesh(ChildAt(copy, "PermanentWalls/EntranceW"));
                     TakeOffTheMesh(ChildAt(copy, "PermanentWalls/EntranceE"));
                 }
-                if (number == kAreasPerBlock && block < factor - 1)
-                    TakeOffTheMesh(ChildAt(copy, "PermanentWalls/North"));
+                // A wall closing the block's north end (where the layout has one) opens on the next.
+                if (Json* north = FindAt(copy, "PermanentWalls/North");
+                    north != nullptr && number == kAreasPerBlock && block < factor - 1)
+                    TakeOffTheMesh(*north);
             } else {
                 MoveNorth(copy, north);
             }
@@ -170,8 +178,25 @@ inline void WriteScaledContent(const std::filesystem::path& source, const std::f
         }
     }
     if (factor > 1) {
-        for (Json& child : children)
-            if (child.at("name") == "Area3") TakeOffTheMesh(ChildAt(child, "PermanentWalls/North"));
+        for (Json& child : children) {
+            if (child.at("name") == "Area3")
+                if (Json* north = FindAt(child, "PermanentWalls/North")) TakeOffTheMesh(*north);
+        }
+        // What stands at the north end of the last area (the second toilet, the elevator in its
+        // alcove) moves to the north end of the last block and belongs to its last area, so the
+        // doorway between the blocks stays open.
+        const float north = kBlockDepth * static_cast<float>(factor - 1);
+        const int lastArea = kAreasPerBlock * factor;
+        for (const auto& [name, record] : {std::pair<std::string, std::string>{"Toilet1", "toilet1"},
+                                           std::pair<std::string, std::string>{"Elevator", "elevator"}}) {
+            Json* part = Child(level, name);
+            if (part == nullptr) continue;
+            MoveNorth(*part, north);
+            RenumberFloors(*part, lastArea - kAreasPerBlock);
+            Json config = Read(configs / (record + ".json"));
+            config["Area"] = lastArea;
+            Write(configs / (record + ".json"), config);
+        }
     }
     // After the last room, so the level's own objects (pools, units) keep their places after them.
     auto lastPart = std::find_if(children.rbegin(), children.rend(), [](const Json& child) {

@@ -42,9 +42,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In memory where the machine has it: a purchase saves at every payment step, and a busy disk's
+// commits would be measured as the simulation's.
 fs::path MakeDataDirectory() {
-    char pattern[] = "/tmp/hotel-bench-XXXXXX";
-    return mkdtemp(pattern);
+    char shared[] = "/dev/shm/hotel-bench-XXXXXX";
+    char temporary[] = "/tmp/hotel-bench-XXXXXX";
+    const bool inMemory = fs::is_directory("/dev/shm");
+    if (char* made = mkdtemp(inMemory ? shared : temporary)) return made;
+    throw std::runtime_error("no temporary folder for the benchmark's save");
 }
 
 // The content folder with the first hotel `factor` times its size, written once per run.
@@ -236,8 +241,8 @@ BENCHMARK(BM_HotelNavMeshBuild)
     ->ReportAggregatesOnly(true);
 
 // The frames around the purchase of one place (its price is down to 1, the wallet full): the player
-// steps onto its buy zone and stays until it is bought and the mesh has followed. Reports the
-// slowest of those frames, the one that bought it.
+// steps onto its buy zone and stays until it is bought, the mesh has followed (its tiles are built
+// over a few frames) and five more frames ran. Reports the slowest of those frames.
 double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -277,7 +282,7 @@ void MeasurePurchase(benchmark::State& state, const std::string& id) {
             manager->Model->Cash = 1'000'000;
             manager->Player->ViewTransform().SetPosition(zone);
             const uint64_t builds = mesh.BuildCount();
-            int after = -1;
+            int after = -1;  // frames since it was bought and the mesh has followed
             for (int frame = 0; frame < 1200 && after < 5; ++frame) {
                 const auto start = std::chrono::steady_clock::now();
                 const double cpuStart = ThreadMilliseconds();
@@ -288,7 +293,7 @@ void MeasurePurchase(benchmark::State& state, const std::string& id) {
                 slowest = std::max(slowest, ms);
                 slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - cpuStart);
                 if (after >= 0) ++after;
-                if (after < 0 && bought()) after = 0;
+                if (after < 0 && bought() && mesh.BuildCount() != builds && !mesh.Building()) after = 0;
             }
             if (after < 0) throw std::runtime_error(id + " was not bought");
             if (mesh.BuildCount() != builds) navigation = mesh.BuildMilliseconds();

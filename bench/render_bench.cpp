@@ -9,14 +9,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameRuntime.h"
 #include "app/WindowHost.h"
+#include "app/WindowedGame.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "render/Gl.h"
 #include "render/Window.h"
+
+#include <GLFW/glfw3.h>
 
 namespace {
 
@@ -85,10 +89,11 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfHotelOneFullyBought)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// A launch in a window, from nothing to its first frame on the screen: the save and content opened,
-// the window and the renderer made, one frame run and drawn. Argument 1: the pictures the renderer
-// keeps beside the save are there from an earlier launch (every launch after the first one);
-// 0: they are not (the very first launch, or after an update of the game).
+// A launch in a window, from nothing to its first frame on the screen, as the game starts
+// (app::StartWindowedGame): the save and content opened on one thread while the window and its
+// OpenGL context open on this one, the renderer made, one frame run and drawn. Argument 1: the
+// pictures the renderer keeps beside the save are there from an earlier launch (every launch after
+// the first one); 0: they are not (the very first launch, or after an update of the game).
 void BM_WindowedBootToFirstFrame(benchmark::State& state) {
     if (!render::Window::DisplayAvailable()) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -101,7 +106,7 @@ void BM_WindowedBootToFirstFrame(benchmark::State& state) {
     const auto ms = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
-    std::vector<double> total, game, window, frame;
+    std::vector<double> total, game, window, ready, frame;
     if (cached) {
         app::RuntimeOptions options = Options(data);
         app::GameRuntime runtime(options);
@@ -112,16 +117,16 @@ void BM_WindowedBootToFirstFrame(benchmark::State& state) {
         const auto start = Clock::now();
         app::RuntimeOptions options = Options(data);
         options.virtualClock = false;
-        app::GameRuntime runtime(options);
-        const auto loaded = Clock::now();
-        app::WindowHost host(runtime, app::WindowHostOptions{.width = 540, .height = 960});
+        app::WindowedGame launch =
+            app::StartWindowedGame(options, app::WindowHostOptions{.width = 540, .height = 960});
         const auto opened = Clock::now();
-        host.Frame();
+        launch.host->Frame();
         glFinish();
         const auto drawn = Clock::now();
         total.push_back(ms(start, drawn));
-        game.push_back(ms(start, loaded));
-        window.push_back(ms(loaded, opened));
+        game.push_back(launch.times.game);
+        window.push_back(launch.times.window);
+        ready.push_back(launch.times.ready);
         frame.push_back(ms(opened, drawn));
     }
     const auto median = [](std::vector<double> values) {
@@ -129,8 +134,9 @@ void BM_WindowedBootToFirstFrame(benchmark::State& state) {
         return values.empty() ? 0.0 : values[values.size() / 2];
     };
     state.counters["median_ms"] = median(total);
-    state.counters["game_ms"] = median(game);          // save, content, boot scene
-    state.counters["window_ms"] = median(window);      // window, GL context, renderer, its pictures
+    state.counters["game_ms"] = median(game);          // save, content, boot scene (on their thread)
+    state.counters["window_ms"] = median(window);      // the window and its GL context, meanwhile
+    state.counters["ready_ms"] = median(ready);        // and the renderer with its pictures
     state.counters["first_frame_ms"] = median(frame);  // the frame and its drawing, finished
     fs::remove_all(data);
 }
@@ -140,6 +146,68 @@ BENCHMARK(BM_WindowedBootToFirstFrame)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(7);
+
+// The floor under the launch: GLFW alone opening a 540×960 window with an OpenGL 3.3 core context
+// (as render::Window asks for it), clearing it and showing it, finished. None of the game's code.
+void BM_BareWindowAndContext(benchmark::State& state) {
+    if (!render::Window::DisplayAvailable()) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    std::vector<double> total, init, context, shown;
+    for (auto _ : state) {
+        // The virtual display sometimes refuses the first connection of a run: that attempt is
+        // not timed.
+        auto start = Clock::now();
+        bool initialised = false;
+        for (int attempt = 0; attempt < 20 && !initialised; ++attempt) {
+            start = Clock::now();
+            initialised = glfwInit() == GLFW_TRUE;
+            if (!initialised) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!initialised) {
+            state.SkipWithError("glfwInit failed");
+            return;
+        }
+        const auto connected = Clock::now();
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+        glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+        glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+        GLFWwindow* window = glfwCreateWindow(540, 960, "bare", nullptr, nullptr);
+        if (window == nullptr) {
+            glfwTerminate();
+            state.SkipWithError("no OpenGL 3.3 window");
+            return;
+        }
+        glfwMakeContextCurrent(window);
+        const auto created = Clock::now();
+        glClearColor(0.6f, 0.8f, 0.9f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glfwSwapBuffers(window);
+        glFinish();
+        const auto done = Clock::now();
+        total.push_back(ms(start, done));
+        init.push_back(ms(start, connected));
+        context.push_back(ms(connected, created));
+        shown.push_back(ms(created, done));
+        glfwDestroyWindow(window);
+        glfwTerminate();
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["median_ms"] = median(total);
+    state.counters["init_ms"] = median(init);        // glfwInit: the display connection
+    state.counters["context_ms"] = median(context);  // the window and its context, made current
+    state.counters["shown_ms"] = median(shown);      // a clear and a swap, finished
+}
+BENCHMARK(BM_BareWindowAndContext)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

@@ -18,17 +18,29 @@
 
 namespace app {
 
-WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options)
-    : _runtime(runtime), _headless(runtime), _options(options) {
+std::filesystem::path WindowHost::PicturesCache(const std::filesystem::path& dataDirectory) {
+    return dataDirectory / "cache";
+}
+
+std::unique_ptr<render::Window> WindowHost::OpenWindow(const WindowHostOptions& options) {
     if (options.width <= 0 || options.height <= 0)
         throw std::runtime_error("the window needs a positive size");
     render::WindowOptions window;
     window.width = options.offscreen ? 64 : options.width;
     window.height = options.offscreen ? 64 : options.height;
     window.visible = !options.offscreen;
-    // The renderer's pictures are kept beside the save, and read while the window opens.
-    auto pictures = render::UiPictures::Prepare(runtime.Options().dataDirectory / "cache");
-    _window = std::make_unique<render::Window>(window);
+    return std::make_unique<render::Window>(window);
+}
+
+WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options)
+    : WindowHost(runtime, options, nullptr,
+                 // The renderer's pictures are kept beside the save, and read while the window opens.
+                 render::UiPictures::Prepare(PicturesCache(runtime.Options().dataDirectory))) {}
+
+WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options,
+                       std::unique_ptr<render::Window> window, std::future<render::UiPictures> pictures)
+    : _runtime(runtime), _headless(runtime), _options(options), _window(std::move(window)) {
+    if (_window == nullptr) _window = OpenWindow(options);
     _renderer = std::make_unique<render::Renderer>(pictures.get());
     if (options.offscreen) _target = std::make_unique<render::Framebuffer>(options.width, options.height);
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace render {
 class Framebuffer;
 class Renderer;
 class Window;
+struct UiPictures;
 }  // namespace render
 
 namespace app {
@@ -31,6 +33,14 @@ class WindowHost final : public DriverHost {
 public:
     // Throws std::runtime_error when no window with OpenGL 3.3 can be opened.
     WindowHost(GameRuntime& runtime, const WindowHostOptions& options);
+    // With a window opened beforehand for these options (OpenWindow) and the renderer's pictures
+    // on their way (render::UiPictures::Prepare).
+    WindowHost(GameRuntime& runtime, const WindowHostOptions& options, std::unique_ptr<render::Window> window,
+               std::future<render::UiPictures> pictures);
+    // The window these options ask for, its OpenGL context current on the calling thread.
+    static std::unique_ptr<render::Window> OpenWindow(const WindowHostOptions& options);
+    // Where the renderer's pictures are kept for a game whose save is in `dataDirectory`.
+    static std::filesystem::path PicturesCache(const std::filesystem::path& dataDirectory);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;

@@ -10,6 +10,7 @@
 #include "app/GameRuntime.h"
 #include "app/HeadlessHost.h"
 #include "app/WindowHost.h"
+#include "app/WindowedGame.h"
 #include "app/driver/DriverLoop.h"
 #include "app/driver/DriverSession.h"
 #include "app/driver/InputCommands.h"
@@ -174,6 +175,13 @@ int main(int argc, char** argv) {
                          lock.Holder().empty() ? "" : (" (process " + lock.Holder() + ")").c_str());
             return 4;
         }
+        if (windowed) {
+            std::signal(SIGINT, RequestStop);
+            std::signal(SIGTERM, RequestStop);
+            app::WindowedGame game = app::StartWindowedGame(options, windowOptions);
+            game.host->Run(frames, stopRequested);
+            return 0;
+        }
         app::GameRuntime runtime(options);
         if (driver && render) {
             windowOptions.offscreen = true;
@@ -198,13 +206,6 @@ int main(int argc, char** argv) {
             host.Screenshot(screenshot);
             std::printf("screenshot %s (%dx%d)\n", screenshot.c_str(), windowOptions.width,
                         windowOptions.height);
-            return 0;
-        }
-        if (windowed) {
-            std::signal(SIGINT, RequestStop);
-            std::signal(SIGTERM, RequestStop);
-            app::WindowHost host(runtime, windowOptions);
-            host.Run(frames, stopRequested);
             return 0;
         }
         RunFrames(runtime, frames, false);

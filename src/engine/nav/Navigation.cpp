@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Engine.h"
@@ -146,7 +149,7 @@ struct Navigation::Prepared {
         glm::vec3 low, high;
     };
     struct Obstacle {
-        const SourceState* source;
+        glm::vec3 size, offset;            // of the box
         std::array<glm::vec3, 8> corners;  // a hair smaller than the box, see Prepare
         glm::vec3 low, high;
         glm::mat4 worldToLocal;
@@ -159,11 +162,83 @@ struct Navigation::Prepared {
     float heightMin = 0.0f, heightMax = 0.0f;  // of every tile's heightfield
 };
 
+namespace {
+
+// The floor faces by where they lie seen from above, so finding the faces under a point looks at the
+// few nearby ones instead of every floor of a big hotel. A cell lists the faces that may hold a point
+// in it in their original order, so a search keeps the order the whole list would have.
+class FloorGrid {
+public:
+    void Build(const std::vector<Triangle>& floors) {
+        _cells.clear();
+        _columns = _rows = 0;
+        if (floors.empty()) return;
+        glm::vec2 low(std::numeric_limits<float>::max());
+        glm::vec2 high(std::numeric_limits<float>::lowest());
+        std::vector<std::pair<glm::vec2, glm::vec2>> extents;
+        extents.reserve(floors.size());
+        for (const Triangle& t : floors) {
+            glm::vec2 a(std::numeric_limits<float>::max());
+            glm::vec2 b(std::numeric_limits<float>::lowest());
+            float longest = 0.0f;
+            for (size_t i = 0; i < 3; ++i) {
+                a = glm::min(a, glm::vec2(t[i].x, t[i].z));
+                b = glm::max(b, glm::vec2(t[i].x, t[i].z));
+                longest = std::max(longest, glm::length(t[(i + 1) % 3] - t[i]));
+            }
+            // HeightOnTriangle accepts points a hair outside the edges (1e-4 of the altitude).
+            const float margin = 1e-4f * longest + 1e-4f;
+            a -= glm::vec2(margin);
+            b += glm::vec2(margin);
+            extents.emplace_back(a, b);
+            low = glm::min(low, a);
+            high = glm::max(high, b);
+        }
+        constexpr int kMostCells = 256;  // a side
+        const glm::vec2 size = high - low;
+        _cell = std::max({4.0f, size.x / kMostCells, size.y / kMostCells});
+        _origin = low;
+        _columns = std::min(kMostCells, static_cast<int>(size.x / _cell) + 1);
+        _rows = std::min(kMostCells, static_cast<int>(size.y / _cell) + 1);
+        _cells.assign(static_cast<size_t>(_columns * _rows), {});
+        for (size_t i = 0; i < extents.size(); ++i) {
+            const auto [a, b] = extents[i];
+            for (int z = Row(a.y); z <= Row(b.y); ++z)
+                for (int x = Column(a.x); x <= Column(b.x); ++x)
+                    _cells[static_cast<size_t>(z * _columns + x)].push_back(static_cast<uint32_t>(i));
+        }
+    }
+
+    // The faces that may lie under (x, z), in their original order; none outside every face.
+    const std::vector<uint32_t>& At(float x, float z) const {
+        static const std::vector<uint32_t> none;
+        if (_cells.empty() || !(x >= _origin.x && z >= _origin.y)) return none;
+        const float column = (x - _origin.x) / _cell;
+        const float row = (z - _origin.y) / _cell;
+        if (!(column < static_cast<float>(_columns) && row < static_cast<float>(_rows))) return none;
+        return _cells[static_cast<size_t>(static_cast<int>(row) * _columns + static_cast<int>(column))];
+    }
+
+private:
+    int Column(float x) const {
+        return std::clamp(static_cast<int>((x - _origin.x) / _cell), 0, _columns - 1);
+    }
+    int Row(float z) const { return std::clamp(static_cast<int>((z - _origin.y) / _cell), 0, _rows - 1); }
+
+    glm::vec2 _origin{0.0f};
+    float _cell = 1.0f;
+    int _columns = 0, _rows = 0;
+    std::vector<std::vector<uint32_t>> _cells;
+};
+
+}  // namespace
+
 struct Navigation::Mesh {
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     std::vector<Triangle> floors;  // walkable faces as authored, for exact heights
+    FloorGrid floorGrid;           // of `floors`
     float heightTolerance = 0.0f;  // how far the voxelised surface may lie from a floor face
     glm::vec3 boundsMin{0.0f};     // of the floors
     glm::vec3 boundsMax{0.0f};
@@ -202,7 +277,8 @@ struct Navigation::Mesh {
     glm::vec3 OnFloor(const glm::vec3& point) const {
         float best = point.y;
         float bestDistance = heightTolerance;
-        for (const Triangle& triangle : floors) {
+        for (const uint32_t index : floorGrid.At(point.x, point.z)) {
+            const Triangle& triangle = floors[index];
             float height;
             if (!HeightOnTriangle(triangle, point.x, point.z, height)) continue;
             const float distance = std::abs(height - point.y);
@@ -242,60 +318,105 @@ TileGrid GridOf(const NavMeshSettings& settings, float originX, float originZ) {
 
 }  // namespace
 
-Navigation::Prepared Navigation::Prepare(const std::vector<SourceState>& sources,
-                                         const NavMeshSettings& settings) {
-    const float minNormalY = std::cos(settings.maxSlope * 3.14159265f / 180.0f);
-    Prepared prepared;
-    for (const SourceState& source : sources) {
-        const auto corners = BoxCorners(source.world, source.size, source.offset);
-        if (source.kind == static_cast<int>(NavMeshSourceKind::Obstacle)) {
-            // A hair smaller for the faces, so a face lying exactly on a cell border does not also block
-            // the cell beyond it.
-            const glm::vec3 faces = glm::max(source.size - glm::vec3(2e-3f), glm::vec3(0.0f));
-            Prepared::Obstacle obstacle{&source,
-                                        BoxCorners(source.world, faces, source.offset),
-                                        glm::vec3(std::numeric_limits<float>::max()),
-                                        glm::vec3(std::numeric_limits<float>::lowest()),
-                                        glm::mat4(1.0f),
-                                        false};
-            for (const glm::vec3& corner : obstacle.corners) {
-                obstacle.low = glm::min(obstacle.low, corner);
-                obstacle.high = glm::max(obstacle.high, corner);
-            }
-            obstacle.solid = std::abs(glm::determinant(source.world)) >= 1e-12f;
-            if (obstacle.solid) obstacle.worldToLocal = glm::inverse(source.world);
-            prepared.obstacles.push_back(obstacle);
-            continue;
+// What one source gives a build, kept while the source stays as it was: working out every box's
+// corners and inverse again at each change costs a big hotel more than the tiles it builds.
+struct Navigation::PreparedSource {
+    const NavMeshSource* source = nullptr;
+    SourceState state;
+    std::vector<Prepared::Floor> floors;
+    std::optional<Prepared::Obstacle> obstacle;
+};
+
+Navigation::PreparedSource Navigation::PrepareSource(const NavMeshSource* owner, const SourceState& source,
+                                                     const NavMeshSettings& settings) {
+    PreparedSource piece{owner, source, {}, std::nullopt};
+    const auto corners = BoxCorners(source.world, source.size, source.offset);
+    if (source.kind == static_cast<int>(NavMeshSourceKind::Obstacle)) {
+        // A hair smaller for the faces, so a face lying exactly on a cell border does not also block
+        // the cell beyond it.
+        const glm::vec3 faces = glm::max(source.size - glm::vec3(2e-3f), glm::vec3(0.0f));
+        Prepared::Obstacle obstacle{source.size,
+                                    source.offset,
+                                    BoxCorners(source.world, faces, source.offset),
+                                    glm::vec3(std::numeric_limits<float>::max()),
+                                    glm::vec3(std::numeric_limits<float>::lowest()),
+                                    glm::mat4(1.0f),
+                                    false};
+        for (const glm::vec3& corner : obstacle.corners) {
+            obstacle.low = glm::min(obstacle.low, corner);
+            obstacle.high = glm::max(obstacle.high, corner);
         }
-        const Triangle top[2] = {{corners[2], corners[3], corners[7]}, {corners[2], corners[7], corners[6]}};
-        const auto area = static_cast<unsigned char>(std::clamp(source.area, 0, NavMeshSource::kMaxArea) + 1);
-        for (const Triangle& triangle : top) {
-            const glm::vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
-            const float length = glm::length(normal);
-            if (length < 1e-9f || std::abs(normal.y) / length < minNormalY) continue;
-            Prepared::Floor floor{triangle, area, glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
-                                  glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
+        obstacle.solid = std::abs(glm::determinant(source.world)) >= 1e-12f;
+        if (obstacle.solid) obstacle.worldToLocal = glm::inverse(source.world);
+        piece.obstacle = obstacle;
+        return piece;
+    }
+    const float minNormalY = std::cos(settings.maxSlope * 3.14159265f / 180.0f);
+    const Triangle top[2] = {{corners[2], corners[3], corners[7]}, {corners[2], corners[7], corners[6]}};
+    const auto area = static_cast<unsigned char>(std::clamp(source.area, 0, NavMeshSource::kMaxArea) + 1);
+    for (const Triangle& triangle : top) {
+        const glm::vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+        const float length = glm::length(normal);
+        if (length < 1e-9f || std::abs(normal.y) / length < minNormalY) continue;
+        piece.floors.push_back({triangle, area, glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
+                                glm::max(glm::max(triangle[0], triangle[1]), triangle[2])});
+    }
+    return piece;
+}
+
+Navigation::Prepared Navigation::Prepare(const std::vector<SourceState>& states,
+                                         const std::vector<const NavMeshSource*>& sources) {
+    // The pieces of the last preparation, found by position first (sources mostly keep their
+    // order) and by source otherwise.
+    std::vector<PreparedSource> last = std::move(_prepared);
+    std::unordered_map<const NavMeshSource*, size_t> lastIndex;
+    const auto previous = [&](size_t i) -> PreparedSource* {
+        if (i < last.size() && last[i].source == sources[i]) return &last[i];
+        if (lastIndex.empty())
+            for (size_t j = 0; j < last.size(); ++j) lastIndex.emplace(last[j].source, j);
+        const auto found = lastIndex.find(sources[i]);
+        return found != lastIndex.end() ? &last[found->second] : nullptr;
+    };
+    _prepared.clear();
+    _prepared.reserve(states.size());
+    Prepared prepared;
+    for (size_t i = 0; i < states.size(); ++i) {
+        PreparedSource* kept = previous(i);
+        if (kept != nullptr && kept->source != nullptr && kept->state == states[i]) {
+            _prepared.push_back(std::move(*kept));
+            kept->source = nullptr;  // taken (a source is registered once)
+        } else {
+            _prepared.push_back(PrepareSource(sources[i], states[i], _settings));
+        }
+        const PreparedSource& piece = _prepared.back();
+        if (piece.obstacle) prepared.obstacles.push_back(*piece.obstacle);
+        for (const Prepared::Floor& floor : piece.floors) {
             prepared.floorMin = glm::min(prepared.floorMin, floor.low);
             prepared.floorMax = glm::max(prepared.floorMax, floor.high);
             prepared.floors.push_back(floor);
         }
     }
-    prepared.heightMin = prepared.floorMin.y - 2.0f * settings.cellHeight;
-    prepared.heightMax = prepared.floorMax.y + settings.agentHeight + 2.0f * settings.cellHeight;
+    prepared.heightMin = prepared.floorMin.y - 2.0f * _settings.cellHeight;
+    prepared.heightMax = prepared.floorMax.y + _settings.agentHeight + 2.0f * _settings.cellHeight;
     return prepared;
 }
 
-// Voxelises the part of the sources around one tile and turns it into Detour's tile data, which the
-// caller owns (dtFree); nullptr when nothing there is walkable or the build failed.
 unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSettings& settings, float originX,
                                      float originZ, int tileX, int tileZ, int& dataSize) {
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> voxels(
+        VoxeliseTile(prepared, settings, originX, originZ, tileX, tileZ));
+    if (voxels == nullptr || !PartitionTile(*voxels, settings, originX, originZ)) return nullptr;
+    return OutlineTile(*voxels, settings, tileX, tileZ, dataSize);
+}
+
+// The first of a tile's three build steps: the part of the sources around the tile voxelised and filtered,
+// as the caller's (rcFreeCompactHeightfield); nullptr when nothing there is walkable or it failed.
+rcCompactHeightfield* Navigation::VoxeliseTile(const Prepared& prepared, const NavMeshSettings& settings,
+                                               float originX, float originZ, int tileX, int tileZ) {
     const float cs = settings.cellSize;
     const float ch = settings.cellHeight;
     const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
     const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / ch));
-    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
-    // rest on average, and rounding up would close doorways little wider than two figures' radii.
-    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
     const TileGrid grid = GridOf(settings, originX, originZ);
     const float tileWidth = grid.TileWidth();
     const float reach = static_cast<float>(grid.border) * cs;
@@ -345,8 +466,8 @@ unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSett
                 float top;
                 const float cx = bmin[0] + (static_cast<float>(x) + 0.5f) * cs;
                 const float cz = bmin[2] + (static_cast<float>(z) + 0.5f) * cs;
-                if (!VerticalExtent(obstacle.worldToLocal, obstacle.source->size, obstacle.source->offset, cx,
-                                    cz, bottom, top))
+                if (!VerticalExtent(obstacle.worldToLocal, obstacle.size, obstacle.offset, cx, cz, bottom,
+                                    top))
                     continue;
                 if (top < bmin[1]) continue;
                 const int spanMin = std::clamp(static_cast<int>(std::floor((bottom - bmin[1]) / ch)), 0,
@@ -368,14 +489,36 @@ unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSett
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact))
         return nullptr;
-    solid.reset();
-    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return nullptr;
-    if (!rcBuildDistanceField(&context, *compact)) return nullptr;
+    return compact.release();
+}
+
+// The second: the tile's voxels kept off the walls by the figures' radius and cut into regions;
+// false when that failed.
+bool Navigation::PartitionTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings, float originX,
+                               float originZ) {
+    const float cs = settings.cellSize;
+    // Rounded down: the cell an obstacle's face only partly covers is blocked whole, which makes up the
+    // rest on average, and rounding up would close doorways little wider than two figures' radii.
+    const int walkableRadius = static_cast<int>(std::floor(settings.agentRadius / cs + 1e-4f));
+    const TileGrid grid = GridOf(settings, originX, originZ);
+    LoggingContext context;
+    rcCompactHeightfield* compact = &voxels;
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) return false;
+    if (!rcBuildDistanceField(&context, *compact)) return false;
     // Small floor pieces stay: a one-metre landing is still somewhere to stand.
     const int minRegionArea = static_cast<int>(std::ceil(0.25f / (cs * cs)));
     const int mergeRegionArea = static_cast<int>(std::ceil(9.0f / (cs * cs)));
-    if (!rcBuildRegions(&context, *compact, grid.border, minRegionArea, mergeRegionArea)) return nullptr;
+    return rcBuildRegions(&context, *compact, grid.border, minRegionArea, mergeRegionArea);
+}
 
+// The third: the tile's regions outlined and turned into Detour's tile data, which the caller owns
+// (dtFree); nullptr when nothing there is walkable or the build failed.
+unsigned char* Navigation::OutlineTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings,
+                                       int tileX, int tileZ, int& dataSize) {
+    const float cs = settings.cellSize;
+    const float ch = settings.cellHeight;
+    LoggingContext context;
+    rcCompactHeightfield* compact = &voxels;
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     const int maxEdgeLength = static_cast<int>(12.0f / cs);
     // Outlines stay within 0.6 cells of the voxels: looser, and a wall's end gets cut at a slant.
@@ -420,23 +563,39 @@ unsigned char* Navigation::BuildTile(const Prepared& prepared, const NavMeshSett
     return data;
 }
 
-bool Navigation::BuildTiles(const Prepared& prepared, const std::set<std::pair<int, int>>& tiles) {
+// The tiles of a change still being built, one or a few a frame; they go into the mesh together.
+struct Navigation::Pending {
+    struct TileData {
+        std::unique_ptr<rcCompactHeightfield, CompactDeleter> voxels;  // on the way
+        bool partitioned = false;                                      // the voxels are cut into regions
+        std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, &dtFree};  // null: nothing walkable
+        int size = 0;
+        bool done = false;
+    };
+    std::vector<SourceState> states;  // captured when the change was seen; `prepared` points into it
+    std::vector<const NavMeshSource*> sources;
+    Prepared prepared;
+    std::set<std::pair<int, int>> tiles;  // every tile the changes since the mesh's build touched
+    std::map<std::pair<int, int>, TileData> built;
+    double milliseconds = 0.0;  // spent building so far
+};
+
+bool Navigation::PlaceTiles(Pending& change) {
     Mesh& mesh = *_mesh;
-    for (const auto& [x, z] : tiles) {
-        if (const dtTileRef old = mesh.navMesh->getTileRefAt(x, z, 0)) {
-            const dtMeshTile* tile = mesh.navMesh->getTileByRef(old);
-            if (tile != nullptr && tile->header != nullptr && tile->header->polyCount > 0)
+    for (auto& [at, tile] : change.built) {
+        if (const dtTileRef old = mesh.navMesh->getTileRefAt(at.first, at.second, 0)) {
+            const dtMeshTile* placed = mesh.navMesh->getTileByRef(old);
+            if (placed != nullptr && placed->header != nullptr && placed->header->polyCount > 0)
                 --mesh.tilesWithPolygons;
             mesh.navMesh->removeTile(old, nullptr, nullptr);
         }
-        int size = 0;
-        unsigned char* data = BuildTile(prepared, _settings, mesh.originX, mesh.originZ, x, z, size);
-        if (data == nullptr) continue;
-        if (dtStatusFailed(mesh.navMesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(data);
+        if (tile.data == nullptr) continue;
+        if (dtStatusFailed(
+                mesh.navMesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             LogSink::Instance().Error("navigation build: a tile could not be added to the navigation mesh");
             continue;
         }
+        tile.data.release();  // the mesh frees it
         ++mesh.tilesWithPolygons;
     }
     return mesh.tilesWithPolygons > 0;
@@ -461,6 +620,7 @@ void Navigation::SetSettings(const NavMeshSettings& settings) {
     _settings = settings;
     _dirty = true;
     _settingsChanged = true;
+    _prepared.clear();  // floors' slopes and heights follow the settings
 }
 
 void Navigation::Register(NavMeshSource& source) {
@@ -491,10 +651,12 @@ std::vector<Navigation::SourceState> Navigation::CaptureSources() const {
 }
 
 bool Navigation::SourcesChanged() const {
-    if (_dirty || _sources.size() != _builtFrom.size()) return true;
+    // Against what was seen last: the pending change's sources, or the mesh's.
+    const std::vector<SourceState>& seen = _pending ? _pending->states : _builtFrom;
+    if (_dirty || _sources.size() != seen.size()) return true;
     for (size_t i = 0; i < _sources.size(); ++i) {
         const NavMeshSource& source = *_sources[i];
-        const SourceState& built = _builtFrom[i];
+        const SourceState& built = seen[i];
         if (built.size != source.Size || built.offset != source.Offset ||
             built.kind != static_cast<int>(source.Kind) || built.area != source.Area ||
             built.world != source.GetTransform().LocalToWorldMatrix())
@@ -504,7 +666,13 @@ bool Navigation::SourcesChanged() const {
 }
 
 void Navigation::OnFrameStarted() {
-    if (SourcesChanged()) Update();
+    _tileStepsLeftThisFrame = kTileStepsPerFrame;
+    _replansLeftThisFrame = kReplansPerFrame;
+    if (SourcesChanged()) {
+        Update();
+    } else if (_pending) {
+        BuildPendingTiles(false);
+    }
 }
 
 void Navigation::OnBeforeUpdate() {
@@ -512,7 +680,17 @@ void Navigation::OnBeforeUpdate() {
 }
 
 void Navigation::Rebuild() {
-    Build(CaptureSources(), nullptr);
+    Build(CaptureSources());
+}
+
+void Navigation::FinishBuilding() {
+    if (_pending) BuildPendingTiles(true);
+}
+
+bool Navigation::TakeReplan() {
+    if (_replansLeftThisFrame <= 0) return false;
+    --_replansLeftThisFrame;
+    return true;
 }
 
 namespace {
@@ -528,32 +706,38 @@ std::pair<glm::vec3, glm::vec3> Extent(const glm::mat4& world, const glm::vec3& 
     return {low, high};
 }
 
+// A change this big (a hotel arriving) is built at once: spread over frames, it would leave the
+// new floors unwalkable for too long.
+constexpr size_t kMostStagedTiles = 16;
+
 }  // namespace
 
 void Navigation::Update() {
     std::vector<SourceState> states = CaptureSources();
     if (_mesh == nullptr || _settingsChanged) {
-        Build(std::move(states), nullptr);
+        Build(std::move(states));
         return;
     }
-    // Where every source that came, went or changed was and is.
+    // Where every source that came, went or changed since it was seen last was and is.
+    const std::vector<SourceState>& seenStates = _pending ? _pending->states : _builtFrom;
+    const std::vector<const NavMeshSource*>& seenSources = _pending ? _pending->sources : _builtSources;
     std::vector<std::pair<glm::vec3, glm::vec3>> touched;
     std::unordered_map<const NavMeshSource*, size_t> before;
-    for (size_t i = 0; i < _builtSources.size(); ++i) before.emplace(_builtSources[i], i);
-    std::vector<bool> kept(_builtSources.size(), false);
+    for (size_t i = 0; i < seenSources.size(); ++i) before.emplace(seenSources[i], i);
+    std::vector<bool> kept(seenSources.size(), false);
     for (size_t i = 0; i < _sources.size(); ++i) {
         const auto found = before.find(_sources[i]);
         if (found != before.end()) {
             kept[found->second] = true;
-            if (_builtFrom[found->second] == states[i]) continue;
-            const SourceState& old = _builtFrom[found->second];
+            if (seenStates[found->second] == states[i]) continue;
+            const SourceState& old = seenStates[found->second];
             touched.push_back(Extent(old.world, old.size, old.offset));
         }
         touched.push_back(Extent(states[i].world, states[i].size, states[i].offset));
     }
     for (size_t i = 0; i < kept.size(); ++i) {
         if (!kept[i])
-            touched.push_back(Extent(_builtFrom[i].world, _builtFrom[i].size, _builtFrom[i].offset));
+            touched.push_back(Extent(seenStates[i].world, seenStates[i].size, seenStates[i].offset));
     }
     const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
     const float reach = static_cast<float>(grid.border) * grid.cellSize;
@@ -562,19 +746,113 @@ void Navigation::Update() {
         for (int z = grid.TileZ(low.z - reach); z <= grid.TileZ(high.z + reach); ++z)
             for (int x = grid.TileX(low.x - reach); x <= grid.TileX(high.x + reach); ++x) tiles.emplace(x, z);
     }
-    Build(std::move(states), &tiles);
+
+    auto pending = std::make_unique<Pending>();
+    pending->states = std::move(states);
+    pending->sources.assign(_sources.begin(), _sources.end());
+    pending->prepared = Prepare(pending->states, pending->sources);
+    _dirty = false;
+    // Every tile again when the heights the tiles share moved (a floor higher or lower than all
+    // before); no mesh at all without floors.
+    const Prepared& prepared = pending->prepared;
+    if (prepared.floors.empty() || _mesh->heightMin != prepared.heightMin ||
+        _mesh->heightMax != prepared.heightMax) {
+        _pending.reset();
+        Build(std::move(pending->states));
+        return;
+    }
+    if (_pending) {
+        // Tiles of the earlier change that this one leaves alone keep what was built for them.
+        pending->tiles = std::move(_pending->tiles);
+        pending->milliseconds = _pending->milliseconds;
+        for (auto& [at, tile] : _pending->built)
+            if (!tiles.contains(at)) pending->built.emplace(at, std::move(tile));
+    }
+    pending->tiles.insert(tiles.begin(), tiles.end());
+    _pending = std::move(pending);
+    BuildPendingTiles(_pending->tiles.size() > kMostStagedTiles);
 }
 
-void Navigation::Build(std::vector<SourceState> states, const std::set<std::pair<int, int>>* tiles) {
+void Navigation::BuildPendingTiles(bool all) {
     const auto started = std::chrono::steady_clock::now();
+    Pending& pending = *_pending;
+    const auto stepsLeft = [&] { return all || _tileStepsLeftThisFrame > 0; };
+    bool finished = true;
+    for (const auto& at : pending.tiles) {
+        Pending::TileData& tile = pending.built[at];
+        if (tile.done) continue;
+        if (!stepsLeft()) {
+            finished = false;
+            break;
+        }
+        while (!tile.done && stepsLeft()) {
+            --_tileStepsLeftThisFrame;
+            if (tile.voxels == nullptr) {
+                tile.voxels.reset(VoxeliseTile(pending.prepared, _settings, _mesh->originX, _mesh->originZ,
+                                               at.first, at.second));
+                tile.done = tile.voxels == nullptr;  // nothing walkable there
+            } else if (!tile.partitioned) {
+                tile.partitioned = true;
+                if (!PartitionTile(*tile.voxels, _settings, _mesh->originX, _mesh->originZ)) {
+                    tile.voxels.reset();
+                    tile.done = true;
+                }
+            } else {
+                tile.data.reset(OutlineTile(*tile.voxels, _settings, at.first, at.second, tile.size));
+                tile.voxels.reset();
+                tile.done = true;
+            }
+        }
+        if (!tile.done) {
+            finished = false;
+            break;
+        }
+    }
+    pending.milliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (!finished) return;
+
+    // Every tile is there: the change goes into the mesh at once.
+    const auto placing = std::chrono::steady_clock::now();
+    std::unique_ptr<Pending> done = std::move(_pending);
+    ++_buildCount;
+    _tilesBuilt = done->tiles.size();
+    _builtWhole = false;
+    _rebuiltBounds.clear();
+    const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
+    for (const auto& [x, z] : done->tiles) {
+        const glm::vec3 low(_mesh->originX + static_cast<float>(x) * grid.TileWidth(), 0.0f,
+                            _mesh->originZ + static_cast<float>(z) * grid.TileWidth());
+        _rebuiltBounds.emplace_back(low, low + glm::vec3(grid.TileWidth(), 0.0f, grid.TileWidth()));
+    }
+    _mesh->floors.clear();
+    for (const Prepared::Floor& floor : done->prepared.floors) _mesh->floors.push_back(floor.triangle);
+    _mesh->floorGrid.Build(_mesh->floors);
+    _mesh->boundsMin = done->prepared.floorMin;
+    _mesh->boundsMax = done->prepared.floorMax;
+    if (!PlaceTiles(*done)) {
+        _mesh.reset();
+        _builtWhole = true;
+    }
+    _builtFrom = std::move(done->states);
+    _builtSources = std::move(done->sources);
+    _buildMilliseconds =
+        done->milliseconds +
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - placing).count();
+}
+
+void Navigation::Build(std::vector<SourceState> states) {
+    const auto started = std::chrono::steady_clock::now();
+    _pending.reset();
     _builtFrom = std::move(states);
     _builtSources.assign(_sources.begin(), _sources.end());
     _dirty = false;
+    _settingsChanged = false;
     ++_buildCount;
     _tilesBuilt = 0;
     _builtWhole = true;
     _rebuiltBounds.clear();
-    const Prepared prepared = Prepare(_builtFrom, _settings);
+    const Prepared prepared = Prepare(_builtFrom, _builtSources);
     const auto finish = [&] {
         _buildMilliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -584,66 +862,51 @@ void Navigation::Build(std::vector<SourceState> states, const std::set<std::pair
         finish();
         return;
     }
-    // Every tile again when the heights the tiles share moved (a floor higher or lower than all
-    // before) or the settings changed.
-    const bool whole = tiles == nullptr || _mesh == nullptr || _settingsChanged ||
-                       _mesh->heightMin != prepared.heightMin || _mesh->heightMax != prepared.heightMax;
-    _settingsChanged = false;
-    std::set<std::pair<int, int>> all;
-    if (whole) {
-        _mesh = std::make_unique<Mesh>();
-        const float margin = _settings.agentRadius + 2.0f * _settings.cellSize;
-        _mesh->originX = prepared.floorMin.x - margin;
-        _mesh->originZ = prepared.floorMin.z - margin;
-        const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
-        dtNavMeshParams params{};
-        params.orig[0] = _mesh->originX;
-        params.orig[1] = 0.0f;
-        params.orig[2] = _mesh->originZ;
-        params.tileWidth = grid.TileWidth();
-        params.tileHeight = grid.TileWidth();
-        params.maxTiles = kMaxTiles;
-        params.maxPolys = kMaxTilePolygons;
-        _mesh->navMesh = dtAllocNavMesh();
-        _mesh->query = dtAllocNavMeshQuery();
-        if (_mesh->navMesh == nullptr || dtStatusFailed(_mesh->navMesh->init(&params)) ||
-            _mesh->query == nullptr || dtStatusFailed(_mesh->query->init(_mesh->navMesh, kMaxQueryNodes))) {
-            LogSink::Instance().Error("navigation build: the navigation mesh could not be initialised");
-            _mesh.reset();
-            finish();
-            return;
-        }
-        _mesh->filter.setIncludeFlags(kWalkFlag);
-        _mesh->filter.setExcludeFlags(0);
-        _mesh->heightTolerance = _settings.agentClimb + 2.0f * _settings.cellHeight;
-        _mesh->heightMin = prepared.heightMin;
-        _mesh->heightMax = prepared.heightMax;
-        const float reach = static_cast<float>(grid.border) * grid.cellSize;
-        for (int z = grid.TileZ(prepared.floorMin.z - reach); z <= grid.TileZ(prepared.floorMax.z + reach);
-             ++z)
-            for (int x = grid.TileX(prepared.floorMin.x - reach);
-                 x <= grid.TileX(prepared.floorMax.x + reach); ++x)
-                all.emplace(x, z);
-        tiles = &all;
+    _mesh = std::make_unique<Mesh>();
+    const float margin = _settings.agentRadius + 2.0f * _settings.cellSize;
+    _mesh->originX = prepared.floorMin.x - margin;
+    _mesh->originZ = prepared.floorMin.z - margin;
+    const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
+    dtNavMeshParams params{};
+    params.orig[0] = _mesh->originX;
+    params.orig[1] = 0.0f;
+    params.orig[2] = _mesh->originZ;
+    params.tileWidth = grid.TileWidth();
+    params.tileHeight = grid.TileWidth();
+    params.maxTiles = kMaxTiles;
+    params.maxPolys = kMaxTilePolygons;
+    _mesh->navMesh = dtAllocNavMesh();
+    _mesh->query = dtAllocNavMeshQuery();
+    if (_mesh->navMesh == nullptr || dtStatusFailed(_mesh->navMesh->init(&params)) ||
+        _mesh->query == nullptr || dtStatusFailed(_mesh->query->init(_mesh->navMesh, kMaxQueryNodes))) {
+        LogSink::Instance().Error("navigation build: the navigation mesh could not be initialised");
+        _mesh.reset();
+        finish();
+        return;
     }
+    _mesh->filter.setIncludeFlags(kWalkFlag);
+    _mesh->filter.setExcludeFlags(0);
+    _mesh->heightTolerance = _settings.agentClimb + 2.0f * _settings.cellHeight;
+    _mesh->heightMin = prepared.heightMin;
+    _mesh->heightMax = prepared.heightMax;
     _mesh->floors.clear();
     for (const Prepared::Floor& floor : prepared.floors) _mesh->floors.push_back(floor.triangle);
+    _mesh->floorGrid.Build(_mesh->floors);
     _mesh->boundsMin = prepared.floorMin;
     _mesh->boundsMax = prepared.floorMax;
-    _tilesBuilt = tiles->size();
-    if (!whole) {
-        _builtWhole = false;
-        const TileGrid grid = GridOf(_settings, _mesh->originX, _mesh->originZ);
-        for (const auto& [x, z] : *tiles) {
-            const glm::vec3 low(_mesh->originX + static_cast<float>(x) * grid.TileWidth(), 0.0f,
-                                _mesh->originZ + static_cast<float>(z) * grid.TileWidth());
-            _rebuiltBounds.emplace_back(low, low + glm::vec3(grid.TileWidth(), 0.0f, grid.TileWidth()));
+    const float reach = static_cast<float>(grid.border) * grid.cellSize;
+    Pending whole;
+    for (int z = grid.TileZ(prepared.floorMin.z - reach); z <= grid.TileZ(prepared.floorMax.z + reach); ++z) {
+        for (int x = grid.TileX(prepared.floorMin.x - reach); x <= grid.TileX(prepared.floorMax.x + reach);
+             ++x) {
+            Pending::TileData tile;
+            tile.data.reset(BuildTile(prepared, _settings, _mesh->originX, _mesh->originZ, x, z, tile.size));
+            tile.done = true;
+            whole.built.emplace(std::make_pair(x, z), std::move(tile));
         }
     }
-    if (!BuildTiles(prepared, *tiles)) {
-        _mesh.reset();
-        _builtWhole = true;
-    }
+    _tilesBuilt = whole.built.size();
+    if (!PlaceTiles(whole)) _mesh.reset();
     finish();
 }
 

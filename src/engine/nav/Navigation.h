@@ -9,6 +9,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+struct rcCompactHeightfield;
+
 namespace engine {
 
 class Engine;
@@ -26,10 +28,13 @@ struct NavMeshSettings {
 
 // The walkable surface of every loaded scene and the path queries on it.
 //
-// Built from the registered NavMeshSource boxes in square tiles on a fixed grid. At the start of the
-// next frame after a source was added, removed, moved or changed, only the tiles it touched (where
-// it was and where it is) are built again, so opening an area costs its few tiles, not the hotel;
-// Rebuild() builds every tile at once.
+// Built from the registered NavMeshSource boxes in square tiles on a fixed grid. From the start of
+// the next frame after a source was added, removed, moved or changed, only the tiles it touched
+// (where it was and where it is) are built again, a step of a tile a frame (kTileStepsPerFrame),
+// and they go into the mesh together once all are built; until then the mesh stays as it was.
+// Opening an area so costs a third of a tile a frame for a few frames, not its tiles in one. A
+// change of more tiles than a hotel's part (a scene arriving) is built at once; Rebuild() builds
+// every tile at once.
 // Every query answers in world space; heights of returned points are those of the floor faces
 // themselves, not of the voxelised approximation, so a point set on a floor comes back unchanged.
 class Navigation {
@@ -48,8 +53,17 @@ public:
     void Unregister(NavMeshSource& source);
     const std::vector<NavMeshSource*>& Sources() const { return _sources; }
 
+    // A tile is built in three steps (voxels, regions, polygons), this many steps a frame.
+    static constexpr int kTileStepsPerFrame = 1;
+    // Paths re-planned a frame because the mesh changed under them; see TakeReplan.
+    static constexpr int kReplansPerFrame = 2;
+
     // Builds the whole mesh from the current sources now.
     void Rebuild();
+    // Whether tiles of a change are still being built, the mesh showing the sources from before it.
+    bool Building() const { return _pending != nullptr; }
+    // Builds the rest of a pending change now and puts it into the mesh.
+    void FinishBuilding();
     bool HasMesh() const;
     // Builds so far, including builds that found nothing walkable; agents re-path when it changes.
     uint64_t BuildCount() const { return _buildCount; }
@@ -60,6 +74,10 @@ public:
     // could cross, can change it. True when more than one build came since, or the last one built
     // everything.
     bool MayChangeWay(uint64_t build, const glm::vec3& from, const glm::vec3& to, float length) const;
+    // Asked by an agent whose path a build may have changed before it plans again: true for the
+    // first kReplansPerFrame askers of a frame. The others keep their path and ask again the next
+    // frame, so a change that touches many long paths spreads their planning over a few frames.
+    bool TakeReplan();
 
     // The corners of the shortest path, from the point on the mesh closest to `from` to the point on
     // the mesh closest to `to`; empty when there is no mesh or that point cannot be reached.
@@ -79,6 +97,7 @@ public:
 private:
     struct Mesh;
     struct Prepared;
+    struct Pending;
     struct SourceState {
         glm::mat4 world;
         glm::vec3 size;
@@ -92,13 +111,30 @@ private:
     void OnBeforeUpdate();
     bool SourcesChanged() const;
     std::vector<SourceState> CaptureSources() const;
-    // Builds again the tiles the changes since the last build touched.
+    // Starts building again the tiles the changes since they were seen last touched.
     void Update();
-    void Build(std::vector<SourceState> states, const std::set<std::pair<int, int>>* tiles);
-    static Prepared Prepare(const std::vector<SourceState>& sources, const NavMeshSettings& settings);
+    // Builds the pending change's next tiles (`all`: every one left) and, once all are built, puts
+    // them into the mesh.
+    void BuildPendingTiles(bool all);
+    // Builds every tile from `states` now.
+    void Build(std::vector<SourceState> states);
+    struct PreparedSource;
+    static PreparedSource PrepareSource(const NavMeshSource* owner, const SourceState& state,
+                                        const NavMeshSettings& settings);
+    // The sources in world space, reusing what the last preparation made of sources that stayed.
+    Prepared Prepare(const std::vector<SourceState>& states,
+                     const std::vector<const NavMeshSource*>& sources);
+    static rcCompactHeightfield* VoxeliseTile(const Prepared& prepared, const NavMeshSettings& settings,
+                                              float originX, float originZ, int tileX, int tileZ);
+    static bool PartitionTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings, float originX,
+                              float originZ);
+    static unsigned char* OutlineTile(rcCompactHeightfield& voxels, const NavMeshSettings& settings,
+                                      int tileX, int tileZ, int& dataSize);
+    // The three steps at once.
     static unsigned char* BuildTile(const Prepared& prepared, const NavMeshSettings& settings, float originX,
                                     float originZ, int tileX, int tileZ, int& dataSize);
-    bool BuildTiles(const Prepared& prepared, const std::set<std::pair<int, int>>& tiles);
+    // Puts the change's built tiles in place of the ones there; false when no tile has a polygon left.
+    bool PlaceTiles(Pending& change);
     std::vector<glm::vec3> ComputePath(const glm::vec3& from, const glm::vec3& to, bool allowPartial) const;
 
     Engine& _engine;
@@ -114,6 +150,10 @@ private:
     uint64_t _buildCount = 0;
     double _buildMilliseconds = 0.0;
     std::unique_ptr<Mesh> _mesh;
+    std::unique_ptr<Pending> _pending;      // a change whose tiles are being built
+    std::vector<PreparedSource> _prepared;  // by the last Prepare, in its sources' order
+    int _tileStepsLeftThisFrame = kTileStepsPerFrame;
+    int _replansLeftThisFrame = kReplansPerFrame;
 };
 
 }  // namespace engine

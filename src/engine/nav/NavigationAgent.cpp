@@ -94,12 +94,16 @@ void NavigationAgent::OnDisable() {
 
 void NavigationAgent::Update() {
     KeepOnSurface();
-    if (_hasDestination && _plannedOnBuild != GetNavigation().BuildCount()) {
+    Navigation& navigation = GetNavigation();
+    if (_hasDestination && _plannedOnBuild != navigation.BuildCount()) {
         // The surface changed under the path; an agent that stands at its destination stays put.
         const bool arrived =
             !HasPath() && glm::distance(GetTransform().Position(), _destination) <= kSamePoint;
-        if (!arrived && MayHaveBetterPath()) PlanPath();
-        _plannedOnBuild = GetNavigation().BuildCount();
+        if (arrived || !MayHaveBetterPath()) {
+            _plannedOnBuild = navigation.BuildCount();
+        } else if (navigation.TakeReplan()) {
+            PlanPath();
+        }  // else it walks on and asks again the next frame
     }
     FollowPath(GetEngine().GetTime().DeltaTime());
 }

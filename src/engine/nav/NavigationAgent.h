@@ -19,7 +19,9 @@ class Navigation;
 // position slides along the surface, so a figure pushed into a wall stops at the wall; a jump of more
 // than kWarpDistance in one step counts as a warp onto the mesh instead. Where the object is put
 // before the agent's first step after it is enabled is taken as it is (a figure taken from a pool and
-// put at a spawn point). A disabled agent does nothing. Without any navigation mesh it walks in a
+// put at a spawn point). When the mesh changes under its path, it plans again if the change may
+// touch it, as soon as the navigation grants it a turn (Navigation::TakeReplan), walking its old
+// path until then. A disabled agent does nothing. Without any navigation mesh it walks in a
 // straight line; with one, to the reachable point closest to the destination. Agents do not avoid
 // each other, so runs stay reproducible.
 class NavigationAgent : public Component {

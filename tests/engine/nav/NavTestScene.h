@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/nav/Navigation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -35,6 +36,17 @@ struct NavScene {
         source.Area = area;
         source.Size = size;
         return object;
+    }
+
+    // Runs frames until the mesh holds every change of its sources (a change builds a tile a frame);
+    // returns the frames run.
+    int Settle(int most = 200) {
+        int frames = 0;
+        do {
+            engine.Frame();
+            ++frames;
+        } while (engine.GetNavigation().Building() && frames < most);
+        return frames;
     }
 
     // A 20 x 20 m floor with a wall along z = 0 that leaves a gap from x = 6 to x = 8.

@@ -202,6 +202,7 @@ TEST(ANavigationAgent, PlansAgainWhenTheMeshIsRebuilt) {
         << "stopped at the lobby's edge";
 
     room.SetActive(true);  // the room is bought
+    nav.Settle();
     ASSERT_GT(FramesToArrive(nav, walker.agent, 200), 0);
     EXPECT_EQ(walker.object.GetTransform().Position(), destination);
 }

@@ -21,6 +21,7 @@
 
 namespace {
 
+using engine::Navigation;
 using engine::NavMeshSource;
 using engine::NavMeshSourceKind;
 using navtest::NavScene;
@@ -155,7 +156,7 @@ TEST(NavigationAreas, TagPolygonsWithTheirFloorsAreaAndConnectNeighbouringAreas)
     EXPECT_NEAR(PathLength(path), glm::distance(glm::vec3(-5, 0, 0), glm::vec3(5, 0, 12)), 5e-3f);
 }
 
-TEST(NavigationAreas, AHiddenFloorStopsBeingWalkableAtTheNextFrame) {
+TEST(NavigationAreas, AHiddenFloorStopsBeingWalkableOnceItsTilesAreBuilt) {
     NavScene nav;
     nav.Floor("Lobby", 0, 0, 10, 10, 1);
     auto& room = nav.Floor("Room", 10, 0, 10, 10, 2);
@@ -164,14 +165,14 @@ TEST(NavigationAreas, AHiddenFloorStopsBeingWalkableAtTheNextFrame) {
     ASSERT_EQ(navigation.AreaAt({10, 0, 0}), 2);
 
     room.SetActive(false);
-    EXPECT_EQ(navigation.AreaAt({10, 0, 0}), 2) << "the mesh is rebuilt at the start of the next frame";
-    nav.engine.Frame();
+    EXPECT_EQ(navigation.AreaAt({10, 0, 0}), 2) << "the mesh is rebuilt from the start of the next frame";
+    nav.Settle();
     EXPECT_EQ(navigation.AreaAt({10, 0, 0}), -1);
     EXPECT_EQ(navigation.AreaAt(navigation.ClosestPoint({10, 0, 0})), 1);
     EXPECT_NEAR(navigation.MoveAlongSurface({3, 0, 0}, {10, 0, 0}).x, 5.0f - 0.3f, 0.2f);
 
     room.SetActive(true);
-    nav.engine.Frame();
+    nav.Settle();
     EXPECT_EQ(navigation.AreaAt({10, 0, 0}), 2);
 }
 
@@ -211,7 +212,7 @@ TEST(NavigationBuilds, HappenOnlyWhenTheSourcesChange) {
     uint64_t builds = navigation.BuildCount();
     for (const Step& step : steps) {
         step.apply();
-        nav.engine.Frame();
+        nav.Settle();
         nav.engine.Frame();
         EXPECT_EQ(navigation.BuildCount(), ++builds) << step.change;
     }
@@ -322,7 +323,7 @@ TEST(NavigationTiles, AChangeBuildsOnlyTheTilesItTouchesAndSaysWhichWaysItMayCha
     uint64_t planned = navigation.BuildCount();
 
     far.SetActive(true);
-    nav.engine.Frame();
+    nav.Settle();
     EXPECT_LT(navigation.TilesBuilt(), everyTile);
     EXPECT_EQ(navigation.AreaAt({0, 0, 60}), 3);
     EXPECT_EQ(navigation.FindPath({0, 0, -10}, {2, 0, 10}), nearWay) << "far from the change, nothing moved";
@@ -332,12 +333,57 @@ TEST(NavigationTiles, AChangeBuildsOnlyTheTilesItTouchesAndSaysWhichWaysItMayCha
         << "two builds later nothing is known of the first one";
 
     wall.SetActive(false);
-    nav.engine.Frame();
+    nav.Settle();
     EXPECT_LT(navigation.TilesBuilt(), everyTile);
     const auto through = navigation.FindPathTowards({0, 0, 0}, {0, 0, 70});
     ASSERT_FALSE(through.empty());
     EXPECT_EQ(through.back(), glm::vec3(0, 0, 70)) << "the wall that went opens the way";
     EXPECT_NEAR(PathLength(through), 70.0f, 0.05f);
+}
+
+// Opening the far room and taking the wall down touches several tiles: they are built a step a
+// frame, the mesh keeping its old shape meanwhile, and go in together; a change seen while they
+// are built joins them.
+TEST(NavigationTiles, OfAChangeAreBuiltAStepAFrameAndGoIntoTheMeshTogether) {
+    NavScene nav;
+    nav.Floor("Near", 0, 0, 10, 30, 1);
+    auto& far = nav.Floor("Far", 0, 30, 10, 30, 2);
+    auto& wall = nav.Block("Wall", 0, 15, 10, 0.4f);
+    far.SetActive(false);
+    nav.engine.Frame();
+    auto& navigation = nav.engine.GetNavigation();
+    ASSERT_FALSE(navigation.Building());
+    const uint64_t builds = navigation.BuildCount();
+
+    far.SetActive(true);
+    int frames = 0;
+    do {
+        nav.engine.Frame();
+        ++frames;
+        if (navigation.Building()) {
+            EXPECT_EQ(navigation.BuildCount(), builds);
+            EXPECT_EQ(navigation.AreaAt({0, 0, 30}), -1) << "frame " << frames << ": the old mesh still";
+        }
+        if (frames == 2) wall.SetActive(false);  // while the far room's tiles are built
+    } while (navigation.Building() && frames < 100);
+    EXPECT_EQ(navigation.BuildCount(), builds + 1) << "both changes in one build";
+    // Up to three steps a tile, one a frame; the tiles the second change touched that were built
+    // already are built again.
+    const size_t tiles = navigation.TilesBuilt();
+    EXPECT_GE(static_cast<size_t>(frames), tiles / Navigation::kTileStepsPerFrame);
+    EXPECT_LT(static_cast<size_t>(frames), 6 * tiles / Navigation::kTileStepsPerFrame);
+    EXPECT_EQ(navigation.AreaAt({0, 0, 30}), 2);
+    const auto through = navigation.FindPath({0, 0, 0}, {0, 0, 40});
+    ASSERT_FALSE(through.empty());
+    EXPECT_NEAR(PathLength(through), 40.0f, 0.05f) << "straight through where the wall was";
+
+    far.SetActive(false);
+    navigation.FinishBuilding();
+    EXPECT_FALSE(navigation.Building()) << "nothing is pending before the next frame sees the change";
+    nav.engine.Frame();
+    navigation.FinishBuilding();
+    EXPECT_FALSE(navigation.Building());
+    EXPECT_EQ(navigation.AreaAt({0, 0, 30}), -1);
 }
 
 }  // namespace
