@@ -126,21 +126,7 @@ class FirstLevel : public ::testing::Test {
 protected:
     engine::Json State() { return _game.SendOk("state"); }
 
-    // Closes what a purchase or a level opens, and waits for the progress to land.
-    void TendPanels() {
-        for (int round = 0; round < 5; ++round) {
-            const engine::Json state = State();
-            if (scenarios::PanelOpen(state, "RoomUpgradeHudView")) {
-                _game.SendOk("click RoomSlot0");
-            } else if (scenarios::PanelOpen(state, "LevelUpHudView")) {
-                _game.SendOk("click Claim");
-            } else if (state.at("sprites").get<int>() > 0) {
-                _game.SendOk("until sprites==0 max 600");
-            } else {
-                return;
-            }
-        }
-    }
+    void TendPanels() { scenarios::TendPanels(_game); }
 
     void WalkTo(const engine::Json& position) { _game.SendOk(scenarios::WalkCommand(position, 900)); }
 

@@ -24,23 +24,7 @@ class TheGuide : public ::testing::Test {
 protected:
     engine::Json State() { return _game.SendOk("state"); }
 
-    // Closes what a purchase or a level opens, lets the progress land and the camera come back.
-    void TendPanels() {
-        for (int round = 0; round < 5; ++round) {
-            const engine::Json state = State();
-            if (PanelOpen(state, "RoomUpgradeHudView")) {
-                _game.SendOk("click RoomSlot0");
-            } else if (PanelOpen(state, "LevelUpHudView")) {
-                _game.SendOk("click Claim");
-            } else if (state.at("sprites").get<int>() > 0) {
-                _game.SendOk("until sprites==0 max 600");
-            } else if (!state.at("joystick").at("enabled").get<bool>()) {
-                _game.SendOk("until joystick.enabled==true max 600");  // the camera shows a purchase
-            } else {
-                return;
-            }
-        }
-    }
+    void TendPanels() { scenarios::TendPanels(_game, true); }
 
     TempDir _data{"hotel-guide"};
     DriverClient _game{HOTEL_BINARY, HeadlessDriverArgs(_data.Path())};

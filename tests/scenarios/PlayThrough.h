@@ -85,21 +85,7 @@ public:
     // Cabins the player brought paper to so far.
     int Refills() const { return _refills; }
 
-    // Closes what a purchase or a level opens, and waits for the progress to land.
-    void TendPanels() {
-        for (int round = 0; round < 5; ++round) {
-            const engine::Json state = State();
-            if (PanelOpen(state, "RoomUpgradeHudView")) {
-                _game.SendOk("click RoomSlot0");
-            } else if (PanelOpen(state, "LevelUpHudView")) {
-                _game.SendOk("click Claim");
-            } else if (state.at("sprites").get<int>() > 0) {
-                _game.SendOk("until sprites==0 max 600");
-            } else {
-                return;
-            }
-        }
-    }
+    void TendPanels() { scenarios::TendPanels(_game); }
 
     // One decision, in this order: buy what the wallet pays for, collect a pile, bring a roll from
     // the shelf to an empty toilet cabin, clean a piece of furniture, serve the desk, or wait.

@@ -110,6 +110,26 @@ inline bool PanelOpen(const engine::Json& state, const std::string& view) {
     return !FindPanel(state, view).is_null();
 }
 
+// Closes what a purchase or a level opens (the upgrade panel takes its first look, the level-up its
+// reward) and waits for the progress to land; with `waitForJoystick`, also for the camera to come
+// back from showing a purchase.
+inline void TendPanels(testsupport::DriverClient& game, bool waitForJoystick = false) {
+    for (int round = 0; round < 5; ++round) {
+        const engine::Json state = game.SendOk("state");
+        if (PanelOpen(state, "RoomUpgradeHudView")) {
+            game.SendOk("click RoomSlot0");
+        } else if (PanelOpen(state, "LevelUpHudView")) {
+            game.SendOk("click Claim");
+        } else if (state.at("sprites").get<int>() > 0) {
+            game.SendOk("until sprites==0 max 600");
+        } else if (waitForJoystick && !state.at("joystick").at("enabled").get<bool>()) {
+            game.SendOk("until joystick.enabled==true max 600");
+        } else {
+            return;
+        }
+    }
+}
+
 // Runs frames, half a second at a time for at most `seconds`, until the panel of this view type is
 // open; returns that state, and throws when it does not open.
 inline engine::Json WaitForPanel(testsupport::DriverClient& game, const std::string& view,

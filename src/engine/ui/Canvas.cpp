@@ -50,16 +50,6 @@ void Layout(GameObject& object, const Rect& parentRect) {
     for (ILayoutController* controller : controllers) controller->LayoutDone();
 }
 
-Rect Bounds(const std::array<glm::vec2, 4>& points) {
-    glm::vec2 low = points[0];
-    glm::vec2 high = points[0];
-    for (const glm::vec2& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect{low, high - low};
-}
-
 template <class T>
 T* ActiveGraphic(const GameObject& object) {
     T* graphic = object.GetComponent<T>();
@@ -78,7 +68,7 @@ struct Collector {
                                                         : glm::vec2(0.0f))
                                    : glm::vec2(corners[i]);
         }
-        return Bounds(points);
+        return Rect::BoundsOf(points);
     }
 
     void Visit(GameObject& object, bool clipped, const Rect& clip) {

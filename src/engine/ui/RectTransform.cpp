@@ -149,20 +149,6 @@ std::array<glm::vec3, 4> RectTransform::PlacedWorldCorners() const {
     return corners;
 }
 
-namespace {
-
-Rect Bounds(const std::array<glm::vec2, 4>& points) {
-    glm::vec2 low = points[0];
-    glm::vec2 high = points[0];
-    for (const glm::vec2& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect{low, high - low};
-}
-
-}  // namespace
-
 Rect RectTransform::ScreenRect() {
     const std::array<glm::vec3, 4> corners = WorldCorners();
     std::array<glm::vec2, 4> points;
@@ -175,7 +161,7 @@ Rect RectTransform::ScreenRect() {
     } else {
         for (size_t i = 0; i < points.size(); ++i) points[i] = glm::vec2(corners[i]);
     }
-    return Bounds(points);
+    return Rect::BoundsOf(points);
 }
 
 bool RectTransform::ClipRect(Rect& clip) {
@@ -189,6 +175,16 @@ bool RectTransform::ClipRect(Rect& clip) {
         clipped = true;
     }
     return clipped;
+}
+
+Rect Rect::BoundsOf(const std::array<glm::vec2, 4>& points) {
+    glm::vec2 low = points[0];
+    glm::vec2 high = points[0];
+    for (const glm::vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect{low, high - low};
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct Rect {
     }
     // The overlap of both (zero size when they do not meet).
     Rect Intersect(const Rect& other) const;
+    // The smallest rectangle holding the four points (a rectangle's corners after a transform).
+    static Rect BoundsOf(const std::array<glm::vec2, 4>& points);
     bool operator==(const Rect&) const = default;
 };
 

@@ -31,16 +31,6 @@ constexpr float kLargestStepAside = 0.5f;
 // A button as big as half the screen is a panel's backdrop, not a button to keep clear.
 constexpr float kLargestButtonShare = 0.5f;
 
-Rect Bounds(const std::array<glm::vec2, 4>& points) {
-    glm::vec2 low = points[0];
-    glm::vec2 high = points[0];
-    for (const glm::vec2& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect{low, high - low};
-}
-
 float Overlap(float lowA, float highA, float lowB, float highB) {
     return std::min(highA, highB) - std::max(lowA, lowB);
 }
@@ -92,7 +82,7 @@ bool Project(const Camera& camera, const Billboard& board, glm::vec3 anchor, Rec
         if (screen.z <= camera.Near) return false;
         points[i] = glm::vec2(screen);
     }
-    rect = Bounds(points);
+    rect = Rect::BoundsOf(points);
     return true;
 }
 
@@ -100,10 +90,10 @@ Rect ClearanceRect(const Camera& camera, const LabelClearance& clearance) {
     const glm::vec3 feet = clearance.GetTransform().Position();
     const glm::vec3 head = feet + glm::vec3(0.0f, clearance.Height, 0.0f);
     const glm::vec3 side = camera.GetTransform().Right() * clearance.Radius;
-    return Bounds({glm::vec2(camera.WorldToScreenPoint(feet - side)),
-                   glm::vec2(camera.WorldToScreenPoint(feet + side)),
-                   glm::vec2(camera.WorldToScreenPoint(head - side)),
-                   glm::vec2(camera.WorldToScreenPoint(head + side))});
+    return Rect::BoundsOf({glm::vec2(camera.WorldToScreenPoint(feet - side)),
+                           glm::vec2(camera.WorldToScreenPoint(feet + side)),
+                           glm::vec2(camera.WorldToScreenPoint(head - side)),
+                           glm::vec2(camera.WorldToScreenPoint(head + side))});
 }
 
 // The canvas-local extents of what the canvas draws; false when it draws nothing.
