@@ -37,8 +37,10 @@ Font::Font(const std::filesystem::path& file, const BakedCache& cache) {
     const auto size = std::filesystem::file_size(file, error);
     const auto written = std::filesystem::last_write_time(file, error);
     if (error) throw std::runtime_error("cannot read the font " + file.string());
-    const std::string key = BakedCache::BuildKey() + " " + std::filesystem::absolute(file).string() + " " +
-                            std::to_string(size) + " " +
+    // This file's own compile time too: the glyph set is chosen here, and a change to it must not
+    // read glyphs baked by the code before.
+    const std::string key = BakedCache::BuildKey() + " " + __DATE__ + " " + __TIME__ + " " +
+                            std::filesystem::absolute(file).string() + " " + std::to_string(size) + " " +
                             std::to_string(static_cast<long long>(written.time_since_epoch().count()));
     constexpr std::string_view kCacheName = "font.bin";
     if (const auto cached = cache.Read(kCacheName, key); cached && Deserialize(*cached)) return;
