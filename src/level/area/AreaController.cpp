@@ -64,4 +64,8 @@ void AreaController::Dispose() {
     _context.reset();
 }
 
+bool AreaController::IsBought(const AreaController* area) {
+    return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
+}
+
 }  // namespace level

@@ -27,6 +27,9 @@ public:
     AreaController(const AreaController&) = delete;
     AreaController& operator=(const AreaController&) = delete;
 
+    // Whether `area` exists and is bought: what places and staff of an area wait for.
+    static bool IsBought(const AreaController* area);
+
     const config::AreaConfig& Config() const { return *_config; }
     const std::shared_ptr<AreaModel>& Model() const { return _model; }
     AreaView& View() const { return *_view; }

@@ -14,14 +14,6 @@
 #include "level/world/GameManager.h"
 
 namespace level {
-namespace {
-
-bool IsBought(const std::shared_ptr<AreaController>& area) {
-    return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
-}
-
-}  // namespace
-
 void CleanerState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Protected(&CleanerState::_cleaner);
     fields.Protected(&CleanerState::_timer);
@@ -42,9 +34,10 @@ bool CleanerState::FindUsedItem() {
 void CleanerInitializeState::Initialize() {
     const CleanerModel& model = *_cleaner->Model();
     const std::shared_ptr<AreaController>& area = _cleaner->Area();
-    if (model.IsPurchased() && IsBought(area)) {
+    if (model.IsPurchased() && AreaController::IsBought(area.get())) {
         _cleaner->SwitchToState(std::make_shared<CleanerIdleState>());
-    } else if (EntityUpdatableController::IsPurchasable(IsBought(area), _gameManager->Model->LoadProgress(),
+    } else if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(area.get()),
+                                                        _gameManager->Model->LoadProgress(),
                                                         model.TargetPurchaseValue)) {
         _cleaner->SwitchToState(std::make_shared<CleanerReadyToPurchaseState>());
     } else {
@@ -69,7 +62,7 @@ void CleanerHiddenState::OnAreaPurchased(AreaController* area) {
 }
 
 void CleanerHiddenState::CheckIsPurchasable(int progress) {
-    if (EntityUpdatableController::IsPurchasable(IsBought(_cleaner->Area()), progress,
+    if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(_cleaner->Area().get()), progress,
                                                  _cleaner->Model()->TargetPurchaseValue))
         _cleaner->SwitchToState(std::make_shared<CleanerReadyToPurchaseState>());
 }

@@ -14,14 +14,6 @@
 #include "level/world/GameManager.h"
 
 namespace level {
-namespace {
-
-bool IsBought(const std::shared_ptr<AreaController>& area) {
-    return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
-}
-
-}  // namespace
-
 void LoaderState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Protected(&LoaderState::_loader);
     fields.Protected(&LoaderState::_timer);
@@ -34,10 +26,11 @@ void LoaderInitializeState::Initialize() {
     const LoaderModel& model = *_loader->Model();
     const std::shared_ptr<AreaController>& area = _loader->PurchaseArea();
     LoaderController* loader = _loader;
-    if (model.IsPurchased() && IsBought(area)) {
+    if (model.IsPurchased() && AreaController::IsBought(area.get())) {
         loader->Idle();
         loader->FireStaffPurchased();
-    } else if (EntityUpdatableController::IsPurchasable(IsBought(area), _gameManager->Model->LoadProgress(),
+    } else if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(area.get()),
+                                                        _gameManager->Model->LoadProgress(),
                                                         model.TargetPurchaseValue)) {
         loader->ReadyToPurchase();
     } else {
@@ -62,8 +55,8 @@ void LoaderHiddenState::OnAreaPurchased(AreaController* area) {
 }
 
 void LoaderHiddenState::CheckIsPurchasable(int progress) {
-    if (EntityUpdatableController::IsPurchasable(IsBought(_loader->PurchaseArea()), progress,
-                                                 _loader->Model()->TargetPurchaseValue))
+    if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(_loader->PurchaseArea().get()),
+                                                 progress, _loader->Model()->TargetPurchaseValue))
         _loader->ReadyToPurchase();
 }
 

@@ -20,10 +20,6 @@
 namespace level {
 namespace {
 
-bool IsBought(const std::shared_ptr<AreaController>& area) {
-    return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
-}
-
 glm::vec3 PlayerPosition(const GameManager& manager, const RoomController& room) {
     return manager.Player ? manager.Player->ViewTransform().Position() : room.Transform().Position();
 }
@@ -42,14 +38,14 @@ void RoomInitializeState::Initialize() {
     // A missing area has been logged by FindArea; the room then stays closed.
     const std::shared_ptr<AreaController> area = _gameManager->FindArea(model.Area);
     const config::GameModel& saved = *_gameManager->Model;
-    if (model.IsPurchased() && IsBought(area)) {
+    if (model.IsPurchased() && AreaController::IsBought(area.get())) {
         if (saved.LoadPlaceIsUsed(model.ID)) {
             _room->SwitchToState(std::make_shared<RoomUsedState>());
         } else {
             _room->SwitchToState(std::make_shared<RoomAvailableState>());
         }
-    } else if (EntityUpdatableController::IsPurchasable(IsBought(area), saved.LoadProgress(),
-                                                        model.TargetPurchaseValue)) {
+    } else if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(area.get()),
+                                                        saved.LoadProgress(), model.TargetPurchaseValue)) {
         _room->SwitchToState(std::make_shared<RoomReadyToPurchaseState>());
     } else {
         _room->SwitchToState(std::make_shared<RoomHiddenState>());
@@ -70,7 +66,7 @@ void RoomHiddenState::Initialize() {
 }
 
 void RoomHiddenState::OnLvlChanged(int lvl) {
-    if (IsBought(_area)) _room->View().UpdateWallsHiddenState(lvl);
+    if (AreaController::IsBought(_area.get())) _room->View().UpdateWallsHiddenState(lvl);
 }
 
 void RoomHiddenState::OnProgressChanged(int progress) {
@@ -78,7 +74,7 @@ void RoomHiddenState::OnProgressChanged(int progress) {
 }
 
 void RoomHiddenState::CheckIsPurchasable(int progress) {
-    if (EntityUpdatableController::IsPurchasable(IsBought(_area), progress,
+    if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(_area.get()), progress,
                                                  _room->Model()->TargetPurchaseValue)) {
         _room->SwitchToState(std::make_shared<RoomReadyToPurchaseState>());
     }

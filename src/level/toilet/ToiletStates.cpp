@@ -23,10 +23,6 @@
 namespace level {
 namespace {
 
-bool IsBought(const std::shared_ptr<AreaController>& area) {
-    return area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
-}
-
 glm::vec3 PlayerPosition(const GameManager& manager, const ToiletController& toilet) {
     return manager.Player ? manager.Player->ViewTransform().Position() : toilet.Transform().Position();
 }
@@ -45,10 +41,10 @@ void ToiletInitializeState::Initialize() {
     // A missing area has been logged by FindArea; the toilet then stays closed.
     const std::shared_ptr<AreaController> area = _gameManager->FindArea(model.Area);
     const config::GameModel& saved = *_gameManager->Model;
-    if (model.IsPurchased() && IsBought(area)) {
+    if (model.IsPurchased() && AreaController::IsBought(area.get())) {
         _toilet->SwitchToState(std::make_shared<ToiletPurchasedState>());
-    } else if (EntityUpdatableController::IsPurchasable(IsBought(area), saved.LoadProgress(),
-                                                        model.TargetPurchaseValue)) {
+    } else if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(area.get()),
+                                                        saved.LoadProgress(), model.TargetPurchaseValue)) {
         _toilet->SwitchToState(std::make_shared<ToiletReadyToPurchaseState>());
     } else {
         _toilet->SwitchToState(std::make_shared<ToiletHiddenState>());
@@ -69,7 +65,7 @@ void ToiletHiddenState::Initialize() {
 }
 
 void ToiletHiddenState::OnLvlChanged(int lvl) {
-    if (IsBought(_area)) _toilet->View().UpdateWallsHiddenState(lvl);
+    if (AreaController::IsBought(_area.get())) _toilet->View().UpdateWallsHiddenState(lvl);
 }
 
 void ToiletHiddenState::OnProgressChanged(int progress) {
@@ -77,7 +73,7 @@ void ToiletHiddenState::OnProgressChanged(int progress) {
 }
 
 void ToiletHiddenState::CheckIsPurchasable(int progress) {
-    if (EntityUpdatableController::IsPurchasable(IsBought(_area), progress,
+    if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(_area.get()), progress,
                                                  _toilet->Model()->TargetPurchaseValue)) {
         _toilet->SwitchToState(std::make_shared<ToiletReadyToPurchaseState>());
     }

@@ -17,8 +17,7 @@ void UtilityState::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 bool UtilityState::IsOpen(const AreaController* area, int progress) const {
-    const bool areaBought = area != nullptr && area->Model() != nullptr && area->Model()->IsPurchased();
-    return EntityUpdatableController::IsPurchasable(areaBought, progress,
+    return EntityUpdatableController::IsPurchasable(AreaController::IsBought(area), progress,
                                                     _utility->Model()->TargetPurchaseValue);
 }
 

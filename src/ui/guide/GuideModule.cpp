@@ -17,6 +17,12 @@ void GuideModule::DeclareInjectedFields(core::InjectedFields& fields) {
     game::ViewModule<GuideModuleView>::DeclareInjectedFields(fields);
 }
 
+void GuideModule::HideAll() {
+    _view->ShowArrow(false);
+    _view->ShowMarker(false);
+    _view->ShowHint(false);
+}
+
 void GuideModule::Initialize() {
     config::GameModel& model = *_gameManager->Model;
     // A player who got past the first level before the guide existed needs it no more than one
@@ -24,9 +30,7 @@ void GuideModule::Initialize() {
     if (!model.LoadGuideDone() && model.LoadLvl() >= kEndLevel) model.SaveGuideDone();
     _active = !model.LoadGuideDone();
     _target.reset();
-    _view->ShowArrow(false);
-    _view->ShowMarker(false);
-    _view->ShowHint(false);
+    HideAll();
     if (!_active) return;
     _subscriptions.Add(_timer->TICK(), this, &GuideModule::OnTick);
     _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &GuideModule::OnLevelChanged);
@@ -34,9 +38,7 @@ void GuideModule::Initialize() {
 }
 
 void GuideModule::Exit() {
-    _view->ShowArrow(false);
-    _view->ShowMarker(false);
-    _view->ShowHint(false);
+    HideAll();
     _target.reset();
     _active = false;
 }
@@ -50,9 +52,7 @@ void GuideModule::Finish() {
     _active = false;
     _gameManager->Model->SaveGuideDone();
     _target.reset();
-    _view->ShowArrow(false);
-    _view->ShowMarker(false);
-    _view->ShowHint(false);
+    HideAll();
 }
 
 void GuideModule::OnTick() {
@@ -60,9 +60,7 @@ void GuideModule::OnTick() {
     _target = NextGuideTarget(*_gameManager);
     const std::optional<glm::vec3> player = _gameManager->FindPlayerPosition();
     if (!_target || !player) {
-        _view->ShowArrow(false);
-        _view->ShowMarker(false);
-        _view->ShowHint(false);
+        HideAll();
         return;
     }
     _view->SetHint(_target->hint);

@@ -46,6 +46,7 @@ protected:
     void Exit() override;
 
 private:
+    void HideAll();  // the arrow, the marker and the hint
     void OnTick();
     void OnLevelChanged(int level);
     void Finish();
