@@ -26,7 +26,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GameStartBehaviour.h"
+#include "flow/GameStartBehaviour.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemModel.h"
 #include "level/item/ItemToiletController.h"

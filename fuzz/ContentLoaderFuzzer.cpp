@@ -21,7 +21,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/scene/Scene.h"
-#include "ui/UiHudContentTypes.h"
+#include "hud/UiHudContentTypes.h"
 
 namespace {
 

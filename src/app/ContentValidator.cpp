@@ -26,9 +26,9 @@
 #include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/LevelView.h"
-#include "game/flow/ContentTypes.h"
-#include "game/flow/GameStartBehaviour.h"
+#include "flow/ContentTypes.h"
+#include "flow/GameStartBehaviour.h"
+#include "world/LevelView.h"
 
 namespace app {
 namespace {

@@ -21,14 +21,14 @@
 #include "engine/prefs/OpenPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/LevelView.h"
-#include "game/flow/ContentTypes.h"
-#include "game/flow/GamePlayState.h"
-#include "game/flow/GameStartBehaviour.h"
-#include "game/flow/GameState.h"
+#include "flow/ContentTypes.h"
+#include "flow/GamePlayState.h"
+#include "flow/GameStartBehaviour.h"
+#include "flow/GameState.h"
+#include "hud/HudManager.h"
 #include "level/world/GameManager.h"
-#include "ui/HudManager.h"
-#include "ui/panels/PanelsSnapshot.h"
+#include "panels/PanelsSnapshot.h"
+#include "world/LevelView.h"
 
 namespace app {
 

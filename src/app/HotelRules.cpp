@@ -9,10 +9,10 @@
 #include "engine/content/ContentError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/LevelView.h"
 #include "level/area/AreaView.h"
 #include "level/elevator/ElevatorView.h"
 #include "level/entity/ConstructionItemView.h"
+#include "world/LevelView.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "core/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GamePlayState.h"
+#include "flow/GamePlayState.h"
 #include "level/cleaner/CleanerController.h"
 #include "level/cleaner/CleanerView.h"
 #include "level/entity/EntityModule.h"

@@ -6,7 +6,7 @@
 #include "config/InventoryType.h"
 #include "core/TypeName.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GamePlayState.h"
+#include "flow/GamePlayState.h"
 #include "level/inventory/InventoryController.h"
 #include "level/inventory/InventoryView.h"
 #include "level/item/ItemToiletController.h"

@@ -9,7 +9,7 @@
 #include "config/EntityType.h"
 #include "core/TypeName.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GamePlayState.h"
+#include "flow/GamePlayState.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaView.h"
@@ -37,11 +37,11 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
 #include "level/world/GameManager.h"
-#include "ui/guide/GuideModule.h"
-#include "ui/sprites/UINotificationModule.h"
-#include "ui/sprites/UINotificationView.h"
-#include "ui/sprites/UISpritesModule.h"
-#include "ui/sprites/UISpritesModuleView.h"
+#include "panels/guide/GuideModule.h"
+#include "panels/sprites/UINotificationModule.h"
+#include "panels/sprites/UINotificationView.h"
+#include "panels/sprites/UISpritesModule.h"
+#include "panels/sprites/UISpritesModuleView.h"
 
 namespace app {
 namespace {

@@ -18,11 +18,11 @@ plant() {  # FILE INCLUDE EXPECTED-MESSAGE
     fi
     grep -qF "$3" <<<"$output" || { echo "FAIL: unexpected message: $output" >&2; exit 1; }
 }
-plant level/room/RoomStates.cpp ui/panels/RoomUpgradeHudMediator.h "the level layer includes ui/panels/RoomUpgradeHudMediator.h of the panels layer"
-plant game/CameraController.cpp level/world/GameManager.h "the world layer includes level/world/GameManager.h of the level layer"
-plant ui/HudManager.cpp game/GameView.h "the hud layer includes game/GameView.h of the world layer"
+plant level/room/RoomStates.cpp panels/RoomUpgradeHudMediator.h "the level layer includes panels/RoomUpgradeHudMediator.h of the panels layer"
+plant world/CameraController.cpp level/world/GameManager.h "the world layer includes level/world/GameManager.h of the level layer"
+plant hud/HudManager.cpp world/GameView.h "the hud layer includes world/GameView.h of the world layer"
 plant engine/Engine.cpp core/Log.h "the engine layer includes core/Log.h of the core layer"
-plant render/Window.cpp game/Joystick.h "the render layer includes game/Joystick.h of the world layer"
+plant render/Window.cpp world/Joystick.h "the render layer includes world/Joystick.h of the world layer"
 
 rm -rf "$work/src" && cp -r "$top/src" "$work/src" && mkdir -p "$work/src/misc" && touch "$work/src/misc/Stray.h"
 if "$top/scripts/check-layers" --root "$work" >/dev/null 2>&1; then

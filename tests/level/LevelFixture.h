@@ -16,8 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameView.h"
-#include "game/LevelView.h"
+#include "hud/FillBarView.h"
+#include "hud/HudManager.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
 #include "level/entity/ConstructionItemView.h"
@@ -27,11 +27,11 @@
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
 #include "level/world/GameManager.h"
+#include "panels/RoomUpgradeHudOpener.h"
+#include "panels/RoomUpgradeHudView.h"
 #include "support/GameTestBed.h"
-#include "ui/FillBarView.h"
-#include "ui/HudManager.h"
-#include "ui/panels/RoomUpgradeHudOpener.h"
-#include "ui/panels/RoomUpgradeHudView.h"
+#include "world/GameView.h"
+#include "world/LevelView.h"
 
 namespace level::testing {
 

@@ -15,9 +15,9 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/world/GameManager.h"
 #include "support/PlatformServices.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace testsupport {
 

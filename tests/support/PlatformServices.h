@@ -15,7 +15,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
-#include "game/flow/ContentTypes.h"
+#include "flow/ContentTypes.h"
 #include "support/TempDir.h"
 
 namespace testsupport {

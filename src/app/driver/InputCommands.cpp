@@ -36,15 +36,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WorldLabels.h"
-#include "game/CameraController.h"
-#include "game/GameView.h"
-#include "game/Joystick.h"
-#include "game/flow/GameStartBehaviour.h"
+#include "flow/GameStartBehaviour.h"
 #include "level/inventory/InventoryController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
 #include "level/world/GameManager.h"
+#include "world/CameraController.h"
+#include "world/GameView.h"
+#include "world/Joystick.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/SoundCue.h"
-#include "game/Module.h"
+#include "world/Module.h"
 
 namespace engine {
 class SoundPlayer;

@@ -3,10 +3,10 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hud/UiHudContentTypes.h"
 #include "level/cash/CashModuleView.h"
 #include "level/cash/CashPileView.h"
 #include "level/cash/CashView.h"
-#include "ui/UiHudContentTypes.h"
 
 namespace level {
 

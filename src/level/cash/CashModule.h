@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/Module.h"
 #include "level/cash/CashModuleView.h"
+#include "world/Module.h"
 
 namespace config {
 class GameConfig;

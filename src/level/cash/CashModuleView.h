@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ComponentPoolFactory.h"
+#include "hud/ComponentPoolFactory.h"
 
 namespace level {
 

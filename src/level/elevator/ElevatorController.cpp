@@ -7,13 +7,13 @@
 #include "core/Context.h"
 #include "core/Injector.h"
 #include "engine/scene/GameObject.h"
-#include "game/LevelView.h"
 #include "level/elevator/ElevatorView.h"
 #include "level/entity/EntityHudView.h"
 #include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemView.h"
 #include "level/world/GameManager.h"
+#include "world/LevelView.h"
 
 namespace level {
 

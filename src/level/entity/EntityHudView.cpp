@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/GameConstants.h"
+#include "world/GameConstants.h"
 
 namespace level {
 namespace {

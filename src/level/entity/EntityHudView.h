@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "hud/BaseHudWithModel.h"
 #include "level/entity/EntityModel.h"
-#include "ui/BaseHudWithModel.h"
 
 namespace engine {
 class Canvas;

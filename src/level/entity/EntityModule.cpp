@@ -9,7 +9,6 @@
 #include "engine/Platform.h"
 #include "engine/content/SceneManager.h"
 #include "engine/scene/GameObject.h"
-#include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaView.h"
 #include "level/cleaner/CleanerController.h"
@@ -19,6 +18,7 @@
 #include "level/room/RoomController.h"
 #include "level/room/RoomView.h"
 #include "level/world/GameManager.h"
+#include "world/LevelView.h"
 
 namespace level {
 

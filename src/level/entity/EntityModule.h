@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BehaviourComponent.h"
-#include "game/Module.h"
+#include "world/Module.h"
 
 namespace core {
 class Context;

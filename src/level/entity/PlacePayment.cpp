@@ -3,14 +3,14 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/CameraController.h"
-#include "game/GameView.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/EntityModel.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerStates.h"
 #include "level/world/GameManager.h"
+#include "world/CameraController.h"
+#include "world/GameView.h"
 
 namespace level {
 namespace {

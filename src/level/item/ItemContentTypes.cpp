@@ -3,10 +3,10 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hud/FillBarView.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemView.h"
-#include "ui/FillBarView.h"
 
 namespace level {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hud/FillBarView.h"
 #include "level/entity/ConstructionItemView.h"
-#include "ui/FillBarView.h"
 
 namespace level {
 

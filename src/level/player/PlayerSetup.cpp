@@ -7,14 +7,14 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/CameraController.h"
-#include "game/GameView.h"
-#include "game/Joystick.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerStates.h"
 #include "level/player/PlayerView.h"
 #include "level/world/GameManager.h"
+#include "world/CameraController.h"
+#include "world/GameView.h"
+#include "world/Joystick.h"
 
 namespace level {
 namespace {

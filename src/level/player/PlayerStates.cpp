@@ -11,15 +11,15 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/CameraController.h"
-#include "game/GameView.h"
-#include "game/Joystick.h"
 #include "level/entity/EntityController.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerView.h"
 #include "level/world/GameManager.h"
+#include "world/CameraController.h"
+#include "world/GameView.h"
+#include "world/Joystick.h"
 
 namespace level {
 

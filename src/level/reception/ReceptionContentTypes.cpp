@@ -1,6 +1,7 @@
 #include "level/reception/ReceptionContentTypes.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/cash/CashPileView.h"
 #include "level/entity/EntityContentTypes.h"
 #include "level/item/ItemView.h"
@@ -8,7 +9,6 @@
 #include "level/reception/ReceptionView.h"
 #include "level/reception/RouteView.h"
 #include "level/unit/UnitView.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace level {
 namespace {

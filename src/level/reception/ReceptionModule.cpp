@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/LevelView.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/reception/LineController.h"
@@ -21,7 +21,7 @@
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
 #include "level/world/GameManager.h"
-#include "ui/ComponentPoolFactory.h"
+#include "world/LevelView.h"
 
 namespace level {
 

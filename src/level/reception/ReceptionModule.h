@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/IObserver.h"
-#include "game/Module.h"
 #include "level/reception/ReceptionModuleView.h"
+#include "world/Module.h"
 
 namespace core {
 class Context;

@@ -7,13 +7,13 @@
 #include "config/GameConfig.h"
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/LevelView.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/player/PlayerController.h"
 #include "level/toilet/ToiletController.h"
 #include "level/toilet/ToiletView.h"
 #include "level/world/GameManager.h"
+#include "world/LevelView.h"
 
 namespace level {
 

@@ -2,7 +2,6 @@
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
-#include "game/LevelView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/reception/LineController.h"
 #include "level/room/RoomController.h"
@@ -13,6 +12,7 @@
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
 #include "level/world/GameManager.h"
+#include "world/LevelView.h"
 
 namespace level {
 

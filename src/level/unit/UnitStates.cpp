@@ -7,9 +7,9 @@
 #include "core/Timer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/LevelView.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
+#include "world/LevelView.h"
 
 namespace level {
 

@@ -2,13 +2,13 @@
 
 #include "core/Timer.h"
 #include "engine/Engine.h"
-#include "game/LevelView.h"
 #include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/toilet/ToiletController.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
+#include "world/LevelView.h"
 
 namespace level {
 

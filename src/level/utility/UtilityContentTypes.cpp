@@ -3,12 +3,12 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/entity/ConstructionItemView.h"
 #include "level/inventory/InventoryView.h"
 #include "level/item/ItemView.h"
 #include "level/utility/UtilityModuleView.h"
 #include "level/utility/UtilityView.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace level {
 

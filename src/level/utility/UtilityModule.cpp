@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/Timer.h"
 #include "engine/scene/GameObject.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/entity/EntityController.h"
 #include "level/inventory/InventoryController.h"
 #include "level/inventory/InventoryView.h"
@@ -26,7 +27,6 @@
 #include "level/utility/UtilityController.h"
 #include "level/utility/UtilityView.h"
 #include "level/world/GameManager.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace level {
 namespace {

@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "config/InventoryType.h"
-#include "game/Module.h"
 #include "level/utility/UtilityModuleView.h"
+#include "world/Module.h"
 
 namespace config {
 class GameConfig;

@@ -12,7 +12,6 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/entity/EntityController.h"
 #include "level/item/ItemController.h"
@@ -20,6 +19,7 @@
 #include "level/player/PlayerView.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
+#include "world/LevelView.h"
 
 namespace level {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/GameConstants.h"
 #include "level/LevelFixture.h"
 #include "level/area/AreaModel.h"
 #include "level/entity/EntityHudView.h"
 #include "level/item/ItemController.h"
 #include "level/room/RoomModel.h"
+#include "world/GameConstants.h"
 
 namespace {
 

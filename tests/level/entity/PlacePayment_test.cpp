@@ -5,10 +5,10 @@
 #include "level/entity/PaidRingView.h"
 
 #include "config/SaveKeys.h"
-#include "game/GameConstants.h"
 #include "level/LevelFixture.h"
 #include "level/item/ItemController.h"
 #include "level/room/RoomStates.h"
+#include "world/GameConstants.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "config/UtilityConfig.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/render/ParticleBurst.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/LevelFixture.h"
 #include "level/inventory/InventoryController.h"
 #include "level/item/ItemToiletCabineView.h"
@@ -19,7 +20,6 @@
 #include "level/utility/UtilityModule.h"
 #include "level/utility/UtilityModuleView.h"
 #include "level/utility/UtilityView.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace level::testing {
 namespace {

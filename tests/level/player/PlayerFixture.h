@@ -13,16 +13,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEvents.h"
-#include "game/CameraController.h"
-#include "game/GameView.h"
-#include "game/Joystick.h"
+#include "hud/HudManager.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
 #include "level/player/PlayerSetup.h"
 #include "level/player/PlayerView.h"
 #include "level/world/GameManager.h"
 #include "support/GameTestBed.h"
-#include "ui/HudManager.h"
+#include "world/CameraController.h"
+#include "world/GameView.h"
+#include "world/Joystick.h"
 
 namespace playertest {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/ReceptionConfig.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/LevelFixture.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/reception/LineController.h"
@@ -17,7 +18,6 @@
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
 #include "support/GameTestBed.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace level::testing {
 

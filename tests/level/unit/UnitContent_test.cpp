@@ -3,10 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/scene/Scene.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/reception/RouteView.h"
 #include "level/unit/UnitView.h"
 #include "support/TestPlatform.h"
-#include "ui/ComponentPoolFactory.h"
 
 namespace {
 

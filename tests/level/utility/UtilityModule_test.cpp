@@ -6,6 +6,7 @@
 
 #include "config/AreaConfig.h"
 #include "config/UtilityConfig.h"
+#include "hud/ComponentPoolFactory.h"
 #include "level/area/AreaController.h"
 #include "level/inventory/InventoryController.h"
 #include "level/inventory/InventoryView.h"
@@ -16,7 +17,6 @@
 #include "level/utility/UtilityModule.h"
 #include "level/utility/UtilityModuleView.h"
 #include "level/utility/UtilityView.h"
-#include "ui/ComponentPoolFactory.h"
 
 // The player's side of the supply, on a utility room with a paper shelf at (5, 0, 0) and a bin at
 // (-5, 0, 0), a cabin out of paper at (0, 0, 5) and a player that carries three goods.

@@ -9,13 +9,13 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/LevelView.h"
 #include "level/area/AreaController.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 #include "support/GameTestBed.h"
+#include "world/LevelView.h"
 
 namespace {
 

@@ -1,0 +1,136 @@
+#include "flow/GamePlayState.h"
+
+#include <stdexcept>
+
+#include "config/GameConfig.h"
+#include "config/GameModel.h"
+#include "core/Context.h"
+#include "core/Injector.h"
+#include "core/Saturating.h"
+#include "core/TypeName.h"
+#include "engine/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "hud/HudManager.h"
+#include "level/audio/GameSoundsModule.h"
+#include "level/cash/CashModule.h"
+#include "level/cash/CashModuleView.h"
+#include "level/entity/EntityModule.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerSetup.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/utility/UtilityModule.h"
+#include "level/world/GameManager.h"
+#include "panels/GamePlayHudMediator.h"
+#include "panels/HotelsHudMediator.h"
+#include "panels/HotelsHudOpener.h"
+#include "panels/PurchaseHudMediator.h"
+#include "panels/RoomUpgradeHudOpener.h"
+#include "panels/guide/GuideModule.h"
+#include "panels/sprites/UINotificationModule.h"
+#include "panels/sprites/UISpritesModule.h"
+#include "world/GameView.h"
+#include "world/LevelView.h"
+#include "world/Module.h"
+
+namespace game {
+
+void GamePlayState::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&GamePlayState::_injector);
+    fields.Private(&GamePlayState::_context);
+    fields.Private(&GamePlayState::_gameView);
+    fields.Private(&GamePlayState::_config);
+    fields.Private(&GamePlayState::_levelView);
+    fields.Private(&GamePlayState::_platform);
+    fields.Private(&GamePlayState::_hudManager);
+    GameState::DeclareInjectedFields(fields);
+}
+
+template <class TModule, class TView>
+void GamePlayState::AddModule(engine::GameObject& root) {
+    TView* view = root.GetComponent<TView>();
+    if (view == nullptr) {
+        throw std::logic_error("object \"" + root.Path() + "\" has no " + core::TypeName(typeid(TView)));
+    }
+    AddModule(std::make_shared<TModule>(*view));
+}
+
+void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
+    _levelModules.push_back(module);
+    _injector->Inject(*module);
+    module->Initialize();
+}
+
+void GamePlayState::Initialize() {
+    _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
+    _context->Install(_gameManager);
+    if ((_ads = ads::AdsManager::Instance()) != nullptr) {
+        _subscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
+                           &GamePlayState::OnTryShowInterstitial);
+        _subscriptions.Add(_ads->OnRewardEarned, this, &GamePlayState::OnRewardedWatched);
+    }
+    std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
+
+    engine::GameObject& levelRoot = _levelView->GetGameObject();
+    AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
+    AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
+    AddModule<level::ToiletModule, level::ToiletModuleView>(levelRoot);
+    AddModule<level::UtilityModule, level::UtilityModuleView>(levelRoot);
+    engine::GameObject& gameRoot = _gameView->GetGameObject();
+    AddModule<level::CashModule, level::CashModuleView>(gameRoot);
+    AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
+    AddModule<ui::UINotificationModule, ui::UINotificationModuleView>(gameRoot);
+    AddModule<ui::GuideModule, ui::GuideModuleView>(gameRoot);
+    AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
+    AddModule(std::make_shared<ui::HotelsHudOpener>());
+    AddModule(std::make_shared<level::GameSoundsModule>());
+
+    // The modules have filled the hotel's level table: from now on its level and progress are read
+    // within it, and a saved pair outside it is corrected (and announced, so every place follows).
+    const std::shared_ptr<game::LevelView> levelTable = _levelView;
+    _gameManager->Model->SetLevelTable(_levelView->MaxLevels(),
+                                       [levelTable](int lvl) { return levelTable->MaxProgress(lvl); });
+    _gameManager->CorrectSavedLevel();
+    // Points a stop left in flight, and level-up cash a stop left unpaid, are paid now that every
+    // place listens for the levels they may reach.
+    _gameManager->SettlePending(*_levelView);
+
+    _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
+    _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
+    level::EnableJoystick(*_gameView, _gameManager->Model->JoystickVisibility);
+    level::StartPlayer(*player);
+}
+
+void GamePlayState::Exit() {
+    if (_gameView) level::DisableCameraRig(*_gameView);
+    for (const auto& module : _levelModules) module->Dispose();
+    _levelModules.clear();
+    if (_hudManager) {
+        _hudManager->HideAdditional<ui::GamePlayHudMediator>();
+        _hudManager->HideAdditional<ui::PurchaseHudMediator>();
+        // Left open (the player walked off the elevator), it would list the old visit's hotels.
+        _hudManager->HideAdditional<ui::HotelsHudMediator>();
+    }
+    if (_gameView) level::DisableJoystick(*_gameView);
+    // The advert hooks went with the state's subscriptions; the manager stands on the boot scene,
+    // which goes only after the game has been shut down.
+    _ads = nullptr;
+    if (_gameManager) {
+        level::DisposePlayer(*_gameManager);
+        _context->Uninstall(_gameManager);
+    }
+}
+
+void GamePlayState::OnTryShowInterstitial() {
+    if (_ads != nullptr) _ads->ShowInterstitialAd();
+}
+
+void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
+    if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
+    config::GameModel& model = *_gameManager->Model;
+    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, kBonusCoinCash);
+    model.Save();
+    model.SetChanged();
+}
+
+}  // namespace game

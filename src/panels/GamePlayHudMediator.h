@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "hud/Mediator.h"
+#include "panels/GamePlayHudView.h"
+
+namespace config {
+class GameModel;
+}
+namespace game {
+class LevelView;
+}  // namespace game
+
+namespace level {
+class GameManager;
+}
+
+namespace ui {
+
+class HudManager;
+
+// Drives the gameplay bar while a hotel is played: binds it to the saved game, keeps the level's
+// progress total current and shows the hotels button once there is another hotel to go to.
+class HudManager;
+
+class GamePlayHudMediator : public Mediator<GamePlayHudView> {
+public:
+    // The first hotel's elevator, whose purchase opens the way to the hotels panel.
+    static constexpr int kFirstHotel = 1;
+    static constexpr int kFirstHotelElevatorNumber = 2;
+
+    // The hotels button shows in a development build, or once the first hotel's elevator is
+    // bought, whichever hotel is being played.
+    static bool IsHotelsButtonVisible(bool debugBuild, const config::GameModel& model);
+
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
+
+    void OnHotelsButtonClick();
+    void OnPlayersButtonClick();
+    void OnSettingsButtonClick();
+    void OnShopButtonClick();
+
+protected:
+    void Show() override;
+
+private:
+    void OnLevelChanged(int lvl);
+    void OnElevatorPurchased();
+    void UpdateHotelsButton();
+
+    std::shared_ptr<game::LevelView> _levelView;
+    std::shared_ptr<level::GameManager> _gameManager;
+    std::shared_ptr<HudManager> _hudManager;  // opens the characters, settings and shop panels
+};
+
+}  // namespace ui

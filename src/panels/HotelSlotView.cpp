@@ -1,0 +1,53 @@
+#include "panels/HotelSlotView.h"
+
+#include "config/HotelConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+void HotelSlotView::Initialize(const config::HotelConfig& config, int currentHotelSceneIndex,
+                               const std::string& lockReason) {
+    _slotHotelSceneIndex = config.SceneIndex;
+    if (_icon != nullptr) _icon->Sprite = config.Icon;
+    if (_labelText != nullptr) _labelText->SetText(config.Label);
+    const bool current = config.SceneIndex == currentHotelSceneIndex;
+    const bool locked = !current && !lockReason.empty();
+    if (_button != nullptr) _button->GetGameObject().SetActive(!current && !locked);
+    if (_youAreHereHolder != nullptr) _youAreHereHolder->SetActive(current);
+    if (_lockedHolder != nullptr) _lockedHolder->SetActive(locked);
+    if (_lockedText != nullptr) _lockedText->SetText(locked ? lockReason : "");
+}
+
+bool HotelSlotView::IsCurrent() const {
+    return _youAreHereHolder != nullptr && _youAreHereHolder->ActiveSelf();
+}
+
+bool HotelSlotView::CanTravel() const {
+    return _button != nullptr && _button->GetGameObject().ActiveSelf();
+}
+
+std::string HotelSlotView::LockReason() const {
+    if (_lockedHolder == nullptr || !_lockedHolder->ActiveSelf() || _lockedText == nullptr) return "";
+    return _lockedText->GetText();
+}
+
+void HotelSlotView::OnButtonClick() {
+    ON_SLOT_CLICK.Raise(_slotHotelSceneIndex);
+}
+
+void HotelSlotView::OnHudEnabled() {
+    if (_button == nullptr || _subscribed != nullptr) return;
+    _button->ON_CLICK.Add(this, &HotelSlotView::OnButtonClick);
+    _subscribed = _button;
+}
+
+void HotelSlotView::OnHudDisabled() {
+    if (_subscribed == nullptr) return;
+    _subscribed->ON_CLICK.Remove(this, &HotelSlotView::OnButtonClick);
+    _subscribed = nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/SubscriptionSet.h"
+#include "hud/Mediator.h"
+#include "panels/SettingsHudView.h"
+
+namespace config {
+class GameConfig;
+}
+namespace game {
+class GameView;
+}
+namespace level {
+class GameManager;
+}
+
+namespace ui {
+
+class HudManager;
+
+// The settings panel: switches the joystick's ring and knob on or off (saved; steering works
+// either way), the sound effects and the music (saved, and heard at once), and, in a development
+// build, opens the developer panel over itself.
+class SettingsHudMediator : public Mediator<SettingsHudView> {
+public:
+    void DeclareInjectedFields(core::InjectedFields& fields) override;
+
+    void OnCloseButtonClick();
+    void OnDeveloperButtonClick();
+    void OnRestoreButtonClick() {}
+    void OnJoystickVisibilityToggleClick(bool value);
+    // The switch shows the saved setting, without reporting a change.
+    void JoystickVisibilityToggleVisibility();
+    void OnSoundToggleClick(bool value);
+    void OnMusicToggleClick(bool value);
+    // The sound and music switches show the saved settings, without reporting a change.
+    void SoundTogglesVisibility();
+    // For a store integration: a product with the no-adverts reward switches interstitials off.
+    void OnProductPurchased(const std::string& productID);
+
+protected:
+    void Show() override;
+    void Hide() override;
+
+private:
+    std::shared_ptr<HudManager> _hudManager;
+    std::shared_ptr<config::GameConfig> _config;
+    std::shared_ptr<level::GameManager> _gameManager;
+    std::shared_ptr<game::GameView> _gameView;
+    core::SubscriptionSet _subscriptions;
+};
+
+}  // namespace ui

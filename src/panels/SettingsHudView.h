@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hud/BaseHud.h"
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
+
+namespace ui {
+
+// The settings panel: the joystick visibility, sound and music switches, the close button, the
+// restore-purchases button (kept hidden: the game sells nothing to restore yet) and, in development builds,
+// the way to the developer panel.
+class SettingsHudView : public BaseHud {
+public:
+    engine::Button* CloseButton() const { return _closeButton; }
+    engine::Button* DeveloperButton() const { return _developerButton; }
+    engine::Button* RestorePurchasesButton() const { return _restorePurchasesButton; }
+    engine::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
+    engine::Toggle* SoundToggle() const { return _soundToggle; }
+    engine::Toggle* MusicToggle() const { return _musicToggle; }
+
+    // Set from content.
+    engine::Button* _closeButton = nullptr;
+    engine::Button* _developerButton = nullptr;
+    engine::Button* _restorePurchasesButton = nullptr;
+    engine::Toggle* _joystickVisibilityToggle = nullptr;
+    engine::Toggle* _soundToggle = nullptr;
+    engine::Toggle* _musicToggle = nullptr;
+
+protected:
+    void OnHudEnabled() override {}
+    void OnHudDisabled() override {}
+};
+
+}  // namespace ui

@@ -1,0 +1,185 @@
+#include "panels/guide/GuideTarget.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <unordered_set>
+
+#include <glm/geometric.hpp>
+
+#include "config/GameModel.h"
+#include "engine/scene/Transform.h"
+#include "level/area/AreaController.h"
+#include "level/area/AreaModel.h"
+#include "level/entity/EntityModel.h"
+#include "level/item/ItemController.h"
+#include "level/item/ItemReceptionController.h"
+#include "level/item/ItemRoomController.h"
+#include "level/player/PlayerController.h"
+#include "level/player/PlayerStates.h"
+#include "level/reception/ReceptionController.h"
+#include "level/reception/ReceptionModel.h"
+#include "level/room/RoomController.h"
+#include "level/room/RoomModel.h"
+#include "level/toilet/ToiletController.h"
+#include "level/toilet/ToiletModel.h"
+#include "level/world/GameManager.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* kDeskHint = "Stand at the desk to check guests in";
+constexpr const char* kClosedDeskHint = "Wait at the desk for a free room";
+constexpr const char* kPileHint = "Pick up the cash";
+constexpr const char* kCleanHint = "Clean the used room";
+constexpr const char* kBuyRoomHint = "Buy a new room";
+constexpr const char* kUpgradeRoomHint = "Upgrade the room";
+constexpr const char* kBuyToiletHint = "Buy the toilets";
+constexpr const char* kUpgradeToiletHint = "Upgrade the toilets";
+constexpr const char* kUpgradeDeskHint = "Upgrade the desk";
+constexpr const char* kBuyAreaHint = "Open the new area";
+
+// The zones that want attention: the registered ones, and the one the player has taken out of the
+// registry to work on. A set, so a large hotel's many zones are looked up in constant time.
+class OpenZones {
+public:
+    OpenZones(const level::GameManager& manager, const level::ItemController* worked) {
+        _zones.reserve(manager.Items().size() + 1);
+        for (const auto& item : manager.Items()) _zones.insert(item.get());
+        if (worked != nullptr) _zones.insert(worked);
+    }
+    bool Contains(const level::ItemController* zone) const {
+        return zone != nullptr && _zones.count(zone) > 0;
+    }
+
+private:
+    std::unordered_set<const level::ItemController*> _zones;
+};
+
+// The zone the player is working on now, if any.
+const level::ItemController* WorkedZone(const level::GameManager& manager) {
+    if (manager.Player == nullptr) return nullptr;
+    const auto working = std::dynamic_pointer_cast<level::PlayerItemState>(manager.Player->Current());
+    return working != nullptr ? working->Item().get() : nullptr;
+}
+
+// The places the guide may send the player to, and the pick among them: a cleaning or a payment
+// the player has begun is finished first; then what a new player gains most by, in order: a
+// purchase or upgrade the wallet pays in full (the cheapest), cash on a pile, a used room (the
+// nearest of either), and the desk.
+class Candidates {
+public:
+    Candidates(const glm::vec3& player, const level::ItemController* worked)
+        : _player(player), _worked(worked) {}
+
+    // `rank`: lower goes first; within a rank the lower `measure` (price or distance) wins.
+    void Offer(int rank, GuideStep step, const level::ItemController& zone, const std::string& owner,
+               const char* hint, std::optional<float> measure = std::nullopt) {
+        const glm::vec3 position = zone.Transform().Position();
+        const float key = measure ? *measure : glm::distance(position, _player);
+        // Work begun outranks everything.
+        if (&zone == _worked && (step == GuideStep::Clean || step == GuideStep::Buy)) rank = -1;
+        if (_best && (rank > _rank || (rank == _rank && key >= _key))) return;
+        _rank = rank;
+        _key = key;
+        _best = GuideTarget{step, position, owner, hint};
+    }
+    const std::optional<GuideTarget>& Best() const { return _best; }
+    const level::ItemController* Worked() const { return _worked; }
+
+private:
+    glm::vec3 _player;
+    const level::ItemController* _worked;
+    int _rank = 0;
+    float _key = std::numeric_limits<float>::max();
+    std::optional<GuideTarget> _best;
+};
+
+constexpr int kBuyRank = 0;
+constexpr int kPileRank = 1;
+constexpr int kCleanRank = 2;
+constexpr int kDeskRank = 3;
+constexpr int kClosedDeskRank = 4;
+
+// A purchase, or the next level of a bought place, whose zone is open (a buy zone is registered
+// exactly while it can be paid) and whose whole price the wallet holds.
+void OfferPayment(Candidates& candidates, const level::GameManager& manager, const OpenZones& open,
+                  const level::EntityModel& model, const std::shared_ptr<level::ItemController>& zone,
+                  const char* buyHint, const char* upgradeHint) {
+    if (!open.Contains(zone.get())) return;
+    const bool bought = model.IsPurchased();
+    if (bought && (model.IsMaxed() || upgradeHint == nullptr)) return;
+    const std::int64_t price = bought ? model.PriceUpdate : model.PricePurchase;
+    if (price > manager.Model->Cash) return;
+    candidates.Offer(kBuyRank, GuideStep::Buy, *zone, model.ID, bought ? upgradeHint : buyHint,
+                     static_cast<float>(price));
+}
+
+void OfferPile(Candidates& candidates, const level::EntityModel& model,
+               const std::shared_ptr<level::ItemController>& zone) {
+    if (model.Cash > 0 && zone != nullptr)
+        candidates.Offer(kPileRank, GuideStep::Pile, *zone, model.ID, kPileHint);
+}
+
+}  // namespace
+
+std::string_view GuideStepName(GuideStep step) {
+    switch (step) {
+        case GuideStep::Desk:
+            return "Desk";
+        case GuideStep::Pile:
+            return "Pile";
+        case GuideStep::Buy:
+            return "Buy";
+        case GuideStep::Clean:
+            return "Clean";
+    }
+    return "?";
+}
+
+std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
+    const std::optional<glm::vec3> player = manager.FindPlayerPosition();
+    if (!player || manager.Reception == nullptr) return std::nullopt;
+    Candidates candidates(*player, WorkedZone(manager));
+    const OpenZones open(manager, candidates.Worked());
+    const level::ReceptionController& reception = *manager.Reception;
+
+    for (const auto& room : manager.Rooms)
+        OfferPayment(candidates, manager, open, *room->Model(), room->ItemBuyUpdate(), kBuyRoomHint,
+                     kUpgradeRoomHint);
+    for (const auto& toilet : manager.Toilets)
+        OfferPayment(candidates, manager, open, *toilet->Model(), toilet->ItemBuyUpdate(), kBuyToiletHint,
+                     kUpgradeToiletHint);
+    OfferPayment(candidates, manager, open, *reception.Model(), reception.ItemBuyUpdate(), kUpgradeDeskHint,
+                 kUpgradeDeskHint);
+    for (const auto& [targetLvl, area] : manager.AreasMap) {
+        (void)targetLvl;
+        OfferPayment(candidates, manager, open, *area->Model(), area->ItemBuyUpdate(), kBuyAreaHint, nullptr);
+    }
+
+    OfferPile(candidates, *reception.Model(), reception.ItemCashPile());
+    for (const auto& room : manager.Rooms) OfferPile(candidates, *room->Model(), room->ItemCashPile());
+    for (const auto& toilet : manager.Toilets)
+        OfferPile(candidates, *toilet->Model(), toilet->ItemCashPile());
+
+    for (const auto& room : manager.Rooms) {
+        for (const auto& zone : room->Items()) {
+            if (zone->Model()->Duration > 0.0f && open.Contains(zone.get()))
+                candidates.Offer(kCleanRank, GuideStep::Clean, *zone, room->Model()->ID, kCleanHint);
+        }
+    }
+
+    // A desk serves while its zone is open (the second desk waits for a receptionist); with every
+    // room taken the player's desk closes until one frees, and the guide says to wait there.
+    for (const auto& zone : reception.Items()) {
+        if (open.Contains(zone.get()))
+            candidates.Offer(kDeskRank, GuideStep::Desk, *zone, reception.Model()->ID, kDeskHint);
+    }
+    if (!reception.Items().empty())
+        candidates.Offer(kClosedDeskRank, GuideStep::Desk, *reception.Items().front(), reception.Model()->ID,
+                         kClosedDeskHint);
+    return candidates.Best();
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#include "panels/sprites/UINotificationModule.h"
+
+#include <algorithm>
+
+#include "config/GameModel.h"
+#include "core/Log.h"
+#include "core/Timer.h"
+#include "engine/Engine.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Screen.h"
+#include "hud/ComponentPoolFactory.h"
+#include "level/world/GameManager.h"
+#include "panels/sprites/ScreenPoint.h"
+#include "panels/sprites/UINotificationView.h"
+#include "world/GameView.h"
+
+namespace ui {
+
+void UINotificationModule::DeclareInjectedFields(core::InjectedFields& fields) {
+    fields.Private(&UINotificationModule::_gameManager);
+    fields.Private(&UINotificationModule::_gameView);
+    fields.Private(&UINotificationModule::_timer);
+    game::ViewModule<UINotificationModuleView>::DeclareInjectedFields(fields);
+}
+
+void UINotificationModule::Initialize() {
+    _subscriptions.Add(_gameManager->ON_NOTIFICATION_NEED_LVL, this,
+                       &UINotificationModule::OnAreaLockedNotification);
+    _subscriptions.Add(_timer->ONE_SECOND_TICK(), this, &UINotificationModule::CheckStorage);
+    CheckStorage();
+}
+
+void UINotificationModule::CheckStorage() {
+    const std::string problem = _gameManager->Model->Store().StorageProblem();
+    if (problem.empty()) {
+        _storageProblem.clear();
+        return;
+    }
+    if (problem == _storageProblem && --_storageNoticeIn > 0) return;
+    _storageProblem = problem;
+    _storageNoticeIn = kStorageNoticeSeconds;
+    core::Log::Warning("Told the player: " + problem);
+    if (_view->UINotification == nullptr) return;
+    UINotificationView* notification = _view->UINotification->Get<UINotificationView>();
+    if (notification == nullptr) return;
+    const engine::Screen& screen = _view->GetEngine().GetScreen();
+    notification->InitializeMessage(glm::vec3(screen.Width * 0.5f, screen.Height * 0.72f, 0.0f), problem);
+    notification->ON_REMOVE.Add(this, &UINotificationModule::RemoveNotificationPopup);
+    _notifications.push_back(notification);
+}
+
+void UINotificationModule::Exit() {
+    for (UINotificationView* notification : _notifications) {
+        notification->ON_REMOVE.Remove(this, &UINotificationModule::RemoveNotificationPopup);
+        notification->Stop();
+    }
+    _notifications.clear();
+    if (_view->UINotification != nullptr) _view->UINotification->ReleaseAllInstances();
+}
+
+std::string UINotificationModule::AreaUnlockMessage(int lvl) {
+    return std::string(_areaUnlockMessage01) + " " + std::to_string(lvl) + " " + _areaUnlockMessage02;
+}
+
+void UINotificationModule::OnAreaLockedNotification(glm::vec3 itemPosition, int lvl) {
+    if (_view->UINotification == nullptr) return;
+    const glm::vec3 screen = WorldToScreen(_gameView.get(), _view->GetEngine(),
+                                           itemPosition + glm::vec3(0.0f, _areaLockedOffset, 0.0f));
+    UINotificationView* notification = _view->UINotification->Get<UINotificationView>();
+    if (notification == nullptr) return;  // the pool has said why
+    notification->Initialize(screen, AreaUnlockMessage(lvl), lvl);
+    notification->ON_REMOVE.Add(this, &UINotificationModule::RemoveNotificationPopup);
+    _notifications.push_back(notification);
+}
+
+void UINotificationModule::RemoveNotificationPopup(UINotificationView* view) {
+    view->ON_REMOVE.Remove(this, &UINotificationModule::RemoveNotificationPopup);
+    _notifications.erase(std::remove(_notifications.begin(), _notifications.end(), view),
+                         _notifications.end());
+    _view->UINotification->Release(view);
+}
+
+}  // namespace ui
