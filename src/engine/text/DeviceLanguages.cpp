@@ -13,7 +13,11 @@ namespace engine {
 // clang-format off
 EM_JS(char*, hotel_navigator_languages, (), {
     var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(list.join(":"));
+    var text = list.join(":");
+    var size = lengthBytesUTF8(text) + 1;
+    var pointer = _malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
 });
 // clang-format on
 #endif
@@ -21,9 +25,10 @@ EM_JS(char*, hotel_navigator_languages, (), {
 std::vector<std::string> DevicePreferredLanguages() {
     std::string joined;
 #ifdef __EMSCRIPTEN__
-    char* languages = hotel_navigator_languages();
-    joined = languages;
-    std::free(languages);
+    if (char* languages = hotel_navigator_languages()) {
+        joined = languages;
+        std::free(languages);
+    }
 #else
     // LANGUAGE is a list and only counts with a locale set, as gettext has it.
     const char* all = std::getenv("LC_ALL");
