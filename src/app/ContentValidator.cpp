@@ -4,6 +4,7 @@
 #include "app/LevelRules.h"
 #include "app/StaffRules.h"
 #include "app/SupplyRules.h"
+#include "app/TextRules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,6 +108,7 @@ public:
             CheckScene(buildList[index], static_cast<int>(index));
         CheckGameConfig(buildList);
         CheckAssets();
+        for (std::string& problem : CheckTexts(_root, buildList)) _problems.push_back(std::move(problem));
         return _problems;
     }
 

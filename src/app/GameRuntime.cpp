@@ -21,6 +21,7 @@
 #include "engine/prefs/OpenPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "flow/ContentTypes.h"
 #include "flow/GamePlayState.h"
 #include "flow/GameStartBehaviour.h"
@@ -45,6 +46,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) : _options(options) {
     if (_options.sound) _engine->SetSoundPlayer(std::make_unique<engine::OpenAlSoundPlayer>());
     _components = std::make_unique<engine::ComponentRegistry>();
     _assets = std::make_unique<engine::AssetStore>(_options.contentDirectory);
+    _engine->GetLocalization().LoadFolder(_options.contentDirectory / "text");
     engine::RegisterEngineContentTypes(*_components);
     game::RegisterContentTypes(*_components, *_assets);
     _content = std::make_unique<engine::ContentLoader>(*_engine, *_components, *_assets);
@@ -136,6 +138,7 @@ engine::Json GameRuntime::State() const {
         state["cash"] = nullptr;
     }
     state["playing"] = manager != nullptr;
+    state["language"] = _engine->GetLocalization().Language();
     if (manager) {
         const game::GamePlayState* play = nullptr;
         if (_boot->Context()->Contains<game::GameStateManager>()) {

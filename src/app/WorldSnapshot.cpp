@@ -8,7 +8,9 @@
 #include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
 #include "core/TypeName.h"
+#include "engine/Engine.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Localization.h"
 #include "flow/GamePlayState.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
@@ -100,7 +102,8 @@ engine::Json GuideJson(const ui::GuideModule* guide) {
     const auto& target = guide != nullptr ? guide->Target() : std::nullopt;
     json["step"] =
         target ? engine::Json(std::string(ui::GuideStepName(target->step))) : engine::Json(nullptr);
-    json["hint"] = target ? engine::Json(target->hint) : engine::Json(nullptr);
+    json["hint"] = target ? engine::Json(guide->View().GetEngine().GetLocalization().Text(target->hint))
+                          : engine::Json(nullptr);
     json["owner"] = target ? engine::Json(target->owner) : engine::Json(nullptr);
     json["target"] = target ? Vector(target->position) : engine::Json(nullptr);
     const bool arrow = guide != nullptr && guide->View().ArrowShown();

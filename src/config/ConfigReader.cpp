@@ -80,6 +80,8 @@ void ReadShopProduct(FieldReader& reader, ShopProductConfig& out) {
     reader.Require("ID", out.ID);
     reader.Require("Title", out.Title);
     reader.Require("Reward", out.Reward);
+    reader.Read("PriceCents", out.PriceCents);
+    reader.Read("Currency", out.Currency);
 }
 
 void ReadRoomLvl(FieldReader& reader, RoomLvlConfig& out) {

@@ -30,5 +30,6 @@ inline constexpr std::string_view kScenarioDate = "scenarioDate";               
 inline constexpr std::string_view kAllScenariosDate = "allScenariosDate";           // product id +
 inline constexpr std::string_view kPendingRewardType = "PendingRewardType";
 inline constexpr std::string_view kGuideDone = "guide_done";  // 1 once the first-minutes guide is over
+inline constexpr std::string_view kLanguage = "Language";     // the language the player chose ("de")
 
 }  // namespace config::keys

@@ -11,8 +11,10 @@ namespace config {
 
 class ShopProductConfig : public ConfigAsset {
 public:
-    std::string ID;  // product identifier
-    std::string Title;
+    std::string ID;        // product identifier
+    std::string Title;     // a key of the string tables
+    int PriceCents = 0;    // a store product's price, in hundredths of its currency; 0: none shown
+    std::string Currency;  // the price's symbol ("$")
     ShopProductReward Reward = ShopProductReward::NoAds;
 
 protected:

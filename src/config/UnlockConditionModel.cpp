@@ -1,7 +1,6 @@
 #include "config/UnlockConditionModel.h"
 
 #include <glm/vec4.hpp>
-#include <initializer_list>
 #include <stdexcept>
 
 #include "config/SaveKeys.h"
@@ -11,24 +10,9 @@ namespace config {
 namespace {
 
 const glm::vec4 kGreen(0.f, 1.f, 0.f, 1.f);
-const glm::vec4 kRed(1.f, 0.f, 0.f, 1.f);
 
 glm::vec4 TargetBlue() {
     return core::ColorUtil::ParseHtmlColor("#00A8FF");
-}
-
-// Replaces "{0}", "{1}", … in pattern with the arguments.
-std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string> arguments) {
-    std::string text(pattern);
-    std::size_t index = 0;
-    for (const std::string& argument : arguments) {
-        const std::string placeholder = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + argument.size())) {
-            text.replace(at, placeholder.size(), argument);
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -51,8 +35,9 @@ UnlockConditionModel::UnlockConditionModel(int characterIndex, const UnlockCondi
                 throw std::out_of_range("unlock condition names hotel " + std::to_string(hotel) +
                                         ", which the configuration does not list");
             }
-            _message =
-                FormatPattern(_hotelPurchasePattern, {ColorUtil::ColorString(found->second.Label, kGreen)});
+            // The colour of the hotel's name is the table's, around its place.
+            _message = {std::string(_hotelPurchasePattern),
+                        {engine::LocalText::KeyArgument(found->second.Label)}};
             break;
         }
         case UnlockConditionType::GameLogin: {
@@ -61,10 +46,9 @@ UnlockConditionModel::UnlockConditionModel(int characterIndex, const UnlockCondi
                                 dynamic_cast<const GameLoginConditionConfig&>(condition).DaysCount);
             const int days = gameModel.LoadLoginDays();
             _isUnlocked = days >= target;
-            _message = FormatPattern(_loginDaysLeftPattern,
-                                     {ColorUtil::ColorString(std::to_string(target), TargetBlue()),
-                                      ColorUtil::ColorString(_straightWord, kRed),
-                                      ColorUtil::ColorString(std::to_string(target - days), kGreen)});
+            _message = {std::string(_loginDaysLeftPattern),
+                        {ColorUtil::ColorString(std::to_string(target), TargetBlue()),
+                         ColorUtil::ColorString(std::to_string(target - days), kGreen)}};
             break;
         }
         case UnlockConditionType::WatchAds: {
@@ -76,10 +60,10 @@ UnlockConditionModel::UnlockConditionModel(int characterIndex, const UnlockCondi
             const std::string targetText = ColorUtil::ColorString(std::to_string(target), TargetBlue());
             _message =
                 target - watched == target
-                    ? FormatPattern(_watchAdsPattern, {targetText})
-                    : FormatPattern(
-                          _watchAdsLeftPattern,
-                          {targetText, ColorUtil::ColorString(std::to_string(target - watched), kGreen)});
+                    ? engine::LocalText{std::string(_watchAdsPattern), {targetText}}
+                    : engine::LocalText{
+                          std::string(_watchAdsLeftPattern),
+                          {targetText, ColorUtil::ColorString(std::to_string(target - watched), kGreen)}};
             break;
         }
     }

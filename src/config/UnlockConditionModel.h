@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "config/UnlockConditionConfig.h"
+#include "engine/text/LocalText.h"
 
 namespace config {
 
@@ -19,23 +20,23 @@ public:
                          GameModel& gameModel);
 
     bool IsUnlocked() const { return _isUnlocked; }
-    // Empty for free characters.
-    const std::string& Message() const { return _message; }
+    // Empty for free characters; a key of the string tables with its arguments.
+    const engine::LocalText& Message() const { return _message; }
 
     // The target stored under conditionKey + playerIndex; when none (or 0) is stored, stores
     // defaultValue (without flushing: it becomes durable with the store's next save) and returns it.
     int LoadTargetValue(int playerIndex, std::string_view conditionKey, int defaultValue);
 
 private:
-    static constexpr std::string_view _hotelPurchasePattern = "OPEN {0} HOTEL";
-    static constexpr std::string_view _watchAdsLeftPattern = "WATCH ADS {0} TIMES\n{1} LEFT";
-    static constexpr std::string_view _watchAdsPattern = "WATCH ADS {0} TIMES";
-    static constexpr std::string_view _straightWord = "STRAIGHT";
-    static constexpr std::string_view _loginDaysLeftPattern = "LOGIN TO THE GAME {0} DAYS {1}\n{2} DAYS LEFT";
+    // Keys of the string tables.
+    static constexpr std::string_view _hotelPurchasePattern = "unlock.open_hotel";
+    static constexpr std::string_view _watchAdsLeftPattern = "unlock.watch_ads_left";
+    static constexpr std::string_view _watchAdsPattern = "unlock.watch_ads";
+    static constexpr std::string_view _loginDaysLeftPattern = "unlock.login_days";
 
     engine::PrefsStore& _store;
     bool _isUnlocked = false;
-    std::string _message;
+    engine::LocalText _message;
 };
 
 }  // namespace config

@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/EventSystem.h"
 
@@ -54,6 +55,7 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _eventSystem = std::make_unique<EventSystem>(*this);
     _ads = std::make_unique<TestAdNetwork>(*this);
     _store = std::make_unique<TestStore>(*this);
+    _localization = std::make_unique<Localization>();
     _sound = std::make_unique<NullSoundPlayer>();
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 
 class Component;
 class EventSystem;
+class Localization;
 class GameObject;
 class Navigation;
 class Scene;
@@ -66,6 +67,9 @@ public:
     TestStore& GetStore() { return *_store; }
     // Where sounds go: a player that plays nothing unless the host installs one with a device.
     SoundPlayer& GetSound() { return *_sound; }
+    // The player-facing texts and the language in use.
+    Localization& GetLocalization() { return *_localization; }
+    const Localization& GetLocalization() const { return *_localization; }
     void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
     // Counts changes of the object tree and of the components on it (parents, added and
     // destroyed components and objects), so a derived fact can be kept until the tree changes.
@@ -147,6 +151,7 @@ private:
     std::unique_ptr<EventSystem> _eventSystem;
     std::unique_ptr<TestAdNetwork> _ads;
     std::unique_ptr<TestStore> _store;
+    std::unique_ptr<Localization> _localization;
     std::unique_ptr<SoundPlayer> _sound;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;

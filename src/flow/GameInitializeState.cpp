@@ -2,8 +2,10 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
+#include "config/LanguageChoice.h"
 #include "config/LoginManager.h"
 #include "core/Context.h"
+#include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/content/AssetStore.h"
 #include "flow/GameLoadLevelState.h"
@@ -22,6 +24,7 @@ void GameInitializeState::Initialize() {
     auto config = _platform->assets.Load<config::GameConfig>("GameConfig");
     config->Init();
     auto model = config::GameModel::Load(_platform->prefs, *config);
+    config::ApplyLanguage(_platform->engine.GetLocalization(), _platform->prefs);
 
     _context->Install(config);
     _context->ApplyInstall();

@@ -46,7 +46,7 @@ std::string AttributeSlotView::ValueText(const level::AttributeModel& model) {
 
 void AttributeSlotView::OnModelChanged(level::AttributeModel& model) {
     if (_icon != nullptr) _icon->Sprite = model.Icon;
-    SetLabel(_labelText, model.Label);
+    if (_labelText != nullptr) _labelText->SetKey(model.Label);
     SetLabel(_valueText, ValueText(model));
 }
 

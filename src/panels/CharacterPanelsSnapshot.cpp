@@ -1,6 +1,7 @@
 #include "panels/CharacterPanelsSnapshot.h"
 
 #include <string>
+#include "engine/Engine.h"
 
 #include "config/UnlockConditionModel.h"
 #include "engine/scene/GameObject.h"
@@ -56,7 +57,9 @@ engine::Json Slot(const PlayerSlotView& slot) {
         entry["index"] = model->Index;
         const bool unlocked = model->UnlockModel != nullptr && model->UnlockModel->IsUnlocked();
         entry["locked"] = !unlocked;
-        entry["message"] = model->UnlockModel != nullptr ? model->UnlockModel->Message() : std::string();
+        entry["message"] = model->UnlockModel != nullptr
+                               ? model->UnlockModel->Message().In(slot.GetEngine().GetLocalization())
+                               : std::string();
     }
     return entry;
 }
@@ -78,6 +81,8 @@ void AddCharacterPanelsDetails(const IHud& view, engine::Json& panel) {
             settings->_joystickVisibilityToggle != nullptr && settings->_joystickVisibilityToggle->IsOn();
         panel["sound"] = settings->_soundToggle != nullptr && settings->_soundToggle->IsOn();
         panel["music"] = settings->_musicToggle != nullptr && settings->_musicToggle->IsOn();
+        panel["language"] =
+            settings->_languageText != nullptr ? settings->_languageText->GetText() : std::string();
         panel["developerButton"] = Shown(settings->_developerButton);
         panel["restorePurchasesButton"] = Shown(settings->_restorePurchasesButton);
     } else if (const auto* developer = dynamic_cast<const DeveloperHudView*>(&view)) {

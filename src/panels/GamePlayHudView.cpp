@@ -33,7 +33,7 @@ void GamePlayHudView::OnModelChanged(config::GameModel& model) {
             fill = std::clamp(static_cast<float>(progress) / static_cast<float>(MaxProgress), 0.0f, 1.0f);
         }
     } else {
-        SetLabel(_progressText, std::string(kMaxWord));
+        if (_progressText != nullptr) _progressText->SetKey(std::string(kMaxWord));
     }
     if (_progressFillImage != nullptr) _progressFillImage->FillAmount = fill;
 }

@@ -16,7 +16,7 @@ namespace ui {
 // level, and the buttons that open the hotels, characters, settings and shop panels.
 class GamePlayHudView : public BaseHudWithModel<config::GameModel>, public IHudTexts {
 public:
-    static constexpr std::string_view kMaxWord = "MAX";
+    static constexpr std::string_view kMaxWord = "hud.max";  // a key of the string tables
 
     int MaxProgress = 0;  // cumulative progress points that complete the current level
     int MaxLevels = 0;    // the hotel's highest level

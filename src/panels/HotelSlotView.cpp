@@ -9,16 +9,16 @@
 namespace ui {
 
 void HotelSlotView::Initialize(const config::HotelConfig& config, int currentHotelSceneIndex,
-                               const std::string& lockReason) {
+                               const engine::LocalText& lockReason) {
     _slotHotelSceneIndex = config.SceneIndex;
     if (_icon != nullptr) _icon->Sprite = config.Icon;
-    if (_labelText != nullptr) _labelText->SetText(config.Label);
+    if (_labelText != nullptr) _labelText->SetKey(config.Label);
     const bool current = config.SceneIndex == currentHotelSceneIndex;
-    const bool locked = !current && !lockReason.empty();
+    const bool locked = !current && !lockReason.Empty();
     if (_button != nullptr) _button->GetGameObject().SetActive(!current && !locked);
     if (_youAreHereHolder != nullptr) _youAreHereHolder->SetActive(current);
     if (_lockedHolder != nullptr) _lockedHolder->SetActive(locked);
-    if (_lockedText != nullptr) _lockedText->SetText(locked ? lockReason : "");
+    if (_lockedText != nullptr) _lockedText->SetLocal(locked ? lockReason : engine::LocalText{});
 }
 
 bool HotelSlotView::IsCurrent() const {

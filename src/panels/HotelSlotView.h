@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/text/LocalText.h"
 #include "hud/BaseHud.h"
 
 namespace config {
@@ -26,7 +27,7 @@ public:
 
     // lockReason is empty for a hotel open for travel.
     void Initialize(const config::HotelConfig& config, int currentHotelSceneIndex,
-                    const std::string& lockReason);
+                    const engine::LocalText& lockReason);
     int SceneIndex() const { return _slotHotelSceneIndex; }
     bool IsCurrent() const;
     bool CanTravel() const;

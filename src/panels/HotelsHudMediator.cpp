@@ -30,18 +30,18 @@ void HotelsHudMediator::Open(HudManager& hudManager) {
     hudManager.ShowAdditional<HotelsHudMediator>();
 }
 
-std::string HotelsHudMediator::LockReason(const config::GameConfig& config, const config::GameModel& model,
-                                          int hotelSceneIndex) {
-    if (hotelSceneIndex <= 1) return "";
+engine::LocalText HotelsHudMediator::LockReason(const config::GameConfig& config,
+                                                const config::GameModel& model, int hotelSceneIndex) {
+    if (hotelSceneIndex <= 1) return {};
     const int previous = hotelSceneIndex - 1;
     // The elevator that opens hotel k stands in hotel k - 1 and is numbered k.
     if (model.LoadPlaceIsPurchased(
             config::GameModel::GenerateEntityID(previous, config::EntityType::Elevator, hotelSceneIndex)))
-        return "";
+        return {};
     const auto found = config.HotelConfigMap.find(previous);
     const std::string label =
         found != config.HotelConfigMap.end() ? found->second.Label : "hotel " + std::to_string(previous);
-    return "Buy the elevator of " + label;
+    return {"hotels.locked", {engine::LocalText::KeyArgument(label)}};
 }
 
 void HotelsHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
@@ -121,10 +121,10 @@ void HotelsHudMediator::OnSlotClick(int hotelSceneIndex) {
         core::Log::Error("OnSlotClick. Hotel Scene Index Not Exists: " + std::to_string(hotelSceneIndex));
         return;
     }
-    const std::string locked = LockReason(*_config, *_gameManager->Model, hotelSceneIndex);
-    if (!locked.empty()) {
+    const engine::LocalText locked = LockReason(*_config, *_gameManager->Model, hotelSceneIndex);
+    if (!locked.Empty()) {
         core::Log::Error("OnSlotClick. Hotel Scene Index " + std::to_string(hotelSceneIndex) +
-                         " is locked: " + locked);
+                         " is locked: " + locked.In(View()->GetEngine().GetLocalization()));
         return;
     }
     // Keep what is needed once the panel and the visit are gone.

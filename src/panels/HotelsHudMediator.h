@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/LocalText.h"
 #include "hud/Mediator.h"
 #include "panels/HotelsHudView.h"
 
@@ -32,8 +33,8 @@ public:
 
     // Why a hotel is not open for travel yet, or empty when it is: the first hotel always is, any
     // other once the elevator of the hotel before it has been bought.
-    static std::string LockReason(const config::GameConfig& config, const config::GameModel& model,
-                                  int hotelSceneIndex);
+    static engine::LocalText LockReason(const config::GameConfig& config, const config::GameModel& model,
+                                        int hotelSceneIndex);
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 

@@ -74,6 +74,8 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             RequireRef(reader, "_joystickVisibilityToggle", view._joystickVisibilityToggle);
             RequireRef(reader, "_soundToggle", view._soundToggle);
             RequireRef(reader, "_musicToggle", view._musicToggle);
+            reader.Ref("_languageButton", view._languageButton);
+            reader.Ref("_languageText", view._languageText);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

@@ -16,7 +16,7 @@ void PlayerSlotView::OnButtonClick() {
 }
 
 void PlayerSlotView::OnModelChanged(level::PlayerModel& model) {
-    SetLabel(_labelText, model.Label);
+    if (_labelText != nullptr) _labelText->SetKey(model.Label);
     if (_icon != nullptr) _icon->Sprite = model.Icon;
     if (_selectedText != nullptr) _selectedText->GetGameObject().SetActive(model.IsSelected);
 }

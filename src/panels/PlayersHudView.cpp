@@ -22,7 +22,9 @@ bool PlayersHudView::MessageShown() const {
 void PlayersHudView::OnModelChanged(level::PlayerModel& model) {
     const bool locked = model.UnlockModel != nullptr && !model.UnlockModel->IsUnlocked();
     if (_messageHolder != nullptr) _messageHolder->SetActive(locked);
-    SetLabel(_messageText, model.UnlockModel != nullptr ? model.UnlockModel->Message() : std::string());
+    if (_messageText != nullptr)
+        _messageText->SetLocal(model.UnlockModel != nullptr ? model.UnlockModel->Message()
+                                                            : engine::LocalText{});
 }
 
 std::vector<IHudTexts::NamedText> PlayersHudView::NamedTexts() const {

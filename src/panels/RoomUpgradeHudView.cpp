@@ -5,7 +5,7 @@
 namespace ui {
 
 void RoomUpgradeHudView::SetLvl(int lvl) {
-    SetLabel(_lvlText, std::string(_lvlWord) + std::to_string(lvl + 1));
+    if (_lvlText != nullptr) _lvlText->SetKey(std::string(_lvlWord), {std::to_string(lvl + 1)});
 }
 
 void RoomUpgradeHudView::OnHudEnabled() {

@@ -17,7 +17,7 @@ namespace ui {
 // The choice of interior after a room upgrade: the room's new level and one slot per variant.
 class RoomUpgradeHudView : public BaseHud, public IHudTexts {
 public:
-    static constexpr std::string_view _lvlWord = "Level ";
+    static constexpr std::string_view _lvlWord = "upgrade.title";  // a key of the string tables
 
     // The application is quitting while the panel is open.
     engine::Event<> ON_APP_QUIT;

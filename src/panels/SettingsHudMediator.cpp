@@ -2,11 +2,14 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
+#include "config/LanguageChoice.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
@@ -33,6 +36,7 @@ void SettingsHudMediator::Show() {
         view._restorePurchasesButton->GetGameObject().SetActive(false);
     JoystickVisibilityToggleVisibility();
     SoundTogglesVisibility();
+    LanguageVisibility();
 
     if (view._closeButton != nullptr)
         _subscriptions.Add(view._closeButton->ON_CLICK, this, &SettingsHudMediator::OnCloseButtonClick);
@@ -51,6 +55,8 @@ void SettingsHudMediator::Show() {
     if (view._musicToggle != nullptr)
         _subscriptions.Add(view._musicToggle->ON_VALUE_CHANGED, this,
                            &SettingsHudMediator::OnMusicToggleClick);
+    if (view._languageButton != nullptr)
+        _subscriptions.Add(view._languageButton->ON_CLICK, this, &SettingsHudMediator::OnLanguageButtonClick);
 }
 
 void SettingsHudMediator::Hide() {
@@ -104,6 +110,20 @@ void SettingsHudMediator::SoundTogglesVisibility() {
     const config::GameModel& model = *_gameManager->Model;
     if (view->_soundToggle != nullptr) view->_soundToggle->SetIsOnWithoutNotify(model.Sound);
     if (view->_musicToggle != nullptr) view->_musicToggle->SetIsOnWithoutNotify(model.Music);
+}
+
+void SettingsHudMediator::OnLanguageButtonClick() {
+    engine::Engine& engine = View()->GetEngine();
+    engine::Localization& texts = engine.GetLocalization();
+    config::ChooseLanguage(texts, engine.GetPlatform().prefs, config::NextLanguage(texts));
+    LanguageVisibility();
+}
+
+void SettingsHudMediator::LanguageVisibility() {
+    SettingsHudView* view = View();
+    if (view == nullptr || view->_languageText == nullptr) return;
+    const engine::Localization& texts = view->GetEngine().GetLocalization();
+    view->_languageText->SetText(texts.LanguageName(texts.Language()));
 }
 
 void SettingsHudMediator::OnProductPurchased(const std::string& productID) {

@@ -23,7 +23,7 @@ class HudManager;
 
 // The settings panel: switches the joystick's ring and knob on or off (saved; steering works
 // either way), the sound effects and the music (saved, and heard at once), and, in a development
-// build, opens the developer panel over itself.
+// build, opens the developer panel over itself; chooses the language of every text (saved).
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void DeclareInjectedFields(core::InjectedFields& fields) override;
@@ -38,6 +38,9 @@ public:
     void OnMusicToggleClick(bool value);
     // The sound and music switches show the saved settings, without reporting a change.
     void SoundTogglesVisibility();
+    // Switches every text to the next language at once, and keeps the choice.
+    void OnLanguageButtonClick();
+    void LanguageVisibility();
     // For a store integration: a product with the no-adverts reward switches interstitials off.
     void OnProductPurchased(const std::string& productID);
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class Text;
 class Toggle;
 }  // namespace engine
 
@@ -28,6 +29,8 @@ public:
     engine::Toggle* _joystickVisibilityToggle = nullptr;
     engine::Toggle* _soundToggle = nullptr;
     engine::Toggle* _musicToggle = nullptr;
+    engine::Button* _languageButton = nullptr;  // shows the language in use; a tap takes the next
+    engine::Text* _languageText = nullptr;
 
 protected:
     void OnHudEnabled() override {}

@@ -12,6 +12,7 @@
 #include "engine/Platform.h"
 #include "engine/ads/TestStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hud/HudManager.h"
@@ -66,7 +67,8 @@ engine::CalendarTime ShopHudMediator::Now() const {
 }
 
 void ShopHudMediator::Show() {
-    _priceAds = Fill(_priceAdsFormat, game::GameConstants::AdsIcon, _adsWord);
+    const engine::Localization& texts = View()->GetEngine().GetLocalization();
+    _priceAds = Fill(_priceAdsFormat, game::GameConstants::AdsIcon, texts.Text(_adsWord));
     _clockIcon = std::string(game::GameConstants::ClockIcon);
     UpdateNoAdsVisibility();
     SetUpProductsForAds();
@@ -109,6 +111,7 @@ void ShopHudMediator::RegisterProductsIAP() {
             return;
         }
         Register(*product);
+        product->ShowStorePrice();
     }
 }
 
@@ -202,22 +205,23 @@ void ShopHudMediator::OnProductIAPClick(std::string productID) {
     std::shared_ptr<config::ShopProductConfig> config = product->_config;
     std::shared_ptr<config::GameModel> model = _gameManager->Model;
     std::weak_ptr<PurchaseHudMediator> overlay = PurchaseOverlay();
-    const bool opened = _platform->engine.GetStore().Purchase(
-        productID, product->Config().Title, price, [=, this](bool bought) {
-            if (auto shown = overlay.lock()) {
-                if (bought) {
-                    shown->OnPurchaseProcessComplete();
-                } else {
-                    shown->OnPurchaseFailed(std::string(kPurchaseCancelled));
-                }
-            }
-            if (!bought) return;
-            if (!alive.expired()) {
-                OnProductPurchased(productID);
-            } else {
-                Grant(*config, *model);
-            }
-        });
+    const std::string cancelled = _platform->engine.GetLocalization().Text(kPurchaseCancelled);
+    const bool opened = _platform->engine.GetStore().Purchase(productID, product->Config().Title, price,
+                                                              [=, this](bool bought) {
+                                                                  if (auto shown = overlay.lock()) {
+                                                                      if (bought) {
+                                                                          shown->OnPurchaseProcessComplete();
+                                                                      } else {
+                                                                          shown->OnPurchaseFailed(cancelled);
+                                                                      }
+                                                                  }
+                                                                  if (!bought) return;
+                                                                  if (!alive.expired()) {
+                                                                      OnProductPurchased(productID);
+                                                                  } else {
+                                                                      Grant(*config, *model);
+                                                                  }
+                                                              });
     if (opened) {
         if (auto shown = overlay.lock()) shown->OnPurchaseClicked();
     }

@@ -36,9 +36,9 @@ class ShopHudMediator : public Mediator<ShopHudView> {
 public:
     static constexpr std::string_view _priceAdsFormat = "{0} {1}";
     static constexpr std::string_view _priceTimerFormat = "{0} {1}";
-    static constexpr std::string_view _adsWord = "FREE";
+    static constexpr std::string_view _adsWord = "shop.free";  // keys of the string tables
     static constexpr std::string_view kProductNotInConfig = " product not added to the GameConfig";
-    static constexpr std::string_view kPurchaseCancelled = "PURCHASE CANCELLED";
+    static constexpr std::string_view kPurchaseCancelled = "shop.purchase_cancelled";
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 

@@ -39,7 +39,7 @@ void ShopProductView::OnButtonClick() {
 }
 
 void ShopProductView::Initialize(const std::string& price) {
-    SetLabel(_titleText, _config->Title);
+    if (_titleText != nullptr) _titleText->SetKey(_config->Title);
     SetLabel(_priceText, price);
     const auto* withScenario = dynamic_cast<const config::ShopProductWithScenarioConfig*>(_config.get());
     if (_config->Reward == config::ShopProductReward::Cash && withScenario != nullptr) {
@@ -48,6 +48,13 @@ void ShopProductView::Initialize(const std::string& price) {
                                   Fill(_cashPattern, game::GameConstants::CashIcon, std::to_string(amount)),
                                   glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)));
     }
+}
+
+void ShopProductView::ShowStorePrice() {
+    if (_priceText == nullptr || _config == nullptr || _config->PriceCents <= 0) return;
+    const int cents = _config->PriceCents % 100;
+    _priceText->SetKey("price.format", {std::to_string(_config->PriceCents / 100),
+                                        (cents < 10 ? "0" : "") + std::to_string(cents), _config->Currency});
 }
 
 void ShopProductView::SetInteractable(bool interactable) {

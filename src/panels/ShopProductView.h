@@ -34,6 +34,8 @@ public:
 
     // Title from the configuration, the price label, and for a cash reward the green amount.
     void Initialize(const std::string& price);
+    // A store product's price from its configuration, written the language's way ("$2.99", "2,99 $").
+    void ShowStorePrice();
     void SetInteractable(bool interactable);
     bool IsInteractable() const;
 

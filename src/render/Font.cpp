@@ -24,6 +24,9 @@ std::vector<char32_t> Codepoints() {
     std::vector<char32_t> codes;
     for (char32_t c = 32; c < 127; ++c) codes.push_back(c);
     for (char32_t c = 160; c < 256; ++c) codes.push_back(c);
+    // Latin Extended-A (Turkish, Polish, Czech…) and Cyrillic, for the languages the texts come in.
+    for (char32_t c = 0x100; c < 0x180; ++c) codes.push_back(c);
+    for (char32_t c = 0x400; c < 0x460; ++c) codes.push_back(c);
     for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2191, 0x2193,
                        0x2190, 0x2192, 0x2605, 0x2713, 0x00D7, 0xFFFD})
         codes.push_back(c);
@@ -120,7 +123,14 @@ void Font::Bake(const std::filesystem::path& file) {
     _descent = static_cast<float>(-descent) * scale;
     _lineGap = static_cast<float>(lineGap) * scale;
 
-    _atlas.assign(static_cast<size_t>(_width) * _height, 0);
+    // Packed into rows of the atlas's width, as tall as the glyphs need (a power of two).
+    constexpr int kMaxHeight = 4096;
+    std::vector<uint8_t> packed(static_cast<size_t>(_width) * kMaxHeight, 0);
+    struct Placed {
+        char32_t code;
+        int x, y, w, h;
+    };
+    std::vector<Placed> placed;
     int x = 1, y = 1, rowHeight = 0;
     const std::vector<char32_t> codes = Codepoints();
     for (char32_t code : codes) {
@@ -139,22 +149,31 @@ void Font::Bake(const std::filesystem::path& file) {
                 y += rowHeight + 1;
                 rowHeight = 0;
             }
-            if (y + h + 1 > _height) {
+            if (y + h + 1 > kMaxHeight) {
                 stbtt_FreeSDF(field, nullptr);
                 break;  // the atlas is full; the remaining marks fall back to the replacement glyph
             }
             for (int row = 0; row < h; ++row)
                 for (int column = 0; column < w; ++column)
-                    _atlas[static_cast<size_t>(y + row) * _width + x + column] = field[row * w + column];
+                    packed[static_cast<size_t>(y + row) * _width + x + column] = field[row * w + column];
             stbtt_FreeSDF(field, nullptr);
-            glyph.uvMin = {static_cast<float>(x) / _width, static_cast<float>(y) / _height};
-            glyph.uvMax = {static_cast<float>(x + w) / _width, static_cast<float>(y + h) / _height};
             glyph.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
             glyph.size = {static_cast<float>(w), static_cast<float>(h)};
+            placed.push_back({code, x, y, w, h});
             x += w + 1;
             rowHeight = std::max(rowHeight, h);
         }
         _glyphs[code] = glyph;
+    }
+    _height = 64;
+    while (_height < y + rowHeight + 1 && _height < kMaxHeight) _height *= 2;
+    packed.resize(static_cast<size_t>(_width) * _height);
+    _atlas = std::move(packed);
+    for (const Placed& glyph : placed) {
+        Glyph& out = _glyphs[glyph.code];
+        out.uvMin = {static_cast<float>(glyph.x) / _width, static_cast<float>(glyph.y) / _height};
+        out.uvMax = {static_cast<float>(glyph.x + glyph.w) / _width,
+                     static_cast<float>(glyph.y + glyph.h) / _height};
     }
     // Kerning among the letters and digits that labels mostly show.
     for (char32_t left = 32; left < 127; ++left) {

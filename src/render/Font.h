@@ -21,7 +21,8 @@ struct Glyph {
 };
 
 // A TrueType font baked once into a signed-distance atlas (one channel), so that text stays sharp
-// at every size and bold is a thicker threshold. Latin-1 and the usual typographic marks.
+// at every size and bold is a thicker threshold: Latin-1 and Extended-A, Cyrillic and the usual
+// typographic marks.
 class Font {
 public:
     static constexpr float kBakeSize = 40.0f;  // pixels per em in the atlas

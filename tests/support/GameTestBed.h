@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Localization.h"
 #include "hud/ComponentPoolFactory.h"
 #include "level/world/GameManager.h"
 #include "support/PlatformServices.h"
@@ -33,6 +36,7 @@ public:
     // `configure` sets the configuration up before the registry reads the saved game with it.
     explicit GameTestBed(const Configure& configure = {}) : _config(std::make_shared<config::GameConfig>()) {
         if (configure) configure(*_config);
+        _engine.GetLocalization().LoadFolder(std::filesystem::path(HOTEL_CONTENT_DIR) / "text");
         _timer = std::make_shared<core::Timer>(_engine.GetClock());
         _manager = std::make_shared<level::GameManager>(*_config, _prefs);
         _injector = std::make_shared<core::Injector>(_context);

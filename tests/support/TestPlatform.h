@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/text/Localization.h"
 #include "support/PlatformServices.h"
 
 namespace testsupport {
@@ -12,6 +14,10 @@ namespace testsupport {
 // instantiate templates; headless, virtual clock, fixed seed.
 class TestPlatform {
 public:
+    TestPlatform() {
+        _engine.GetLocalization().LoadFolder(std::filesystem::path(HOTEL_CONTENT_DIR) / "text");
+    }
+
     void WriteResource(const std::string& resourcePath, const std::string& text) {
         _services.WriteResource(resourcePath, text);
     }

@@ -30,6 +30,7 @@ public:
     // Enabled, and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
+    bool IsAttached() const { return _gameObject != nullptr; }
     // Callbacks across components run in this order.
     uint64_t CreationOrder() const { return _creationOrder; }
 

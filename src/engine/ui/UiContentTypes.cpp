@@ -21,6 +21,10 @@ void RegisterUiContentTypes(ComponentRegistry& components) {
         std::string value;
         reader.Read("text", value);
         text.SetText(value);
+        // A player-facing label names its text by key; "text" is then only what tools see unloaded.
+        std::string key;
+        reader.Read("key", key);
+        if (!key.empty()) text.SetKey(key);
         reader.Read("fontSize", text.FontSize);
         reader.Read("color", text.Color);
         reader.Read("alignment", text.Alignment);

@@ -1,5 +1,7 @@
 #include "level/entity/EntityHudView.h"
 
+#include "engine/Engine.h"
+
 #include <cctype>
 
 #include "core/MathUtil.h"
@@ -54,19 +56,21 @@ bool EntityHudView::IsDrawn() const {
     return GetGameObject().ActiveInHierarchy() && (canvas == nullptr || canvas->Enabled());
 }
 
-std::string EntityHudView::InfoText(const EntityModel& model) {
+engine::LocalText EntityHudView::InfoText(const EntityModel& model) {
     if (model.IsPurchased()) {
-        if (model.Type == EntityType::Cleaner) return "SPEED";
-        if (model.Type == EntityType::Reception) return "RECEPTIONIST";
-        return "LVL " + std::to_string(model.LvlNext + 1);
+        if (model.Type == EntityType::Cleaner) return {"place.speed", {}};
+        if (model.Type == EntityType::Reception) return {"place.receptionist", {}};
+        return {"place.level", {std::to_string(model.LvlNext + 1)}};
     }
     if (model.Type == EntityType::Elevator || model.Type == EntityType::Area) {
-        if (model.IsLocked()) return "LEVEL " + std::to_string(model.TargetPurchaseValue);
-        return model.Type == EntityType::Elevator ? "NEW HOTEL" : "NEW AREA";
+        if (model.IsLocked()) return {"place.locked", {std::to_string(model.TargetPurchaseValue)}};
+        return {model.Type == EntityType::Elevator ? "place.new_hotel" : "place.new_area", {}};
     }
-    std::string info(config::EntityTypeName(model.Type));
-    for (char& c : info) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return info;
+    return {"place." + std::string(config::EntityTypeName(model.Type)), {}};
+}
+
+std::string EntityHudView::Info() const {
+    return _info.In(GetEngine().GetLocalization());
 }
 
 std::string EntityHudView::PriceText(const EntityModel& model) {
@@ -78,7 +82,7 @@ std::string EntityHudView::PriceText(const EntityModel& model) {
 void EntityHudView::OnModelChanged(EntityModel& model) {
     _info = InfoText(model);
     _price = PriceText(model);
-    if (_infoText != nullptr) _infoText->SetText(_info);
+    if (_infoText != nullptr) _infoText->SetLocal(_info);
     if (_priceText != nullptr) _priceText->SetText(_price);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/LocalText.h"
+
 #include <string>
 
 #include "hud/BaseHudWithModel.h"
@@ -25,11 +27,12 @@ public:
     // while the player is near it).
     bool IsDrawn() const;
 
-    const std::string& Info() const { return _info; }
+    // The label's words in the language in use.
+    std::string Info() const;
     const std::string& Price() const { return _price; }
 
     // The two texts for a model, as the label writes them.
-    static std::string InfoText(const EntityModel& model);
+    static engine::LocalText InfoText(const EntityModel& model);
     static std::string PriceText(const EntityModel& model);
 
     engine::GameObject* _lockedIcon = nullptr;
@@ -48,7 +51,7 @@ private:
     // The label's own canvas, which draws it (a label without one is drawn by an outer canvas).
     engine::Canvas* OwnCanvas() const;
 
-    std::string _info;
+    engine::LocalText _info;
     std::string _price;
 };
 

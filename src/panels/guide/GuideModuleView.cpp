@@ -22,8 +22,8 @@ void GuideModuleView::ShowHint(bool shown) {
         _hintPanel->GetGameObject().SetActive(shown);
 }
 
-void GuideModuleView::SetHint(const std::string& text) {
-    if (_hintText != nullptr && _hintText->GetText() != text) _hintText->SetText(text);
+void GuideModuleView::SetHint(const std::string& key) {
+    if (_hintText != nullptr && _hintText->Key() != key) _hintText->SetKey(key);
 }
 
 bool GuideModuleView::ArrowShown() const {

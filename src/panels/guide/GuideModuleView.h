@@ -20,7 +20,7 @@ public:
     void ShowArrow(bool shown);
     void ShowMarker(bool shown);
     void ShowHint(bool shown);
-    void SetHint(const std::string& text);
+    void SetHint(const std::string& key);  // a key of the string tables
     bool ArrowShown() const;
     bool HintShown() const;
 

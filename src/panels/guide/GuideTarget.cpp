@@ -29,16 +29,17 @@
 namespace ui {
 namespace {
 
-constexpr const char* kDeskHint = "Stand at the desk to check guests in";
-constexpr const char* kClosedDeskHint = "Wait at the desk for a free room";
-constexpr const char* kPileHint = "Pick up the cash";
-constexpr const char* kCleanHint = "Clean the used room";
-constexpr const char* kBuyRoomHint = "Buy a new room";
-constexpr const char* kUpgradeRoomHint = "Upgrade the room";
-constexpr const char* kBuyToiletHint = "Buy the toilets";
-constexpr const char* kUpgradeToiletHint = "Upgrade the toilets";
-constexpr const char* kUpgradeDeskHint = "Upgrade the desk";
-constexpr const char* kBuyAreaHint = "Open the new area";
+// Keys of the string tables.
+constexpr const char* kDeskHint = "guide.desk";
+constexpr const char* kClosedDeskHint = "guide.closed_desk";
+constexpr const char* kPileHint = "guide.pile";
+constexpr const char* kCleanHint = "guide.clean";
+constexpr const char* kBuyRoomHint = "guide.buy_room";
+constexpr const char* kUpgradeRoomHint = "guide.upgrade_room";
+constexpr const char* kBuyToiletHint = "guide.buy_toilet";
+constexpr const char* kUpgradeToiletHint = "guide.upgrade_toilet";
+constexpr const char* kUpgradeDeskHint = "guide.upgrade_desk";
+constexpr const char* kBuyAreaHint = "guide.buy_area";
 
 // The zones that want attention: the registered ones, and the one the player has taken out of the
 // registry to work on. A set, so a large hotel's many zones are looked up in constant time.

@@ -26,7 +26,7 @@ struct GuideTarget {
     GuideStep step = GuideStep::Desk;
     glm::vec3 position{0.0f};  // the zone to walk into
     std::string owner;         // the id of the place the zone belongs to
-    std::string hint;          // the line shown on screen
+    std::string hint;          // the key of the line shown on screen
 };
 
 // The next useful place for a new player: a cleaning or payment already begun is finished; then

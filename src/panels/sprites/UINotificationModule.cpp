@@ -1,6 +1,7 @@
 #include "panels/sprites/UINotificationModule.h"
 
 #include <algorithm>
+#include "engine/text/Localization.h"
 
 #include "config/GameModel.h"
 #include "core/Log.h"
@@ -59,8 +60,8 @@ void UINotificationModule::Exit() {
     if (_view->UINotification != nullptr) _view->UINotification->ReleaseAllInstances();
 }
 
-std::string UINotificationModule::AreaUnlockMessage(int lvl) {
-    return std::string(_areaUnlockMessage01) + " " + std::to_string(lvl) + " " + _areaUnlockMessage02;
+std::string UINotificationModule::AreaUnlockMessage(const engine::Localization& texts, int lvl) {
+    return texts.Text(_areaUnlockMessage, {std::to_string(lvl)});
 }
 
 void UINotificationModule::OnAreaLockedNotification(glm::vec3 itemPosition, int lvl) {
@@ -69,7 +70,7 @@ void UINotificationModule::OnAreaLockedNotification(glm::vec3 itemPosition, int 
                                            itemPosition + glm::vec3(0.0f, _areaLockedOffset, 0.0f));
     UINotificationView* notification = _view->UINotification->Get<UINotificationView>();
     if (notification == nullptr) return;  // the pool has said why
-    notification->Initialize(screen, AreaUnlockMessage(lvl), lvl);
+    notification->Initialize(screen, AreaUnlockMessage(_view->GetEngine().GetLocalization(), lvl), lvl);
     notification->ON_REMOVE.Add(this, &UINotificationModule::RemoveNotificationPopup);
     _notifications.push_back(notification);
 }

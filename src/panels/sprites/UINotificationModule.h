@@ -17,6 +17,9 @@ namespace level {
 class GameManager;
 }
 
+namespace engine {
+class Localization;
+}
 namespace core {
 class Timer;
 }
@@ -31,8 +34,7 @@ class UINotificationView;
 // starts and again every kStorageNoticeSeconds while it lasts.
 class UINotificationModule : public game::ViewModule<UINotificationModuleView> {
 public:
-    static constexpr const char* _areaUnlockMessage01 = "Reach Level";
-    static constexpr const char* _areaUnlockMessage02 = "To Unlock";
+    static constexpr const char* _areaUnlockMessage = "notice.reach_level";  // a key of the string tables
     static constexpr float _areaLockedOffset = 1.5f;  // metres above the place the notice appears
     static constexpr int kStorageNoticeSeconds = 30;
 
@@ -42,7 +44,7 @@ public:
     void Initialize() override;
     void Exit() override;
 
-    static std::string AreaUnlockMessage(int lvl);
+    static std::string AreaUnlockMessage(const engine::Localization& texts, int lvl);
 
     void OnAreaLockedNotification(glm::vec3 itemPosition, int lvl);
     void RemoveNotificationPopup(UINotificationView* view);

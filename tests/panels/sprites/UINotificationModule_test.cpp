@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "panels/sprites/SpritesTestBed.h"
 #include "panels/sprites/UINotificationView.h"
@@ -15,8 +18,12 @@ using ui::UINotificationModuleView;
 using ui::UINotificationView;
 
 TEST(UINotificationText, NamesTheLevelRequired) {
-    EXPECT_EQ(UINotificationModule::AreaUnlockMessage(3), "Reach Level 3 To Unlock");
-    EXPECT_EQ(UINotificationModule::AreaUnlockMessage(12), "Reach Level 12 To Unlock");
+    engine::Localization texts;
+    texts.LoadFolder(std::filesystem::path(HOTEL_CONTENT_DIR) / "text");
+    EXPECT_EQ(UINotificationModule::AreaUnlockMessage(texts, 3), "Reach Level 3 To Unlock");
+    EXPECT_EQ(UINotificationModule::AreaUnlockMessage(texts, 12), "Reach Level 12 To Unlock");
+    texts.SetLanguage("de");
+    EXPECT_EQ(UINotificationModule::AreaUnlockMessage(texts, 3), "Erreiche Stufe 3 zum Öffnen");
 }
 
 class LockedPlaceNotices : public ::testing::Test {
