@@ -1,10 +1,5 @@
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +7,7 @@
 #include "scenarios/Scenario.h"
 #include "support/DriverClient.h"
 #include "support/HotelPlayer.h"
+#include "support/PacingLog.h"
 #include "support/TempDir.h"
 
 // The first hotel played from a fresh save the way a person would, through the driver only: serve
@@ -28,93 +24,6 @@ constexpr double kMinute = 60;
 constexpr double kSecondLevelEarliest = 2.5 * kMinute, kSecondLevelLatest = 5.5 * kMinute;
 constexpr double kHotelEarliest = 18 * kMinute, kHotelLatest = 32 * kMinute;
 constexpr double kLongestWait = 2.5 * kMinute;
-
-// What a play-through bought and when, in game time from the first moment of play.
-class PacingLog {
-public:
-    void Start(double time) { _start = _lastPurchase = time; }
-
-    // Notes the purchases and the level changes since the last look at the state.
-    void Look(const engine::Json& state) {
-        const double time = state.at("time").get<double>();
-        const std::map<std::string, std::pair<bool, int>> owned = Owned(state);
-        if (!_owned.empty()) {
-            for (const auto& [id, now] : owned) {
-                const auto before = _owned.find(id);
-                if (before != _owned.end() && before->second == now) continue;
-                Purchase(time, id);
-            }
-        }
-        _owned = owned;
-        if (_elevator < 0 && testsupport::HotelPlayer::Elevator(state).at("bought").get<bool>())
-            _elevator = Since(time);
-        const int level = state.at("level").get<int>();
-        while (static_cast<int>(_levels.size()) + 1 < level) _levels.push_back(Since(time));
-    }
-
-    // Seconds from the start to the moment the level was reached; negative when it was not.
-    double LevelReached(int level) const {
-        return level - 2 < static_cast<int>(_levels.size()) ? _levels[level - 2] : -1.0;
-    }
-    // Seconds from the start to the purchase of the elevator to the next hotel; negative before.
-    double ElevatorBought() const { return _elevator; }
-    double LongestWait() const { return _longestWait; }
-    double Since(double time) const { return time - _start; }
-
-    // One line per level reached, then the longest wait and what ended it.
-    void Print(const char* name) const {
-        std::printf("[ pacing ] %s\n", name);
-        std::printf("[ pacing ] %-8s %12s %12s\n", "level", "reached at", "after");
-        double before = 0;
-        for (size_t i = 0; i < _levels.size(); ++i) {
-            std::printf("[ pacing ] %-8zu %12s %12s\n", i + 2, Clock(_levels[i]).c_str(),
-                        Clock(_levels[i] - before).c_str());
-            before = _levels[i];
-        }
-        if (_elevator >= 0)
-            std::printf("[ pacing ] %-8s %12s %12s\n", "elevator", Clock(_elevator).c_str(),
-                        Clock(_elevator - before).c_str());
-        std::printf("[ pacing ] purchases %zu, longest wait between two %s (ended by %s at %s)\n", _purchases,
-                    Clock(_longestWait).c_str(), _longestWaitEnd.c_str(), Clock(_longestWaitAt).c_str());
-    }
-
-    static std::string Clock(double seconds) {
-        char text[32];
-        const int whole = static_cast<int>(std::lround(seconds));
-        std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
-        return text;
-    }
-
-private:
-    // Every place and member of staff: whether it is bought, and its level.
-    static std::map<std::string, std::pair<bool, int>> Owned(const engine::Json& state) {
-        std::map<std::string, std::pair<bool, int>> owned;
-        for (const char* list : {"places", "staff"}) {
-            for (const engine::Json& entry : state.at(list))
-                owned[entry.at("id").get<std::string>()] = {entry.at("bought").get<bool>(),
-                                                            entry.at("lvl").get<int>()};
-        }
-        return owned;
-    }
-
-    void Purchase(double time, const std::string& id) {
-        ++_purchases;
-        if (time - _lastPurchase > _longestWait) {
-            _longestWait = time - _lastPurchase;
-            _longestWaitEnd = id;
-            _longestWaitAt = Since(time);
-        }
-        _lastPurchase = time;
-    }
-
-    double _start = 0, _lastPurchase = 0;
-    std::map<std::string, std::pair<bool, int>> _owned;
-    std::vector<double> _levels;  // [0]: when level 2 was reached, …
-    double _elevator = -1;
-    size_t _purchases = 0;
-    double _longestWait = 0, _longestWaitAt = 0;
-    std::string _longestWaitEnd = "nothing";
-};
 
 class FirstLevel : public ::testing::Test {
 protected:
@@ -172,7 +81,7 @@ protected:
     }
 
     double _start = 0;  // game time at the first moment of play
-    PacingLog _pacing;
+    testsupport::PacingLog _pacing;
     testsupport::TempDir _data{"hotel-first-level"};
     testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
 };
