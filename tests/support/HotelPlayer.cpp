@@ -58,8 +58,9 @@ HotelPlayer::HotelPlayer(DriverClient& game, PlayerOptions options)
 
 void HotelPlayer::Step() {
     const bool wanders = _options.detourShare > 0 || _options.lingerShare > 0;
-    engine::Json state = State();
+    engine::Json state;
     if (wanders) {
+        state = State();
         if (Linger(state)) return;
     } else {
         TendPanels();
