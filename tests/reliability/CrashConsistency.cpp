@@ -24,8 +24,8 @@
 #include "engine/Log.h"
 #include "engine/prefs/FramePrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "reliability/PlayerBot.h"
 #include "support/DriverClient.h"
+#include "support/HotelPlayer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
             ::kill(pid, SIGKILL);
             killed = true;
         });
-        reliability::PlayerBot bot(game, options.seed * 7919u + static_cast<std::uint32_t>(round));
+        testsupport::HotelPlayer bot(game, testsupport::PlayerOptions::Wandering(
+                                               options.seed * 7919u + static_cast<std::uint32_t>(round)));
         try {
             while (!killed) bot.Step();
         } catch (const std::exception&) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "reliability/PlayerBot.h"
 #include "support/DriverClient.h"
+#include "support/HotelPlayer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     }
     testsupport::DriverClient game(binary, testsupport::HeadlessDriverArgs(data.Path(), seed));
     game.SendOk("until playing==true max 600");
-    reliability::PlayerBot bot(game, static_cast<std::uint32_t>(seed));
+    testsupport::HotelPlayer bot(game,
+                                 testsupport::PlayerOptions::Wandering(static_cast<std::uint32_t>(seed)));
     const auto started = std::chrono::steady_clock::now();
     long exceptions = 0;
     long errors = 0;

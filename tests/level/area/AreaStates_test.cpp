@@ -4,6 +4,7 @@
 
 #include "level/LevelFixture.h"
 #include "level/item/ItemController.h"
+#include "support/EventSpy.h"
 
 namespace {
 
@@ -48,11 +49,10 @@ TEST_F(Areas, ALockedAreaNamesItsLevelAndOpensWhenTheHotelReachesIt) {
     ASSERT_TRUE(Registered(area->ItemBuyUpdate()));
 
     // Standing in its zone (the player takes the zone out) tells the level, and the zone comes back.
-    std::vector<int> notices;
-    _manager->ON_NOTIFICATION_NEED_LVL.Add([&](glm::vec3, int lvl) { notices.push_back(lvl); });
+    testsupport::EventSpy notices(_manager->ON_NOTIFICATION_NEED_LVL);
     _manager->RemoveItem(area->ItemBuyUpdate());
     area->ItemBuyUpdate()->FirePlayerOnItem();
-    EXPECT_EQ(notices, std::vector<int>{3});
+    EXPECT_EQ(notices.Values<1>(), std::vector<int>{3});
     EXPECT_TRUE(Registered(area->ItemBuyUpdate()));
     EXPECT_EQ(Saved().Cash, 1000);
 
@@ -85,14 +85,13 @@ TEST_F(Areas, BuyingAnAreaAnnouncesItAndSavesIt) {
     StartModule();
     auto area = AreaNumber(2);
     ASSERT_TRUE(IsIn<level::AreaReadyToPurchaseState>(2));
-    std::vector<AreaController*> bought;
+    testsupport::EventSpy bought(_manager->AREA_PURCHASED);
     int interstitials = 0;
-    _manager->AREA_PURCHASED.Add([&](AreaController* a) { bought.push_back(a); });
     _manager->ON_TRY_SHOW_INTERSTITIAL.Add([&] { ++interstitials; });
 
     PayFully(*area);
     EXPECT_EQ(Saved().Cash, 100000 - 25);
-    EXPECT_EQ(bought, std::vector<AreaController*>{area.get()});
+    EXPECT_EQ(bought.Values(), std::vector<AreaController*>{area.get()});
     EXPECT_EQ(interstitials, 1);
     EXPECT_TRUE(IsIn<level::AreaPurchasedState>(2));
     EXPECT_TRUE(Saved().LoadPlaceIsPurchased("Hotel1Area2"));

@@ -10,6 +10,7 @@
 #include "level/cash/CashStates.h"
 #include "level/cash/CashTestBed.h"
 #include "level/cash/CashView.h"
+#include "support/EventSpy.h"
 
 namespace {
 
@@ -54,20 +55,19 @@ TEST_F(CashModuleTest, RisingSendsPacksToTheNextSlotsAndFallingSendsTheTopOnesTo
     _bed.Frame();
     ASSERT_EQ(place.view->Cashes().size(), 2u);
 
-    std::vector<glm::vec3> slots;
-    std::vector<int> toPlayer;
-    place.view->CASH_FLY_TO_PILE.Add([&](CashPileView*, glm::vec3 slot) { slots.push_back(slot); });
-    place.view->CASH_FLY_TO_PLAYER.Add([&](CashPileView*, int index) { toPlayer.push_back(index); });
+    testsupport::EventSpy toPile(place.view->CASH_FLY_TO_PILE);
+    testsupport::EventSpy toPlayer(place.view->CASH_FLY_TO_PLAYER);
 
     place.model->Cash = 10;
     place.model->SetChanged();
+    const std::vector<glm::vec3> slots = toPile.Values<1>();
     ASSERT_EQ(slots.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(slots[static_cast<size_t>(i)], CashPileView::SlotOffset(i + 2));
     EXPECT_EQ(place.view->Cashes().size(), 5u);  // the pool of 4 made one more
 
     place.model->Cash = 0;
     place.model->SetChanged();
-    EXPECT_EQ(toPlayer, (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_EQ(toPlayer.Values<1>(), (std::vector<int>{4, 3, 2, 1, 0}));
     EXPECT_TRUE(place.view->Cashes().empty());
     EXPECT_EQ(_bed._module->TempCashes().size(), 5u);
 

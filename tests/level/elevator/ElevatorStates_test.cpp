@@ -8,6 +8,7 @@
 #include "level/elevator/ElevatorView.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
+#include "support/EventSpy.h"
 
 namespace {
 
@@ -78,11 +79,10 @@ TEST_F(Elevator, StaysHiddenUntilItsAreaIsBoughtThenWaitsForTheLastLevel) {
     EXPECT_TRUE(Registered(again.BuyUpdateItem()));
 
     // Standing in the zone tells the level and the zone comes back.
-    std::vector<int> notices;
-    _manager->ON_NOTIFICATION_NEED_LVL.Add([&](glm::vec3, int lvl) { notices.push_back(lvl); });
+    testsupport::EventSpy notices(_manager->ON_NOTIFICATION_NEED_LVL);
     _manager->RemoveItem(again.BuyUpdateItem());
     again.BuyUpdateItem()->FirePlayerOnItem();
-    EXPECT_EQ(notices, std::vector<int>{4});
+    EXPECT_EQ(notices.Values<1>(), std::vector<int>{4});
     EXPECT_TRUE(Registered(again.BuyUpdateItem()));
 
     Saved().SaveLvl(4);

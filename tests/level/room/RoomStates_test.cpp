@@ -5,6 +5,7 @@
 #include "level/LevelFixture.h"
 #include "level/item/ItemRoomController.h"
 #include "level/player/PlayerController.h"
+#include "support/EventSpy.h"
 
 namespace {
 
@@ -52,11 +53,10 @@ TEST_F(Rooms, ARoomGoesRoundFromPurchaseToGuestsToCleaning) {
     EXPECT_FALSE(view.MeshesHolder()->ActiveSelf());
     EXPECT_TRUE(Registered(room->ItemBuyUpdate()));
 
-    std::vector<int> progress;
-    _manager->ADD_GAME_PROGRESS.Add([&](glm::vec3, int delta) { progress.push_back(delta); });
+    testsupport::EventSpy progress(_manager->ADD_GAME_PROGRESS);
     PayFully(*room);
     ASSERT_TRUE(IsIn<level::RoomAvailableState>(*room));
-    EXPECT_EQ(progress, std::vector<int>{10});
+    EXPECT_EQ(progress.Values<1>(), std::vector<int>{10});
     EXPECT_TRUE(room->IsAvailable);
     EXPECT_EQ(_manager->FindAvailableRoom(), room);
     EXPECT_TRUE(view.MeshesHolder()->ActiveSelf());

@@ -20,6 +20,7 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
 #include "level/unit/UnitView.h"
+#include "support/EventSpy.h"
 
 namespace level::testing {
 namespace {
@@ -184,8 +185,7 @@ TEST_F(Toilets, OpenWithTheirAreaAndProgressAndArePaidAtMostTenAtATimeWithWhatIs
     _manager->FireProgressChanged(5);
     ASSERT_TRUE(IsIn<ToiletReadyToPurchaseState>(toilet));
     ASSERT_TRUE(IsRegistered(*toilet.ItemBuyUpdate()));
-    std::vector<int> progress;
-    _manager->ADD_GAME_PROGRESS.Add([&](glm::vec3, int delta) { progress.push_back(delta); });
+    testsupport::EventSpy progress(_manager->ADD_GAME_PROGRESS);
 
     const std::string id = toilet.Model()->ID;
     EXPECT_EQ(id, "Hotel1WC0");
@@ -199,7 +199,7 @@ TEST_F(Toilets, OpenWithTheirAreaAndProgressAndArePaidAtMostTenAtATimeWithWhatIs
     EXPECT_TRUE(Saved().LoadPlaceIsPurchased(id));
     EXPECT_EQ(Saved().LoadPlacePricePurchase(id, 25), 25) << "nothing is owed once bought";
     EXPECT_FALSE(IsRegistered(*toilet.ItemBuyUpdate()));
-    EXPECT_EQ(progress, std::vector<int>{4});
+    EXPECT_EQ(progress.Values<1>(), std::vector<int>{4});
     EXPECT_TRUE(toilet.View().MeshesHolder()->ActiveSelf());
     EXPECT_FALSE(toilet.View().HudView().GetGameObject().ActiveSelf());
 }

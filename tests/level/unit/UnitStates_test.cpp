@@ -12,6 +12,7 @@
 #include "level/toilet/ToiletController.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
+#include "support/EventSpy.h"
 
 namespace level::testing {
 namespace {
@@ -104,15 +105,14 @@ TEST_F(Guests, AFemaleFigureIdlesWithItsOwnIdleButWalksWithTheCommonWalk) {
 TEST_F(Guests, LeaveForTheExitAndAskToBeRemovedThere) {
     const auto guest = Guest({0, 0, 0});
     guest->Area = 2;
-    std::vector<UnitController*> removed;
-    guest->ON_REMOVE.Add([&](UnitController* unit) { removed.push_back(unit); });
+    testsupport::EventSpy removed(guest->ON_REMOVE);
     guest->SwitchToState(std::make_shared<UnitWalkToRemoveState>(UnitSpawnPosition(*_levelView)));
     EXPECT_EQ(guest->Area, -1);
     Step(30);
-    EXPECT_TRUE(removed.empty());
+    EXPECT_FALSE(removed.Heard());
     Step(90);
-    ASSERT_FALSE(removed.empty());
-    EXPECT_EQ(removed.front(), guest.get());
+    ASSERT_TRUE(removed.Heard());
+    EXPECT_EQ(removed.Values().front(), guest.get());
 }
 
 TEST_F(Guests, AReceptionistStandsAtTheDeskFacingTheHall) {

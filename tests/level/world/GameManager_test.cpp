@@ -14,6 +14,7 @@
 #include "level/player/PlayerController.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
+#include "support/EventSpy.h"
 #include "support/GameTestBed.h"
 #include "world/LevelView.h"
 
@@ -56,13 +57,12 @@ protected:
 };
 
 TEST_F(WorldRegistry, RegistersAZoneOnceAndAnnouncesItOnce) {
-    int announced = 0;
-    _manager->ITEM_ADDED.Add([&](ItemController*) { ++announced; });
+    testsupport::EventSpy announced(_manager->ITEM_ADDED);
     auto zone = Zone(ItemType::Clean, {0, 0, 0}, 1);
     _manager->AddItem(zone);
     _manager->AddItem(zone);
     EXPECT_EQ(_manager->Items().size(), 1u);
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced.Count(), 1u);
     _manager->RemoveItem(zone);
     _manager->RemoveItem(zone);
     EXPECT_TRUE(_manager->Items().empty());
@@ -133,17 +133,16 @@ TEST_F(WorldRegistry, EachProgressPointCanRaiseOneLevelUntilTheLastLevel) {
     table.AddReward(2, 15);
     auto firstArea = Area(1, 1, 100);
     auto secondArea = Area(2, 2, 250);
-    std::vector<int> progressEvents, levelEvents;
-    _manager->PROGRESS_CHANGED.Add([&](int progress) { progressEvents.push_back(progress); });
-    _manager->LEVEL_CHANGED.Add([&](int lvl) { levelEvents.push_back(lvl); });
+    testsupport::EventSpy progressEvents(_manager->PROGRESS_CHANGED);
+    testsupport::EventSpy levelEvents(_manager->LEVEL_CHANGED);
 
     std::vector<std::pair<int, std::shared_ptr<level::AreaController>>> rewards;
     for (int point = 1; point <= 30; ++point) {
         if (auto area = _manager->AddProgressPoint(table)) rewards.emplace_back(point, area);
     }
-    EXPECT_EQ(progressEvents.size(), 30u);
-    EXPECT_EQ(progressEvents.back(), 30);
-    EXPECT_EQ(levelEvents, (std::vector<int>{2, 3}));
+    EXPECT_EQ(progressEvents.Count(), 30u);
+    EXPECT_EQ(std::get<0>(progressEvents.Last()), 30);
+    EXPECT_EQ(levelEvents.Values(), (std::vector<int>{2, 3}));
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0], std::make_pair(10, firstArea));
     EXPECT_EQ(rewards[1], std::make_pair(25, secondArea));
@@ -171,13 +170,12 @@ TEST_F(WorldRegistry, ProgressIsSavedWhenGrantedAndWhatAStopLeftInFlightIsPaidAt
     next.Model->Hotel = _manager->Model->Hotel;
     EXPECT_EQ(next.Model->LoadProgress() + next.Model->LoadPendingProgress(), 5) << "nothing lost in flight";
 
-    std::vector<int> levels;
-    next.LEVEL_CHANGED.Add([&](int lvl) { levels.push_back(lvl); });
+    testsupport::EventSpy levels(next.LEVEL_CHANGED);
     next.AreasMap = _manager->AreasMap;
     EXPECT_TRUE(next.SettlePending(table));
     EXPECT_EQ(next.Model->LoadProgress(), 5);
     EXPECT_EQ(next.Model->LoadPendingProgress(), 0);
-    EXPECT_EQ(levels, (std::vector<int>{2}));
+    EXPECT_EQ(levels.Values(), (std::vector<int>{2}));
     EXPECT_EQ(next.Model->Cash, 150) << "the level-up reward nobody claimed is paid";
     EXPECT_EQ(next.Model->LoadPendingLevelReward(), 0);
     EXPECT_FALSE(next.SettlePending(table)) << "and only once";
