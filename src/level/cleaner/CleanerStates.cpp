@@ -4,27 +4,9 @@
 #include "level/cleaner/CleanerView.h"
 #include "level/entity/StaffStatesImpl.h"
 
+LEVEL_STAFF_STATES(level::CleanerStaff);
+
 namespace level {
-
-void CleanerStaff::EnterPurchased(CleanerController& cleaner) {
-    cleaner.SwitchToState(std::make_shared<CleanerIdleState>());
-}
-
-void CleanerStaff::EnterHidden(CleanerController& cleaner) {
-    cleaner.SwitchToState(std::make_shared<CleanerHiddenState>());
-}
-
-void CleanerStaff::EnterReadyToPurchase(CleanerController& cleaner) {
-    cleaner.SwitchToState(std::make_shared<CleanerReadyToPurchaseState>());
-}
-
-template class StaffState<CleanerController>;
-template class StaffInitializeState<CleanerStaff>;
-template class StaffHiddenState<CleanerStaff>;
-template class StaffReadyToPurchaseState<CleanerStaff>;
-template class StaffUpdateState<CleanerStaff>;
-template class StaffIdleState<CleanerStaff>;
-template class StaffWalkState<CleanerStaff>;
 
 bool CleanerState::FindUsedItem() {
     std::shared_ptr<ItemController> item =

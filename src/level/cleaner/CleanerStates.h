@@ -6,6 +6,9 @@
 
 namespace level {
 class CleanerController;
+class CleanerHiddenState;
+class CleanerIdleState;
+class CleanerReadyToPurchaseState;
 class ItemController;
 
 class CleanerState : public StaffState<CleanerController> {
@@ -15,15 +18,8 @@ protected:
     bool FindUsedItem();
 };
 
-// What the staff states need of a cleaner: its states, and that it carries nothing.
-struct CleanerStaff {
-    using Controller = CleanerController;
-    using State = CleanerState;
-    static void EnterPurchased(CleanerController& cleaner);
-    static void EnterHidden(CleanerController& cleaner);
-    static void EnterReadyToPurchase(CleanerController& cleaner);
-    static int Carried(const CleanerController&) { return 0; }
-};
+using CleanerStaff = StaffKind<CleanerController, CleanerState, CleanerHiddenState,
+                               CleanerReadyToPurchaseState, CleanerIdleState>;
 
 class CleanerInitializeState final : public StaffInitializeState<CleanerStaff> {};
 class CleanerHiddenState final : public StaffHiddenState<CleanerStaff> {};

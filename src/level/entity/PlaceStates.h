@@ -19,14 +19,24 @@ class ItemController;
 
 // The first three states of a place the player buys in its buy zone (a room, a toilet): deciding
 // where to start, waiting closed for its area and the progress, and taking the payment. A kind
-// names its final states over these templates and fills in a `TKind` with what differs:
-//   using Controller = …;  using State = …;         the owner and the kind's state base
-//   static void EnterOpen(Controller&, const config::GameModel& saved);   a bought one, at start
-//   static void EnterPurchased(Controller&);        right after the last payment
-//   static void EnterHidden(Controller&);  static void EnterReadyToPurchase(Controller&);
-//   static constexpr bool kPausesPlayerOnPurchase;  whether the player stands still afterwards
-// The member definitions live in PlaceStatesImpl.h, which the kind's states file includes and
-// instantiates.
+// names its final states over these templates (the names the log and the driver show) and tells
+// the family about itself with a PlaceKind. A kind whose bought place does not simply open in its
+// `Purchased` state when the hotel is entered adds
+//   static void EnterOpen(Controller&, const config::GameModel& saved);
+// to its kind. The member definitions live in PlaceStatesImpl.h: the kind's states file includes
+// it and instantiates the family with LEVEL_PLACE_STATES(kind).
+
+// The states and the owner of one kind of place, and whether the player stands still after buying one.
+template <class TController, class TState, class THidden, class TReadyToPurchase, class TPurchased,
+          bool PausesPlayerOnPurchase>
+struct PlaceKind {
+    using Controller = TController;
+    using State = TState;
+    using Hidden = THidden;
+    using ReadyToPurchase = TReadyToPurchase;
+    using Purchased = TPurchased;
+    static constexpr bool kPausesPlayerOnPurchase = PausesPlayerOnPurchase;
+};
 
 // Every state of a place: its owner and the services all of them use.
 template <class TController>

@@ -34,12 +34,16 @@ void PlaceInitializeState<TKind>::Initialize() {
     const std::shared_ptr<AreaController> area = this->_gameManager->FindArea(model.Area);
     const config::GameModel& saved = *this->_gameManager->Model;
     if (model.IsPurchased() && AreaController::IsBought(area.get())) {
-        TKind::EnterOpen(place, saved);
+        if constexpr (requires { TKind::EnterOpen(place, saved); }) {
+            TKind::EnterOpen(place, saved);
+        } else {
+            place.SwitchToState(std::make_shared<typename TKind::Purchased>());
+        }
     } else if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(area.get()),
                                                         saved.LoadProgress(), model.TargetPurchaseValue)) {
-        TKind::EnterReadyToPurchase(place);
+        place.SwitchToState(std::make_shared<typename TKind::ReadyToPurchase>());
     } else {
-        TKind::EnterHidden(place);
+        place.SwitchToState(std::make_shared<typename TKind::Hidden>());
     }
 }
 
@@ -72,7 +76,7 @@ template <class TKind>
 void PlaceHiddenState<TKind>::CheckIsPurchasable(int progress) {
     if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(_area.get()), progress,
                                                  this->_place->Model()->TargetPurchaseValue)) {
-        TKind::EnterReadyToPurchase(*this->_place);
+        this->_place->SwitchToState(std::make_shared<typename TKind::ReadyToPurchase>());
     }
 }
 
@@ -127,9 +131,16 @@ void PlaceReadyToPurchaseState<TKind>::PlayerOnItem(ItemController*) {
     const glm::vec3 from =
         manager->Player ? manager->Player->ViewTransform().Position() : place->Transform().Position();
     manager->FireAddGameProgress(from, model.PurchaseProgressReward);
-    TKind::EnterPurchased(*place);
+    place->SwitchToState(std::make_shared<typename TKind::Purchased>());
     if constexpr (TKind::kPausesPlayerOnPurchase) PlacePayment::PausePlayer(*manager);
     manager->FireTryShowInterstitial();
 }
 
 }  // namespace level
+
+// The family's explicit instantiation for one kind (a PlaceKind), in the kind's states file.
+#define LEVEL_PLACE_STATES(TKind)                        \
+    template class level::PlaceState<TKind::Controller>; \
+    template class level::PlaceInitializeState<TKind>;   \
+    template class level::PlaceHiddenState<TKind>;       \
+    template class level::PlaceReadyToPurchaseState<TKind>

@@ -18,13 +18,21 @@ class ItemController;
 
 // The states a cleaner and a loader share: deciding where to start, waiting hidden for its area
 // and the progress, taking the payment, the upgrade zone of a bought one, standing and walking. A
-// kind names its final states over these templates and fills in a `TKind` with what differs:
-//   using Controller = …;  using State = …;          the owner and the kind's state base
-//   static void EnterPurchased(Controller&);          bought (at start or just now)
-//   static void EnterHidden(Controller&);  static void EnterReadyToPurchase(Controller&);
-//   static int Carried(const Controller&);            goods in its hands, for its figure's pose
-// The member definitions live in StaffStatesImpl.h, which the kind's states file includes and
-// instantiates.
+// kind names its final states over these templates (the names the log and the driver show) and
+// tells the family about itself with a StaffKind. A controller with `FireStaffPurchased()` has it
+// called once it stands bought; one with `Inventories` (goods in its hands) has its figure posed
+// for them. The member definitions live in StaffStatesImpl.h: the kind's states file includes it
+// and instantiates the family with LEVEL_STAFF_STATES(kind).
+
+// The states and the owner of one kind of staff.
+template <class TController, class TState, class THidden, class TReadyToPurchase, class TIdle>
+struct StaffKind {
+    using Controller = TController;
+    using State = TState;
+    using Hidden = THidden;
+    using ReadyToPurchase = TReadyToPurchase;
+    using Idle = TIdle;
+};
 
 // Every state of a member of staff: its owner and the services all of them use. States keep
 // themselves alive (shared_from_this) while a handler of theirs switches away.

@@ -18,6 +18,26 @@
 #include "level/world/GameManager.h"
 
 namespace level {
+namespace staff {
+
+// A bought member stands at home, and tells whoever listens that it is bought.
+template <class TKind>
+void EnterPurchased(typename TKind::Controller& member) {
+    member.SwitchToState(std::make_shared<typename TKind::Idle>());
+    if constexpr (requires { member.FireStaffPurchased(); }) member.FireStaffPurchased();
+}
+
+// The goods in the member's hands, for its figure's pose.
+template <class TController>
+int Carried(const TController& member) {
+    if constexpr (requires { member.Inventories; }) {
+        return member.Inventories;
+    } else {
+        return 0;
+    }
+}
+
+}  // namespace staff
 
 template <class TController>
 void StaffState<TController>::DeclareInjectedFields(core::InjectedFields& fields) {
@@ -30,17 +50,17 @@ void StaffState<TController>::DeclareInjectedFields(core::InjectedFields& fields
 
 template <class TKind>
 void StaffInitializeState<TKind>::Initialize() {
-    typename TKind::Controller& staff = *this->_staff;
-    const auto& model = *staff.Model();
-    const std::shared_ptr<AreaController>& area = staff.PurchaseArea();
+    typename TKind::Controller& member = *this->_staff;
+    const auto& model = *member.Model();
+    const std::shared_ptr<AreaController>& area = member.PurchaseArea();
     if (model.IsPurchased() && AreaController::IsBought(area.get())) {
-        TKind::EnterPurchased(staff);
+        staff::EnterPurchased<TKind>(member);
     } else if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(area.get()),
                                                         this->_gameManager->Model->LoadProgress(),
                                                         model.TargetPurchaseValue)) {
-        TKind::EnterReadyToPurchase(staff);
+        member.SwitchToState(std::make_shared<typename TKind::ReadyToPurchase>());
     } else {
-        TKind::EnterHidden(staff);
+        member.SwitchToState(std::make_shared<typename TKind::Hidden>());
     }
 }
 
@@ -66,10 +86,10 @@ void StaffHiddenState<TKind>::OnAreaPurchased(AreaController* area) {
 
 template <class TKind>
 void StaffHiddenState<TKind>::CheckIsPurchasable(int progress) {
-    typename TKind::Controller& staff = *this->_staff;
-    if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(staff.PurchaseArea().get()),
-                                                 progress, staff.Model()->TargetPurchaseValue))
-        TKind::EnterReadyToPurchase(staff);
+    typename TKind::Controller& member = *this->_staff;
+    if (EntityUpdatableController::IsPurchasable(AreaController::IsBought(member.PurchaseArea().get()),
+                                                 progress, member.Model()->TargetPurchaseValue))
+        member.SwitchToState(std::make_shared<typename TKind::ReadyToPurchase>());
 }
 
 template <class TKind>
@@ -90,7 +110,7 @@ void StaffReadyToPurchaseState<TKind>::PlayerOnItem(ItemController*) {
     if (!StaffPayment::PurchaseStep(this->_staff->Seat())) return;
     // Switching ends this state; keep what is needed after it.
     const std::shared_ptr<GameManager> manager = this->_gameManager;
-    TKind::EnterPurchased(*this->_staff);
+    staff::EnterPurchased<TKind>(*this->_staff);
     StaffPayment::Finish(*manager);
 }
 
@@ -122,7 +142,7 @@ void StaffIdleState<TKind>::Initialize() {
     unit.SetEuler({0.0f, 180.0f, 0.0f});
     unit.Unhide();
     unit.SetAgentEnabled(false);
-    unit.Idle(unit.Sex(), TKind::Carried(*this->_staff));
+    unit.Idle(unit.Sex(), staff::Carried(*this->_staff));
 }
 
 template <class TKind>
@@ -130,7 +150,7 @@ void StaffWalkState<TKind>::Initialize() {
     StaffUpdateState<TKind>::Initialize();
     auto& unit = this->_staff->UnitView();
     unit.Unhide();
-    unit.Walk(TKind::Carried(*this->_staff));
+    unit.Walk(staff::Carried(*this->_staff));
     unit.SetAgentEnabled(true);
     unit.SetAgentSpeed(this->_staff->Model()->Speed);
     unit.SetAgentDestination(_endPosition);
@@ -145,3 +165,13 @@ void StaffWalkState<TKind>::OnTick() {
 }
 
 }  // namespace level
+
+// The family's explicit instantiation for one kind (a StaffKind), in the kind's states file.
+#define LEVEL_STAFF_STATES(TKind)                           \
+    template class level::StaffState<TKind::Controller>;    \
+    template class level::StaffInitializeState<TKind>;      \
+    template class level::StaffHiddenState<TKind>;          \
+    template class level::StaffReadyToPurchaseState<TKind>; \
+    template class level::StaffUpdateState<TKind>;          \
+    template class level::StaffIdleState<TKind>;            \
+    template class level::StaffWalkState<TKind>

@@ -4,32 +4,9 @@
 #include "level/loader/LoaderController.h"
 #include "level/loader/LoaderView.h"
 
+LEVEL_STAFF_STATES(level::LoaderStaff);
+
 namespace level {
-
-void LoaderStaff::EnterPurchased(LoaderController& loader) {
-    loader.Idle();
-    loader.FireStaffPurchased();
-}
-
-void LoaderStaff::EnterHidden(LoaderController& loader) {
-    loader.Hidden();
-}
-
-void LoaderStaff::EnterReadyToPurchase(LoaderController& loader) {
-    loader.ReadyToPurchase();
-}
-
-int LoaderStaff::Carried(const LoaderController& loader) {
-    return loader.Inventories;
-}
-
-template class StaffState<LoaderController>;
-template class StaffInitializeState<LoaderStaff>;
-template class StaffHiddenState<LoaderStaff>;
-template class StaffReadyToPurchaseState<LoaderStaff>;
-template class StaffUpdateState<LoaderStaff>;
-template class StaffIdleState<LoaderStaff>;
-template class StaffWalkState<LoaderStaff>;
 
 void LoaderWalkToItemState::OnReachDistance() {
     _staff->FireArrivedToItem();

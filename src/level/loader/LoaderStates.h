@@ -6,19 +6,15 @@
 
 namespace level {
 class LoaderController;
+class LoaderHiddenState;
+class LoaderIdleState;
+class LoaderReadyToPurchaseState;
 
 class LoaderState : public StaffState<LoaderController> {};
 
-// What the staff states need of a loader: it reports its purchase to the supply module, and its
-// figure holds the goods it carries.
-struct LoaderStaff {
-    using Controller = LoaderController;
-    using State = LoaderState;
-    static void EnterPurchased(LoaderController& loader);
-    static void EnterHidden(LoaderController& loader);
-    static void EnterReadyToPurchase(LoaderController& loader);
-    static int Carried(const LoaderController& loader);
-};
+// A loader reports its purchase to the supply module, and its figure holds the goods it carries.
+using LoaderStaff =
+    StaffKind<LoaderController, LoaderState, LoaderHiddenState, LoaderReadyToPurchaseState, LoaderIdleState>;
 
 // A loader already bought reports itself purchased.
 class LoaderInitializeState final : public StaffInitializeState<LoaderStaff> {};

@@ -28,22 +28,11 @@ void RoomPlace::EnterOpen(RoomController& room, const config::GameModel& saved) 
     }
 }
 
-void RoomPlace::EnterPurchased(RoomController& room) {
-    room.SwitchToState(std::make_shared<RoomAvailableState>());
-}
+}  // namespace level
 
-void RoomPlace::EnterHidden(RoomController& room) {
-    room.SwitchToState(std::make_shared<RoomHiddenState>());
-}
+LEVEL_PLACE_STATES(level::RoomPlace);
 
-void RoomPlace::EnterReadyToPurchase(RoomController& room) {
-    room.SwitchToState(std::make_shared<RoomReadyToPurchaseState>());
-}
-
-template class PlaceState<RoomController>;
-template class PlaceInitializeState<RoomPlace>;
-template class PlaceHiddenState<RoomPlace>;
-template class PlaceReadyToPurchaseState<RoomPlace>;
+namespace level {
 
 void RoomUpdateState::Initialize() {
     RoomModel& model = *_place->Model();

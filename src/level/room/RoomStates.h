@@ -11,20 +11,17 @@ class GameModel;
 
 namespace level {
 class ItemController;
+class RoomAvailableState;
 class RoomController;
+class RoomHiddenState;
+class RoomReadyToPurchaseState;
 
 class RoomState : public PlaceState<RoomController> {};
 
-// What the place states need of a room: its bought states and the player's pause after a purchase.
-struct RoomPlace {
-    using Controller = RoomController;
-    using State = RoomState;
-    static constexpr bool kPausesPlayerOnPurchase = true;
-    // Used or available, as saved.
+// A bought room opens used or available, as saved; the player stands still after buying one.
+struct RoomPlace : PlaceKind<RoomController, RoomState, RoomHiddenState, RoomReadyToPurchaseState,
+                             RoomAvailableState, true> {
     static void EnterOpen(RoomController& room, const config::GameModel& saved);
-    static void EnterPurchased(RoomController& room);
-    static void EnterHidden(RoomController& room);
-    static void EnterReadyToPurchase(RoomController& room);
 };
 
 class RoomInitializeState final : public PlaceInitializeState<RoomPlace> {};

@@ -20,28 +20,9 @@
 #include "level/unit/UnitStates.h"
 #include "level/world/GameManager.h"
 
+LEVEL_PLACE_STATES(level::ToiletPlace);
+
 namespace level {
-
-void ToiletPlace::EnterOpen(ToiletController& toilet, const config::GameModel&) {
-    EnterPurchased(toilet);
-}
-
-void ToiletPlace::EnterPurchased(ToiletController& toilet) {
-    toilet.SwitchToState(std::make_shared<ToiletPurchasedState>());
-}
-
-void ToiletPlace::EnterHidden(ToiletController& toilet) {
-    toilet.SwitchToState(std::make_shared<ToiletHiddenState>());
-}
-
-void ToiletPlace::EnterReadyToPurchase(ToiletController& toilet) {
-    toilet.SwitchToState(std::make_shared<ToiletReadyToPurchaseState>());
-}
-
-template class PlaceState<ToiletController>;
-template class PlaceInitializeState<ToiletPlace>;
-template class PlaceHiddenState<ToiletPlace>;
-template class PlaceReadyToPurchaseState<ToiletPlace>;
 
 void ToiletPurchasedState::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&ToiletPurchasedState::_config);

@@ -6,26 +6,21 @@
 
 namespace config {
 class GameConfig;
-class GameModel;
-}  // namespace config
+}
 
 namespace level {
 class ItemController;
 class ItemToiletController;
 class ToiletController;
+class ToiletHiddenState;
+class ToiletPurchasedState;
+class ToiletReadyToPurchaseState;
 
 class ToiletState : public PlaceState<ToiletController> {};
 
-// What the place states need of a toilet: its one bought state. The player walks on after buying.
-struct ToiletPlace {
-    using Controller = ToiletController;
-    using State = ToiletState;
-    static constexpr bool kPausesPlayerOnPurchase = false;
-    static void EnterOpen(ToiletController& toilet, const config::GameModel& saved);
-    static void EnterPurchased(ToiletController& toilet);
-    static void EnterHidden(ToiletController& toilet);
-    static void EnterReadyToPurchase(ToiletController& toilet);
-};
+// The player walks on after buying a toilet.
+using ToiletPlace = PlaceKind<ToiletController, ToiletState, ToiletHiddenState, ToiletReadyToPurchaseState,
+                              ToiletPurchasedState, false>;
 
 class ToiletInitializeState final : public PlaceInitializeState<ToiletPlace> {};
 class ToiletHiddenState final : public PlaceHiddenState<ToiletPlace> {};
