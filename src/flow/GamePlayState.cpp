@@ -6,7 +6,6 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "core/Saturating.h"
 #include "core/TypeName.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -128,7 +127,7 @@ void GamePlayState::OnTryShowInterstitial() {
 void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
     if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
     config::GameModel& model = *_gameManager->Model;
-    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, kBonusCoinCash);
+    model.Earn(kBonusCoinCash);
     model.Save();
     model.SetChanged();
 }

@@ -7,7 +7,6 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
-#include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/scene/Transform.h"
 #include "level/cash/CashController.h"
@@ -130,7 +129,7 @@ void CashModule::PlayerOnItem(ItemController& zone) {
     config::GameModel& wallet = *_gameManager->Model;
     wallet.SavePlaceCash(model->ID, 0);
     model->SetChanged();  // the pile sends its packs to the player
-    wallet.Cash = core::SaturatingAdd<std::int64_t>(wallet.Cash, amount);
+    wallet.Earn(amount);
     wallet.Save();
     wallet.SetChanged();
     _gameManager->FireCashCollected(amount);

@@ -145,7 +145,7 @@ bool GameManager::CorrectSavedLevel() {
 
 void GameManager::PayLevelReward(int reward) {
     if (reward <= 0) return;
-    Model->Cash = core::SaturatingAdd<std::int64_t>(Model->Cash, reward);
+    Model->Earn(reward);
     Model->SavePendingLevelReward(std::max(0, Model->LoadPendingLevelReward() - reward));
     Model->Save();
     Model->SetChanged();
