@@ -154,7 +154,7 @@ void Badge(Painter& paint, Color fill, const Painter::Shape& symbol) {
 Color HotelWall(int hotel) {
     constexpr Color kFirst[] = {{0.98f, 0.9f, 0.72f, 1}, {0.75f, 0.88f, 0.98f, 1}, {0.98f, 0.78f, 0.82f, 1}};
     if (hotel >= 1 && hotel <= 3) return kFirst[hotel - 1];
-    const float hue = std::fmod(0.12f + 0.618034f * static_cast<float>(hotel), 1.0f) * 6.0f;
+    const float hue = std::fmod(0.858f + 0.618034f * static_cast<float>(hotel), 1.0f) * 6.0f;
     const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
     glm::vec3 rgb{1.0f, x, 0.0f};
     if (hue >= 1.0f) rgb = {x, 1.0f, 0.0f};
