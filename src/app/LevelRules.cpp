@@ -19,6 +19,7 @@
 #include "level/reception/RouteView.h"
 #include "level/room/RoomView.h"
 #include "level/toilet/ToiletView.h"
+#include "level/world/Kinds.h"
 
 namespace app {
 namespace {
@@ -30,10 +31,9 @@ public:
     }
 
     std::vector<std::string> Run() {
+        // The areas first: every other kind is checked against their numbers.
         CheckAreas();
-        CheckRooms();
-        CheckReceptions();
-        CheckToilets();
+        for (const level::Kind& kind : level::Kinds()) CheckKind(kind.type);
         CheckRoutes();
         CheckLevels();
         return _problems;
@@ -60,6 +60,31 @@ private:
         } else if (zone->Type() != kind) {
             Add(*zone, what + " has kind " + std::string(level::ItemTypeName(zone->Type())) + ", expected " +
                            std::string(level::ItemTypeName(kind)));
+        }
+    }
+
+    // A new EntityType value stops the build here until it is given its scene checks.
+    void CheckKind(config::EntityType type) {
+        switch (type) {
+            case config::EntityType::Room:
+                CheckRooms();
+                return;
+            case config::EntityType::Reception:
+                CheckReceptions();
+                return;
+            case config::EntityType::WC:
+                CheckToilets();
+                return;
+            case config::EntityType::Area:  // checked before the others
+            // Staff, the utility room and the elevator have rules of their own (StaffRules,
+            // SupplyRules, HotelRules), which need the hotel built.
+            case config::EntityType::Cleaner:
+            case config::EntityType::Loader:
+            case config::EntityType::Utility:
+            case config::EntityType::Elevator:
+            case config::EntityType::Soda:
+            case config::EntityType::None:
+                return;
         }
     }
 

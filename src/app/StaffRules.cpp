@@ -5,8 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "config/AreaConfig.h"
-#include "config/CleanerConfig.h"
-#include "config/LoaderConfig.h"
+#include "config/StaffConfig.h"
 #include "engine/content/ContentError.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/Navigation.h"

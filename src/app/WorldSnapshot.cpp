@@ -20,6 +20,7 @@
 #include "level/elevator/ElevatorModel.h"
 #include "level/elevator/ElevatorView.h"
 #include "level/entity/EntityHudView.h"
+#include "level/entity/Place.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
@@ -86,6 +87,52 @@ engine::Json Place(const level::EntityModel& model, engine::Json state, const gl
     return place;
 }
 
+// What a kind of place reports beyond what every place does.
+void AddKindFields(engine::Json& entry, const level::Place& place) {
+    const config::EntityType type = place.PlaceModel()->Type;
+    switch (type) {
+        case config::EntityType::Area: {
+            entry["area"] = dynamic_cast<const level::AreaController&>(place).Config().Number;
+            return;
+        }
+        case config::EntityType::Room: {
+            entry["available"] = dynamic_cast<const level::RoomController&>(place).IsAvailable;
+            return;
+        }
+        case config::EntityType::WC: {
+            const auto& toilet = dynamic_cast<const level::ToiletController&>(place);
+            engine::Json cabins = engine::Json::array();
+            for (const auto& [cabin, free] : toilet.CabinesMap()) {
+                cabins.push_back({{"id", cabin->ID},
+                                  {"free", free},
+                                  {"visits", cabin->VisitsCount},
+                                  {"outOfPaper", !cabin->IsAvailable()},
+                                  {"position", Vector(cabin->Transform().Position())}});
+            }
+            entry["cabins"] = std::move(cabins);
+            engine::Json line = engine::Json::array();
+            for (const auto& [point, guest] : toilet.Line().PlaceUnitMap())
+                line.push_back({{"position", Vector(point->Position())}, {"taken", guest != nullptr}});
+            entry["line"] = std::move(line);
+            return;
+        }
+        case config::EntityType::Elevator: {
+            const auto& elevator = dynamic_cast<const level::ElevatorController&>(place);
+            entry["nextHotel"] = elevator.Model()->NextHotel;
+            entry["targetLvl"] = elevator.Model()->TargetPurchaseValue;
+            entry["doorsOpen"] = elevator.View().DoorsOpen();
+            return;
+        }
+        case config::EntityType::Reception:
+        case config::EntityType::None:
+        case config::EntityType::Cleaner:
+        case config::EntityType::Utility:
+        case config::EntityType::Loader:
+        case config::EntityType::Soda:
+            return;
+    }
+}
+
 template <class TModule>
 const TModule* FindModule(const game::GamePlayState* play) {
     if (play == nullptr) return nullptr;
@@ -118,71 +165,15 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
                       const game::GamePlayState* play) {
     engine::Json places = engine::Json::array();
     std::map<const level::ItemController*, std::string> owners;
-    auto own = [&owners](const auto& zone, const std::string& id) {
-        if (zone) owners[zone.get()] = id;
-    };
 
-    if (const auto& reception = manager.Reception) {
-        const level::ReceptionModel& model = *reception->Model();
-        places.push_back(
-            Place(model, StateName(reception->CurrentState()), reception->Transform().Position()));
-        places.back()["label"] = Label(reception->View());
-        for (const auto& desk : reception->Items()) own(desk, model.ID);
-        own(reception->ItemCashPile(), model.ID);
-        own(reception->ItemBuyUpdate(), model.ID);
-    }
-    for (const auto& [targetLvl, area] : manager.AreasMap) {
-        (void)targetLvl;
-        const level::AreaModel& model = *area->Model();
-        places.push_back(
-            Place(model, StateName(area->CurrentState()), area->View().GetTransform().Position()));
-        places.back()["area"] = area->Config().Number;
-        places.back()["label"] = Label(area->View());
-        own(area->ItemBuyUpdate(), model.ID);
-    }
-    for (const auto& room : manager.Rooms) {
-        const level::RoomModel& model = *room->Model();
-        engine::Json place = Place(model, StateName(room->CurrentState()), room->Transform().Position());
-        place["available"] = room->IsAvailable;
-        place["label"] = Label(room->View());
-        places.push_back(std::move(place));
-        for (const auto& item : room->Items()) own(item, model.ID);
-        own(room->ItemCashPile(), model.ID);
-        own(room->ItemBuyUpdate(), model.ID);
-    }
-    for (const auto& toilet : manager.Toilets) {
-        const level::ToiletModel& model = *toilet->Model();
-        engine::Json place = Place(model, StateName(toilet->CurrentState()), toilet->Transform().Position());
-        engine::Json cabins = engine::Json::array();
-        for (const auto& [cabin, free] : toilet->CabinesMap()) {
-            cabins.push_back({{"id", cabin->ID},
-                              {"free", free},
-                              {"visits", cabin->VisitsCount},
-                              {"outOfPaper", !cabin->IsAvailable()},
-                              {"position", Vector(cabin->Transform().Position())}});
-            own(cabin, model.ID);
-        }
-        place["cabins"] = std::move(cabins);
-        engine::Json line = engine::Json::array();
-        for (const auto& [point, guest] : toilet->Line().PlaceUnitMap())
-            line.push_back({{"position", Vector(point->Position())}, {"taken", guest != nullptr}});
-        place["line"] = std::move(line);
-        place["label"] = Label(toilet->View());
-        places.push_back(std::move(place));
-        own(toilet->ItemCashPile(), model.ID);
-        own(toilet->ItemBuyUpdate(), model.ID);
-    }
-    if (const auto& elevator = manager.Elevator) {
-        const level::ElevatorModel& model = *elevator->Model();
-        engine::Json place =
-            Place(model, StateName(elevator->CurrentState()), elevator->View().GetTransform().Position());
-        place["nextHotel"] = model.NextHotel;
-        place["targetLvl"] = model.TargetPurchaseValue;
-        place["doorsOpen"] = elevator->View().DoorsOpen();
-        place["label"] = Label(elevator->View());
-        places.push_back(std::move(place));
-        own(elevator->BuyUpdateItem(), model.ID);
-        own(elevator->ShowHudItem(), model.ID);
+    for (const level::Place* place : manager.Places()) {
+        const std::shared_ptr<level::EntityModel> model = place->PlaceModel();
+        engine::Json entry =
+            Place(*model, StateName(place->PlaceState()), place->PlaceTransform().Position());
+        AddKindFields(entry, *place);
+        entry["label"] = Label(place->PlaceView());
+        places.push_back(std::move(entry));
+        for (const level::ItemController* zone : place->Zones()) owners[zone] = model->ID;
     }
     state["places"] = std::move(places);
     AddStaffZoneOwners(owners, play);

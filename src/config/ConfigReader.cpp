@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "config/AreaConfig.h"
-#include "config/CleanerConfig.h"
 #include "config/ElevatorConfig.h"
-#include "config/LoaderConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
+#include "config/StaffConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
 #include "engine/content/FieldReader.h"

@@ -13,6 +13,7 @@
 #include "config/GameConfig.h"
 #include "config/InventoryType.h"
 #include "core/Observable.h"
+#include "core/Saturating.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace config {
@@ -105,8 +106,12 @@ public:
     // The int under `key` (or `defaultValue`), corrected into [min, max] with one warning per key.
     int LoadChecked(const std::string& key, int defaultValue, int min, int max) const;
 
+    // The wallet's writers: both stop at the limits instead of wrapping. Neither saves.
+    void Earn(std::int64_t amount) { Cash = core::SaturatingAdd<std::int64_t>(Cash, amount); }
+    void Spend(std::int64_t amount) { Cash = core::SaturatingSub<std::int64_t>(Cash, amount); }
+
     int Player = 0;                             // index of the chosen character
-    std::int64_t Cash = 0;                      // the player's cash
+    std::int64_t Cash = 0;                      // the player's cash; written through Earn and Spend
     int Hotel = 0;                              // build index of the current hotel scene
     bool IsNoAds = false;                       // interstitial adverts switched off (bought)
     std::vector<InventoryType> InventoryTypes;  // goods carried, in pick-up order

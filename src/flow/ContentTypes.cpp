@@ -5,19 +5,12 @@
 #include "engine/content/ComponentRegistry.h"
 #include "flow/GameStartBehaviour.h"
 #include "hud/UiHudContentTypes.h"
-#include "level/area/AreaContentTypes.h"
 #include "level/cash/CashContentTypes.h"
-#include "level/cleaner/CleanerContentTypes.h"
-#include "level/elevator/ElevatorContentTypes.h"
 #include "level/entity/EntityContentTypes.h"
 #include "level/item/ItemContentTypes.h"
-#include "level/loader/LoaderContentTypes.h"
 #include "level/player/PlayerContentTypes.h"
-#include "level/reception/ReceptionContentTypes.h"
-#include "level/room/RoomContentTypes.h"
-#include "level/toilet/ToiletContentTypes.h"
 #include "level/unit/UnitContentTypes.h"
-#include "level/utility/UtilityContentTypes.h"
+#include "level/world/Kinds.h"
 #include "panels/PanelsContentTypes.h"
 #include "panels/guide/GuideContentTypes.h"
 #include "panels/sprites/SpritesContentTypes.h"
@@ -32,17 +25,12 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     RegisterWorldContentTypes(components);
     level::RegisterEntityContentTypes(components);
     level::RegisterItemContentTypes(components);
-    level::RegisterAreaContentTypes(components);
-    level::RegisterRoomContentTypes(components);
-    level::RegisterReceptionContentTypes(components);
-    level::RegisterToiletContentTypes(components);
-    level::RegisterCleanerContentTypes(components);
-    level::RegisterLoaderContentTypes(components);
+    for (const level::Kind& kind : level::Kinds()) {
+        if (kind.registerContentTypes != nullptr) kind.registerContentTypes(components);
+    }
     level::RegisterUnitContentTypes(components);
     level::RegisterPlayerContentTypes(components);
     level::RegisterCashContentTypes(components);
-    level::RegisterElevatorContentTypes(components);
-    level::RegisterUtilityContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterGuideContentTypes(components);
     ui::RegisterPanelsContentTypes(components);

@@ -6,7 +6,6 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Injector.h"
-#include "core/Saturating.h"
 #include "core/TypeName.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -14,13 +13,10 @@
 #include "level/audio/GameSoundsModule.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashModuleView.h"
-#include "level/entity/EntityModule.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerSetup.h"
-#include "level/reception/ReceptionModule.h"
-#include "level/toilet/ToiletModule.h"
-#include "level/utility/UtilityModule.h"
 #include "level/world/GameManager.h"
+#include "level/world/Kinds.h"
 #include "panels/GamePlayHudMediator.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/HotelsHudOpener.h"
@@ -72,10 +68,9 @@ void GamePlayState::Initialize() {
     std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
 
     engine::GameObject& levelRoot = _levelView->GetGameObject();
-    AddModule<level::ReceptionModule, level::ReceptionModuleView>(levelRoot);
-    AddModule<level::EntityModule, level::EntityModuleView>(levelRoot);
-    AddModule<level::ToiletModule, level::ToiletModuleView>(levelRoot);
-    AddModule<level::UtilityModule, level::UtilityModuleView>(levelRoot);
+    for (const level::Kind& kind : level::Kinds()) {
+        if (kind.makeModule != nullptr) AddModule(kind.makeModule(levelRoot));
+    }
     engine::GameObject& gameRoot = _gameView->GetGameObject();
     AddModule<level::CashModule, level::CashModuleView>(gameRoot);
     AddModule<ui::UISpritesModule, ui::UISpritesModuleView>(gameRoot);
@@ -128,7 +123,7 @@ void GamePlayState::OnTryShowInterstitial() {
 void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
     if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
     config::GameModel& model = *_gameManager->Model;
-    model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, kBonusCoinCash);
+    model.Earn(kBonusCoinCash);
     model.Save();
     model.SetChanged();
 }

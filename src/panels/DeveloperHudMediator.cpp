@@ -75,7 +75,7 @@ void DeveloperHudMediator::Save() {
 void DeveloperHudMediator::OnAddCashButtonClick() {
     if (!_isDebugBuild) return;
     config::GameModel& model = *_gameManager->Model;
-    model.Cash += _cash;
+    model.Earn(_cash);
     model.Save();
     model.SetChanged();
 }

@@ -5,7 +5,6 @@
 #include "config/ShopProductConfig.h"
 #include "core/Log.h"
 #include "core/MathUtil.h"
-#include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/CalendarClock.h"
 #include "engine/Engine.h"
@@ -40,7 +39,7 @@ void Grant(const config::ShopProductConfig& product, config::GameModel& model) {
                 core::Log::Warning("Product " + product.ID + " grants cash but has no amount");
                 return;
             }
-            model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, withAmount->Amount);
+            model.Earn(withAmount->Amount);
             break;
         }
         case config::ShopProductReward::NoAds:

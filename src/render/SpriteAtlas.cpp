@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/common.hpp>
@@ -146,6 +147,23 @@ void Badge(Painter& paint, Color fill, const Painter::Shape& symbol) {
     paint.Layer([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.45f); }, kOutline);
     paint.Layer([](glm::vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.39f); }, fill);
     paint.Layer(symbol, kWhite);
+}
+
+// The wall colour of hotel n's icon: a pastel of its own, the first three as they always were, the
+// later ones turning round the colour wheel by the golden angle so that neighbours differ.
+Color HotelWall(int hotel) {
+    constexpr Color kFirst[] = {{0.98f, 0.9f, 0.72f, 1}, {0.75f, 0.88f, 0.98f, 1}, {0.98f, 0.78f, 0.82f, 1}};
+    if (hotel >= 1 && hotel <= 3) return kFirst[hotel - 1];
+    const float hue = std::fmod(0.858f + 0.618034f * static_cast<float>(hotel), 1.0f) * 6.0f;
+    const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
+    glm::vec3 rgb{1.0f, x, 0.0f};
+    if (hue >= 1.0f) rgb = {x, 1.0f, 0.0f};
+    if (hue >= 2.0f) rgb = {0.0f, 1.0f, x};
+    if (hue >= 3.0f) rgb = {0.0f, x, 1.0f};
+    if (hue >= 4.0f) rgb = {x, 0.0f, 1.0f};
+    if (hue >= 5.0f) rgb = {1.0f, 0.0f, x};
+    rgb = glm::vec3(0.72f) + rgb * 0.27f;  // pastel, like the first three
+    return {rgb.r, rgb.g, rgb.b, 1};
 }
 
 void Hotel(Painter& paint, Color wall) {
@@ -332,9 +350,16 @@ SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
                             Box(q, {0.5f, 0.6f}, {0.09f, 0.16f}, 0.02f));
         });
     });
-    next({"HotelIcon", "Hotel1Icon", "Hotel0Icon"}, [](Painter& p) { Hotel(p, {0.98f, 0.9f, 0.72f, 1}); });
-    next({"Hotel2Icon"}, [](Painter& p) { Hotel(p, {0.75f, 0.88f, 0.98f, 1}); });
-    next({"Hotel3Icon"}, [](Painter& p) { Hotel(p, {0.98f, 0.78f, 0.82f, 1}); });
+    // "Hotel<n>Icon" for every hotel the build list may hold, so a hotel added to the content
+    // has its icon without a change here; "HotelIcon" and "Hotel0Icon" are the first hotel's.
+    for (int hotel = 1; hotel <= kHotelIcons; ++hotel) {
+        const std::string name = "Hotel" + std::to_string(hotel) + "Icon";
+        if (hotel == 1) {
+            next({"HotelIcon", name.c_str(), "Hotel0Icon"}, [](Painter& p) { Hotel(p, HotelWall(1)); });
+        } else {
+            next({name.c_str()}, [hotel](Painter& p) { Hotel(p, HotelWall(hotel)); });
+        }
+    }
     next({"StarIcon", "ProgressIcon", "Star"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Star(q, {0.5f, 0.53f}, 0.46f); }, kOutline);
         p.Layer([](glm::vec2 q) { return Star(q, {0.5f, 0.53f}, 0.38f); }, kGold);

@@ -27,6 +27,7 @@ class SpriteAtlas {
 public:
     static constexpr int kCell = 256;  // pixels per icon: sharp up to a third of a 1080-wide screen
     static constexpr int kSize = 2048;
+    static constexpr int kHotelIcons = 9;  // "Hotel1Icon" … "Hotel9Icon"
 
     // Read from the cache when it holds this build's icons; else painted, and stored there.
     explicit SpriteAtlas(const BakedCache& cache = BakedCache());

@@ -274,6 +274,20 @@ TEST(ACounterAtItsLimit, StaysThereInsteadOfWrapping) {
     EXPECT_EQ(store.GetInt("watch_ads_times"), std::numeric_limits<int>::max());
 }
 
+TEST(TheWallet, StopsAtItsLimitsWhenEarningAndSpending) {
+    engine::MemoryPrefsStore store;
+    GameModel model(store);
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    model.Cash = kMax - 5;
+    model.Earn(10);
+    EXPECT_EQ(model.Cash, kMax);
+    model.Spend(7);
+    EXPECT_EQ(model.Cash, kMax - 7);
+    model.Cash = std::numeric_limits<std::int64_t>::min() + 2;
+    model.Spend(10);
+    EXPECT_EQ(model.Cash, std::numeric_limits<std::int64_t>::min());
+}
+
 TEST(ASavedRecordOutOfRange, GetsAConfiguredCharacterAndNoDebt) {
     engine::LogSink::Instance().Clear();
     engine::MemoryPrefsStore store;

@@ -968,8 +968,43 @@ def entrance_walls(half_x, z_south=-10):
             ("EntranceE", (2.0, z_south - 6), (2.0, z_south), 0.3)]
 
 
-HOTEL2_ROOMS = (2, 2, 3, 3)  # rooms of each area, as hotel2_level places them
-HOTEL3_ROOMS = (2, 3, 3, 3, 2)
+# Where a later hotel's areas lie (floor rectangles x0, z0, x1, z1 by area number) and where its
+# rooms stand (centre, the side its door faces), numbered in this order. The rooms of each area,
+# which its records are priced from, are read off these (rooms_by_area).
+HOTEL2_FLOORS = {1: [(-12, -10, 12, 4)], 2: [(-12, 4, 2, 16)], 3: [(-12, 16, 14, 28), (2, 11, 14, 16)],
+                 4: [(14, 11, 32, 28)]}
+HOTEL2_ROOM_SPOTS = [((-9.5, -2.0), "E"), ((9.5, -2.0), "W"), ((-9.5, 7.5), "E"), ((-9.5, 13.0), "E"),
+                     ((-6.5, 25.5), "S"), ((0.5, 25.5), "S"), ((8.5, 13.5), "N"),
+                     ((18.5, 25.5), "S"), ((18.5, 13.5), "N"), ((25.5, 13.5), "N")]
+HOTEL3_FLOORS = {1: [(-9, -10, 9, 7)], 2: [(-24, -10, -9, 7)], 3: [(9, -10, 24, 7)], 4: [(-38, -10, -24, 7)],
+                 5: [(24, -10, 38, 7)]}
+HOTEL3_ROOM_SPOTS = [((-5.5, 4.5), "S"), ((5.5, 4.5), "S"),
+                     ((-12.5, 4.5), "S"), ((-12.5, -7.5), "N"), ((-19.5, 4.5), "S"),
+                     ((12.5, 4.5), "S"), ((12.5, -7.5), "N"), ((19.5, 4.5), "S"),
+                     ((-27.5, 4.5), "S"), ((-27.5, -7.5), "N"), ((-34.5, 4.5), "S"),
+                     ((27.5, 4.5), "S"), ((27.5, -7.5), "N")]
+
+
+def area_of(floors, point):
+    """The number of the area whose floor holds the point."""
+    x, z = point
+    for number, rects in floors.items():
+        if any(x0 <= x <= x1 and z0 <= z <= z1 for x0, z0, x1, z1 in rects):
+            return number
+    raise ValueError(f"no area's floor holds the room at {point}")
+
+
+def rooms_by_area(floors, room_spots):
+    """How many rooms stand in each area, from the first; the rooms must be listed area by area,
+    as their numbers run on from area to area."""
+    areas = [area_of(floors, centre) for centre, _ in room_spots]
+    if areas != sorted(areas):
+        raise ValueError(f"rooms are not listed area by area: {areas}")
+    return tuple(areas.count(number) for number in sorted(floors))
+
+
+def placed_rooms(hotel, room_spots):
+    return [facing_room(hotel, number, centre, facing) for number, (centre, facing) in enumerate(room_spots)]
 
 
 def hotel2_level(staff):
@@ -977,32 +1012,27 @@ def hotel2_level(staff):
     west half with rooms along its west side, which turns east at its end, with rooms on both sides,
     to the elevator at the far east end. Four areas, ten rooms."""
     h, floors = 2, THEMES[2]
-    lobby = floor_area(h, 1, [(-12, -10, 12, 4)], floors[0], (0, -8.0),
+    lobby = floor_area(h, 1, HOTEL2_FLOORS[1], floors[0], (0, -8.0),
                        hiding_walls=[("ToArea2", 2, (-12, 4), (2, 4))],
                        permanent_walls=[("West", (-12, -10), (-12, 4), WALL_HEIGHT),
                                         ("East", (12, -10), (12, 4), WALL_HEIGHT),
                                         ("NorthE", (2, 4), (12, 4), WALL_HEIGHT),
                                         *entrance_walls(12)], entrance=True)
-    north = floor_area(h, 2, [(-12, 4, 2, 16)], floors[1], (-1.0, 2.6),
+    north = floor_area(h, 2, HOTEL2_FLOORS[2], floors[1], (-1.0, 2.6),
                        hiding_walls=[("ToArea3", 3, (-12, 16), (2, 16))],
                        permanent_walls=[("West", (-12, 4), (-12, 16), WALL_HEIGHT),
                                         ("East", (2, 4), (2, 16), WALL_HEIGHT)])
-    turn = floor_area(h, 3, [(-12, 16, 14, 28), (2, 11, 14, 16)], floors[2], (-1.0, 14.6),
+    turn = floor_area(h, 3, HOTEL2_FLOORS[3], floors[2], (-1.0, 14.6),
                       hiding_walls=[("ToArea4", 4, (14, 11), (14, 28))],
                       permanent_walls=[("West", (-12, 16), (-12, 28), WALL_HEIGHT),
                                        ("North", (-12, 28), (14, 28), WALL_HEIGHT),
                                        ("South", (2, 11), (14, 11), WALL_HEIGHT)])
-    east = floor_area(h, 4, [(14, 11, 32, 28)], floors[3], (12.6, 19.5), hiding_walls=[],
+    east = floor_area(h, 4, HOTEL2_FLOORS[4], floors[3], (12.6, 19.5), hiding_walls=[],
                       permanent_walls=[("North", (14, 28), (32, 28), WALL_HEIGHT),
                                        ("South", (14, 11), (32, 11), WALL_HEIGHT),
                                        ("EastS", (32, 11), (32, 18.3), WALL_HEIGHT),
                                        ("EastN", (32, 20.7), (32, 28), WALL_HEIGHT)])
-    rooms = [facing_room(h, 0, (-9.5, -2.0), "E"), facing_room(h, 1, (9.5, -2.0), "W"),
-             facing_room(h, 2, (-9.5, 7.5), "E"), facing_room(h, 3, (-9.5, 13.0), "E"),
-             facing_room(h, 4, (-6.5, 25.5), "S"), facing_room(h, 5, (0.5, 25.5), "S"),
-             facing_room(h, 6, (8.5, 13.5), "N"),
-             facing_room(h, 7, (18.5, 25.5), "S"), facing_room(h, 8, (18.5, 13.5), "N"),
-             facing_room(h, 9, (25.5, 13.5), "N")]
+    rooms = placed_rooms(h, HOTEL2_ROOM_SPOTS)
     toilets = [toilet(h, 0, (-9.5, 0, -8.4), 3, [(1.6, 1.9), (0.4, 1.9), (-0.8, 1.9)], (3.5, 1.4),
                       (4.7, -0.8), "toilet0"),
                toilet(h, 1, (25.5, 0, 26.4), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
@@ -1024,7 +1054,7 @@ def hotel3_level(staff):
     a corridor with rooms on both sides, opened a part at a time and in turn (west, east, the far
     west, the far east, where the elevator stands). Five areas, thirteen rooms."""
     h, floors = 3, THEMES[3]
-    lobby = floor_area(h, 1, [(-9, -10, 9, 7)], floors[0], (0, -8.0),
+    lobby = floor_area(h, 1, HOTEL3_FLOORS[1], floors[0], (0, -8.0),
                        hiding_walls=[("ToArea2", 2, (-9, -5), (-9, 2)), ("ToArea3", 3, (9, -5), (9, 2))],
                        permanent_walls=[("WestS", (-9, -10), (-9, -5), WALL_HEIGHT),
                                         ("WestN", (-9, 2), (-9, 7), WALL_HEIGHT),
@@ -1036,7 +1066,7 @@ def hotel3_level(staff):
     def wing(number, x_near, x_far, buy, far_end):
         """A wing's part from x_near to x_far (west wings run to negative x): a corridor from z -5 to
         2 with rooms north and south of it; `far_end` closes it, else it leads on to the next part."""
-        lo, hi = min(x_near, x_far), max(x_near, x_far)
+        (lo, _, hi, _), = HOTEL3_FLOORS[number]
         walls = [("North", (lo, 7), (hi, 7), WALL_HEIGHT), ("South", (lo, -10), (hi, -10), WALL_HEIGHT)]
         hiding = []
         if far_end == "wall":
@@ -1048,21 +1078,14 @@ def hotel3_level(staff):
         else:
             walls += [("EndS", (x_far, -10), (x_far, -5), WALL_HEIGHT), ("EndN", (x_far, 2), (x_far, 7), WALL_HEIGHT)]
             hiding = [(f"ToArea{far_end}", far_end, (x_far, -5), (x_far, 2))]
-        return floor_area(h, number, [(lo, -10, hi, 7)], floors[number - 1], buy, hiding, walls)
+        return floor_area(h, number, HOTEL3_FLOORS[number], floors[number - 1], buy, hiding, walls)
 
     areas = [lobby,
              wing(2, -9, -24, (-7.6, -2.5), 4),
              wing(3, 9, 24, (7.6, -2.5), 5),
              wing(4, -24, -38, (-22.6, -1.5), "wall"),
              wing(5, 24, 38, (22.6, -1.5), "elevator")]
-    rooms = [facing_room(h, 0, (-5.5, 4.5), "S"), facing_room(h, 1, (5.5, 4.5), "S"),
-             facing_room(h, 2, (-12.5, 4.5), "S"), facing_room(h, 3, (-12.5, -7.5), "N"),
-             facing_room(h, 4, (-19.5, 4.5), "S"),
-             facing_room(h, 5, (12.5, 4.5), "S"), facing_room(h, 6, (12.5, -7.5), "N"),
-             facing_room(h, 7, (19.5, 4.5), "S"),
-             facing_room(h, 8, (-27.5, 4.5), "S"), facing_room(h, 9, (-27.5, -7.5), "N"),
-             facing_room(h, 10, (-34.5, 4.5), "S"),
-             facing_room(h, 11, (27.5, 4.5), "S"), facing_room(h, 12, (27.5, -7.5), "N")]
+    rooms = placed_rooms(h, HOTEL3_ROOM_SPOTS)
     toilets = [toilet(h, 0, (-6.5, 0, -8.4), 3, [(1.6, 1.9), (0.4, 1.9), (-0.8, 1.9)], (3.5, 1.4),
                       (4.7, -0.8), "toilet0"),
                toilet(h, 1, (34.5, 0, -8.4), 2, [(-1.9, 0.5), (-3.1, 0.5), (-3.1, 1.7)], (0, 2.8),
@@ -1251,8 +1274,8 @@ def later_hotel_staff(hotel, scale, second_rooms, spots):
 
 def main():
     # The first hotel's records are tuned by hand; the later ones follow its pattern at their prices.
-    hotel_configs(2, HOTEL2_ROOMS, 2.5, 2500)
-    hotel_configs(3, HOTEL3_ROOMS, 5, 5000)
+    hotel_configs(2, rooms_by_area(HOTEL2_FLOORS, HOTEL2_ROOM_SPOTS), 2.5, 2500)
+    hotel_configs(3, rooms_by_area(HOTEL3_FLOORS, HOTEL3_ROOM_SPOTS), 5, 5000)
     write(ROOT / "scenes" / "Hotel1.json", level(1, 3, THEMES[1], hotel1_staff()))
     write(ROOT / "scenes" / "Hotel2.json", hotel2_level(later_hotel_staff(2, 2.5, (1, 3, 5), [
         ((-9.5, 2.4), (-7.2, 2.4)), ((0.0, 9.0), (-2.0, 9.0)), ((6.6, -8.8), (6.0, -6.2))])))

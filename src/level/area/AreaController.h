@@ -6,6 +6,7 @@
 #include "core/StateManager.h"
 #include "level/area/AreaModel.h"
 #include "level/area/AreaStates.h"
+#include "level/entity/PlaceOf.h"
 
 namespace core {
 class Context;
@@ -18,7 +19,7 @@ class ItemController;
 
 // A floor section of the hotel that opens by hotel level. It enters no state by itself: the
 // entity module starts every area once all of them exist, since an area looks at its neighbours.
-class AreaController final {
+class AreaController final : public PlaceOf<AreaController> {
 public:
     AreaController(AreaView& view, const std::shared_ptr<core::Context>& context);
     // An area known only by its configuration, with no scene, model or states (registry queries).

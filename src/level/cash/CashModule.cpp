@@ -7,7 +7,6 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
-#include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/scene/Transform.h"
 #include "level/cash/CashController.h"
@@ -15,30 +14,11 @@
 #include "level/cash/CashPileView.h"
 #include "level/cash/CashView.h"
 #include "level/entity/EntityModel.h"
-#include "level/entity/EntityView.h"
+#include "level/entity/Place.h"
 #include "level/item/ItemController.h"
-#include "level/reception/ReceptionController.h"
-#include "level/reception/ReceptionModel.h"
-#include "level/reception/ReceptionView.h"
-#include "level/room/RoomController.h"
-#include "level/room/RoomView.h"
-#include "level/toilet/ToiletController.h"
-#include "level/toilet/ToiletView.h"
 #include "level/world/GameManager.h"
 
 namespace level {
-namespace {
-
-// A place whose view has a pile, with its pile's zone and its model.
-template <class TPlace>
-void AddPlacePile(CashModule& module, const TPlace* place) {
-    if (place == nullptr) return;
-    CashPileView* pile = place->View().CashPile();
-    if (pile == nullptr || place->ItemCashPile() == nullptr) return;
-    module.AddCashPile(*pile, place->ItemCashPile(), place->Model());
-}
-
-}  // namespace
 
 CashModule::~CashModule() = default;
 
@@ -52,9 +32,11 @@ void CashModule::DeclareInjectedFields(core::InjectedFields& fields) {
 
 void CashModule::Initialize() {
     _cashPileRadius = _config->CashPileRadius;
-    AddPlacePile(*this, _gameManager->Reception.get());
-    for (const auto& room : _gameManager->Rooms) AddPlacePile(*this, room.get());
-    for (const auto& toilet : _gameManager->Toilets) AddPlacePile(*this, toilet.get());
+    for (const Place* place : _gameManager->Places()) {
+        CashPileView* pile = place->PileView();
+        const std::shared_ptr<ItemController> zone = place->PileZone();
+        if (pile != nullptr && zone != nullptr) AddCashPile(*pile, zone, place->PlaceModel());
+    }
     _subscriptions.Add(_gameManager->FLY_TO_REMOVE_CASH, this, &CashModule::CashFlyToRemove);
     _subscriptions.Add(_timer->TICK(), this, &CashModule::OnTick);
 }
@@ -130,7 +112,7 @@ void CashModule::PlayerOnItem(ItemController& zone) {
     config::GameModel& wallet = *_gameManager->Model;
     wallet.SavePlaceCash(model->ID, 0);
     model->SetChanged();  // the pile sends its packs to the player
-    wallet.Cash = core::SaturatingAdd<std::int64_t>(wallet.Cash, amount);
+    wallet.Earn(amount);
     wallet.Save();
     wallet.SetChanged();
     _gameManager->FireCashCollected(amount);

@@ -2,76 +2,31 @@
 
 #include <memory>
 
-#include <glm/vec3.hpp>
-
-#include "core/State.h"
-#include "core/SubscriptionSet.h"
-
-namespace core {
-class Context;
-class Timer;
-}  // namespace core
+#include "level/entity/StaffStates.h"
 
 namespace level {
-class GameManager;
-
-class AreaController;
 class CleanerController;
+class CleanerHiddenState;
+class CleanerIdleState;
+class CleanerReadyToPurchaseState;
 class ItemController;
 
-// States keep themselves alive (shared_from_this) while a handler of theirs switches away.
-class CleanerState : public core::State, public std::enable_shared_from_this<CleanerState> {
-public:
-    void DeclareInjectedFields(core::InjectedFields& fields) override;
-
+class CleanerState : public StaffState<CleanerController> {
 protected:
     // Claims the first registered zone of the cleaner's kind in its area (takes it out of the
     // registry) and walks to it; false when there is none.
     bool FindUsedItem();
-
-    CleanerController* _cleaner = nullptr;
-    std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<GameManager> _gameManager;
-    std::shared_ptr<core::Context> _context;  // the cleaner's, for the game view's camera rig
 };
 
-// Decides the first real state from the saved flag, the area and the saved progress.
-class CleanerInitializeState final : public CleanerState {
-public:
-    void Initialize() override;
-};
+using CleanerStaff = StaffKind<CleanerController, CleanerState, CleanerHiddenState,
+                               CleanerReadyToPurchaseState, CleanerIdleState>;
 
-// Not for sale yet: waits for its area to be bought and the progress to reach its target. A
-// cleaner whose area does not exist stays here.
-class CleanerHiddenState final : public CleanerState {
-public:
-    void Initialize() override;
+class CleanerInitializeState final : public StaffInitializeState<CleanerStaff> {};
+class CleanerHiddenState final : public StaffHiddenState<CleanerStaff> {};
+class CleanerReadyToPurchaseState final : public StaffReadyToPurchaseState<CleanerStaff> {};
 
-private:
-    void OnProgressChanged(int progress);
-    void OnAreaPurchased(AreaController* area);
-    void CheckIsPurchasable(int progress);
-};
-
-class CleanerReadyToPurchaseState final : public CleanerState {
-public:
-    void Initialize() override;
-
-private:
-    void PlayerOnItem(ItemController* zone);
-};
-
-// Every state of a bought cleaner: the player can pay for the next level in its zone meanwhile.
-class CleanerUpdateState : public CleanerState {
-public:
-    void Initialize() override;
-
-private:
-    void PlayerOnItem(ItemController* zone);
-    void OnProgressChanged(int progress);
-};
-
-class CleanerIdleState final : public CleanerUpdateState {
+// Waits at home for the next zone of its kind in its area.
+class CleanerIdleState final : public StaffIdleState<CleanerStaff> {
 public:
     void Initialize() override;
 
@@ -79,25 +34,7 @@ private:
     void OnItemAdded(ItemController* item);
 };
 
-// Walks to a point at the speed of its level when it sets off.
-class CleanerWalkState : public CleanerUpdateState {
-public:
-    static constexpr float kReachDistance = 0.05f;  // metres
-
-    explicit CleanerWalkState(const glm::vec3& endPosition) : _endPosition(endPosition) {}
-    void Initialize() override;
-    const glm::vec3& EndPosition() const { return _endPosition; }
-
-protected:
-    virtual void OnReachDistance() = 0;
-
-private:
-    void OnTick();
-
-    glm::vec3 _endPosition;
-};
-
-class CleanerWalkToItemState final : public CleanerWalkState {
+class CleanerWalkToItemState final : public StaffWalkState<CleanerStaff> {
 public:
     explicit CleanerWalkToItemState(std::shared_ptr<ItemController> item);
     const std::shared_ptr<ItemController>& Item() const { return _item; }
@@ -110,9 +47,9 @@ private:
 };
 
 // Walks home, turning to new work as soon as it is announced.
-class CleanerWalkHomeState final : public CleanerWalkState {
+class CleanerWalkHomeState final : public StaffWalkState<CleanerStaff> {
 public:
-    using CleanerWalkState::CleanerWalkState;
+    using StaffWalkState::StaffWalkState;
     void Initialize() override;
 
 protected:
@@ -123,7 +60,7 @@ private:
 };
 
 // Works the zone off for the time it still owes, then walks home.
-class CleanerCleaningState final : public CleanerUpdateState {
+class CleanerCleaningState final : public StaffUpdateState<CleanerStaff> {
 public:
     explicit CleanerCleaningState(std::shared_ptr<ItemController> item) : _item(std::move(item)) {}
     void Initialize() override;

@@ -5,6 +5,7 @@
 #include "core/StateManager.h"
 #include "level/elevator/ElevatorModel.h"
 #include "level/elevator/ElevatorStates.h"
+#include "level/entity/PlaceOf.h"
 
 namespace core {
 class Context;
@@ -18,7 +19,7 @@ class ItemController;
 
 // The hotel's door to the next one: hidden until its area is bought, locked until the hotel's last
 // level, then bought like any place; bought, it opens for the player and leads to the hotels panel.
-class ElevatorController final {
+class ElevatorController final : public PlaceOf<ElevatorController> {
 public:
     // sceneCount is the number of scenes in the build: the next hotel must be one of them.
     ElevatorController(ElevatorView& view, const std::shared_ptr<core::Context>& context, int sceneCount);
@@ -30,6 +31,10 @@ public:
     ElevatorView& View() const { return *_view; }
     const std::shared_ptr<ItemController>& ShowHudItem() const { return _showHudItem; }
     const std::shared_ptr<ItemController>& BuyUpdateItem() const { return _buyUpdateItem; }
+    // The zone that opens the hotels panel.
+    void AddOwnZones(std::vector<const ItemController*>& zones) const {
+        if (_showHudItem) zones.push_back(_showHudItem.get());
+    }
     int SceneCount() const { return _sceneCount; }
     // The current state, or none after Dispose.
     std::shared_ptr<ElevatorState> CurrentState() const;

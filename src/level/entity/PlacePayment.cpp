@@ -1,5 +1,7 @@
 #include "level/entity/PlacePayment.h"
 
+#include <algorithm>
+
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
@@ -17,14 +19,22 @@ namespace {
 
 // Takes the step's cash from the wallet and saves it; returns what was taken.
 int TakeFromWallet(config::GameModel& wallet, int owed) {
-    const int amount = ItemController::GetAmount(wallet.Cash, owed);
-    wallet.Cash -= amount;
+    const int amount = PlacePayment::GetAmount(wallet.Cash, owed);
+    wallet.Spend(amount);
     wallet.SetChanged();
     wallet.Save();
     return amount;
 }
 
 }  // namespace
+
+int PlacePayment::GetAmount(int64_t cash) {
+    return static_cast<int>(std::clamp<int64_t>(cash, 0, kAmountDefault));
+}
+
+int PlacePayment::GetAmount(int64_t cash, int64_t owed) {
+    return static_cast<int>(std::clamp<int64_t>(std::min(cash, owed), 0, kAmountDefault));
+}
 
 void PlacePayment::RestoreOwed(const config::GameModel& gameModel, EntityModel& model) {
     model.PricePurchaseFull = model.PricePurchase;
@@ -47,7 +57,7 @@ PaymentStep PlacePayment::PurchaseStep(GameManager& manager, EntityModel& model,
     buyZone.Model()->Duration = 0.0f;
     wallet.SavePlaceIsPurchased(model.ID);
     wallet.DeletePlacePricePurchase(model.ID);
-    model.SetPurchased(wallet.LoadPlaceIsPurchased(model.ID));
+    model.SetPurchased(true);
     model.SetChanged();
     manager.FirePurchaseCompleted();
     return PaymentStep::Completed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -34,6 +35,13 @@ enum class PaymentStep {
 // towards an unfinished purchase or upgrade is not lost when the hotel is left.
 class PlacePayment {
 public:
+    static constexpr int kAmountDefault = 10;  // most cash taken from the wallet per payment step
+
+    // The cash one payment step takes from a wallet: min(cash, 10), never below 0.
+    static int GetAmount(int64_t cash);
+    // The same, but never more than is still owed.
+    static int GetAmount(int64_t cash, int64_t owed);
+
     // Replaces the configured prices of a freshly built model by what is still owed on it.
     static void RestoreOwed(const config::GameModel& gameModel, EntityModel& model);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <glm/vec3.hpp>
+
 #include "core/Context.h"
 #include "core/StateManager.h"
 #include "level/entity/OwnStates.h"
@@ -88,6 +90,45 @@ private:
     std::shared_ptr<TModel> _model;
     std::shared_ptr<ItemController> _itemBuyUpdate;
     std::shared_ptr<AreaController> _area;
+};
+
+// The controller side both kinds share, over the controller class `TBase` the kind builds on: the
+// view and its figure, the home spot, the staff member, and the state calls.
+template <class TBase, class TView, class TFigure, class TModel, class TState>
+class StaffControllerOf : public TBase {
+public:
+    StaffControllerOf(const StaffControllerOf&) = delete;
+    StaffControllerOf& operator=(const StaffControllerOf&) = delete;
+
+    TView& View() const { return *_view; }
+    TFigure& UnitView() const { return *_unitView; }
+    const std::shared_ptr<TModel>& Model() const { return _staff.Model(); }
+    const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _staff.ItemBuyUpdate(); }
+    const glm::vec3& InitialPosition() const { return _initialPosition; }
+    // The area of the member's record, looked up once; none when no area has its number (logged).
+    const std::shared_ptr<AreaController>& PurchaseArea() const { return _staff.Area(); }
+    StaffSeat Seat() const {
+        return _staff.Seat(_view->HudView(), _unitView->GetTransform(), _unitView->_particles);
+    }
+    std::shared_ptr<TState> Current() const { return _staff.Current(); }
+    void SwitchToState(std::shared_ptr<TState> state) { _staff.SwitchToState(std::move(state)); }
+    // Leaves the current state (its exit runs).
+    void Dispose() { _staff.Dispose(); }
+
+protected:
+    // `self` is the kind's controller under construction, which its states get injected.
+    template <class TController>
+    StaffControllerOf(TController* self, TView& view, const std::shared_ptr<core::Context>& context)
+        : _view(&view),
+          _unitView(&view.UnitView()),
+          _initialPosition(view.UnitView().Position()),
+          _staff(self, view, context) {}
+
+private:
+    TView* _view;
+    TFigure* _unitView;
+    glm::vec3 _initialPosition;
+    StaffMember<TModel, TState> _staff;
 };
 
 }  // namespace level

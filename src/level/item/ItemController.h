@@ -17,8 +17,6 @@ namespace level {
 // Its owner decides everything; the zone carries data and raises its events.
 class ItemController {
 public:
-    static constexpr int _amountDefault = 10;  // most cash taken from the wallet per purchase step
-
     ItemController(engine::Transform& transform, float radius, ItemType type);
     virtual ~ItemController() = default;
     ItemController(const ItemController&) = delete;
@@ -30,11 +28,6 @@ public:
     ItemType Type() const { return _type; }
 
     int Area = 0;  // number of the area the zone belongs to
-
-    // The cash one purchase step takes from a wallet: min(cash, 10), never below 0.
-    static int GetAmount(int64_t cash);
-    // The same, but never more than is still owed.
-    static int GetAmount(int64_t cash, int64_t owed);
 
     engine::Event<ItemController*> PLAYER_ON_ITEM;
     engine::Event<ItemController*> ITEM_FINISHED;

@@ -7,40 +7,21 @@
 namespace level {
 
 LoaderController::LoaderController(LoaderView& view, const std::shared_ptr<core::Context>& context)
-    : _view(&view),
-      _unitView(&view.UnitView()),
-      _initialPosition(view.UnitView().Position()),
-      _staff(this, view, context) {}
+    : StaffControllerOf(this, view, context) {}
 
 LoaderController::~LoaderController() = default;
 
-StaffSeat LoaderController::Seat() const {
-    return _staff.Seat(_view->HudView(), _unitView->GetTransform(), _unitView->_particles);
-}
-
-std::shared_ptr<LoaderState> LoaderController::Current() const {
-    return _staff.Current();
-}
-
 engine::Transform* LoaderController::InventoryHolder() const {
-    return _unitView->InventoryHolder() != nullptr ? _unitView->InventoryHolder()
-                                                   : &_unitView->GetTransform();
+    return UnitView().InventoryHolder() != nullptr ? UnitView().InventoryHolder()
+                                                   : &UnitView().GetTransform();
 }
 
 config::InventoryType LoaderController::TargetInventory() const {
-    return _view->TargetInventory();
-}
-
-void LoaderController::SwitchToState(std::shared_ptr<LoaderState> state) {
-    _staff.SwitchToState(std::move(state));
+    return View().TargetInventory();
 }
 
 void LoaderController::InitializeStaff() {
     SwitchToState(std::make_shared<LoaderInitializeState>());
-}
-
-void LoaderController::Dispose() {
-    _staff.Dispose();
 }
 
 void LoaderController::WalkToItem(const glm::vec3& position) {
@@ -48,7 +29,7 @@ void LoaderController::WalkToItem(const glm::vec3& position) {
 }
 
 void LoaderController::WalkHome() {
-    SwitchToState(std::make_shared<LoaderWalkHomeState>(_initialPosition));
+    SwitchToState(std::make_shared<LoaderWalkHomeState>(InitialPosition()));
 }
 
 void LoaderController::ArrivedToUtility() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/LoaderConfig.h"
+#include "config/StaffConfig.h"
 #include "level/entity/StaffModel.h"
 
 namespace level {

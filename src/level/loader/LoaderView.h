@@ -1,37 +1,22 @@
 #pragma once
 
-#include <memory>
-
 #include "config/InventoryType.h"
-#include "config/LoaderConfig.h"
-#include "level/entity/EntityView.h"
+#include "config/StaffConfig.h"
+#include "level/entity/StaffView.h"
 #include "level/unit/UnitView.h"
-
-namespace engine {
-class ParticleBurst;
-}
 
 namespace level {
 
-// A loader's figure: goods ride at its inventory holder; sparkles play when it is bought or upgraded.
-class LoaderUnitView : public UnitStaffView {
-public:
-    void PlayUnitParticles();
+// Goods ride at the figure's inventory holder.
+class LoaderUnitView final : public StaffFigureView<UnitStaffView> {};
 
-    engine::ParticleBurst* _particles = nullptr;
-};
-
-// A loader in the hotel scene: its record, the kind of goods it carries, its figure at its home
-// spot, and its buy zone and label.
-class LoaderView : public EntityWithHudView {
+// A loader carries goods of one kind.
+class LoaderView final : public StaffView<config::LoaderConfig, LoaderUnitView> {
 public:
+    LoaderView() : StaffView("loader") {}
     config::InventoryType TargetInventory() const { return _targetInventory; }
-    const config::LoaderConfig& Config() const;
-    LoaderUnitView& UnitView() const;
 
     config::InventoryType _targetInventory = config::InventoryType::ToiletPaper;
-    std::shared_ptr<config::LoaderConfig> _config;
-    LoaderUnitView* _unitView = nullptr;
 };
 
 }  // namespace level

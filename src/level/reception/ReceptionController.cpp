@@ -54,6 +54,10 @@ ReceptionController::ReceptionController(ReceptionView& view, const std::shared_
 
 ReceptionController::~ReceptionController() = default;
 
+void ReceptionController::AddOwnZones(std::vector<const ItemController*>& zones) const {
+    for (const auto& desk : _items) zones.push_back(desk.get());
+}
+
 engine::Transform& ReceptionController::Transform() const {
     return _view->GetTransform();
 }

@@ -5,6 +5,7 @@
 
 #include "core/StateManager.h"
 #include "level/entity/EntityController.h"
+#include "level/entity/PlaceOf.h"
 #include "level/reception/ReceptionStates.h"
 
 namespace core {
@@ -20,7 +21,7 @@ class ReceptionModel;
 class ReceptionView;
 
 // The reception: its model, the desks, the pile and buy zones, and the guests' queue.
-class ReceptionController : public EntityController {
+class ReceptionController : public EntityController, public PlaceOf<ReceptionController> {
 public:
     ReceptionController(ReceptionView& view, const std::shared_ptr<core::Context>& context);
     ~ReceptionController() override;
@@ -35,6 +36,8 @@ public:
     const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _itemBuyUpdate; }
     LineController& Line() const { return *_line; }
     engine::Transform& Transform() const override;
+    // The desks.
+    void AddOwnZones(std::vector<const ItemController*>& zones) const;
 
     std::shared_ptr<ReceptionState> CurrentState() const { return _stateManager->Current(); }
     void SwitchToState(std::shared_ptr<ReceptionState> state) {

@@ -43,6 +43,10 @@ RoomController::RoomController(engine::Transform& transform) : _transform(&trans
 
 RoomController::~RoomController() = default;
 
+void RoomController::AddOwnZones(std::vector<const ItemController*>& zones) const {
+    for (const auto& item : _items) zones.push_back(item.get());
+}
+
 std::shared_ptr<RoomState> RoomController::CurrentState() const {
     return _stateManager ? _stateManager->Current() : nullptr;
 }

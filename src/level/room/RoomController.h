@@ -5,6 +5,7 @@
 
 #include "core/StateManager.h"
 #include "level/entity/EntityController.h"
+#include "level/entity/PlaceOf.h"
 #include "level/room/RoomModel.h"
 #include "level/room/RoomStates.h"
 
@@ -19,7 +20,7 @@ class ItemRoomController;
 class RoomView;
 
 // A guest room: bought like every place, then available, occupied and used in turn.
-class RoomController final : public EntityController {
+class RoomController final : public EntityController, public PlaceOf<RoomController> {
 public:
     // Builds the room from its view and enters its initial state.
     RoomController(RoomView& view, const std::shared_ptr<core::Context>& context);
@@ -37,6 +38,8 @@ public:
     const std::shared_ptr<ItemController>& ItemCashPile() const { return _itemCashPile; }
     const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _itemBuyUpdate; }
     engine::Transform& Transform() const override { return *_transform; }
+    // The furniture to clean.
+    void AddOwnZones(std::vector<const ItemController*>& zones) const;
     // The current state; none after Dispose.
     std::shared_ptr<RoomState> CurrentState() const;
 

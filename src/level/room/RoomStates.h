@@ -3,61 +3,30 @@
 #include <memory>
 
 #include "core/IObserver.h"
-#include "core/State.h"
+#include "level/entity/PlaceStates.h"
 
-namespace core {
-class Context;
-class Timer;
-}  // namespace core
+namespace config {
+class GameModel;
+}
 
 namespace level {
-class GameManager;
-
-class AreaController;
 class ItemController;
+class RoomAvailableState;
 class RoomController;
+class RoomHiddenState;
+class RoomReadyToPurchaseState;
 
-class RoomState : public core::State {
-public:
-    void DeclareInjectedFields(core::InjectedFields& fields) override;
+class RoomState : public PlaceState<RoomController> {};
 
-protected:
-    RoomController* _room = nullptr;
-    std::shared_ptr<core::Timer> _timer;
-    std::shared_ptr<GameManager> _gameManager;
+// A bought room opens used or available, as saved; the player stands still after buying one.
+struct RoomPlace : PlaceKind<RoomController, RoomState, RoomHiddenState, RoomReadyToPurchaseState,
+                             RoomAvailableState, true> {
+    static void EnterOpen(RoomController& room, const config::GameModel& saved);
 };
 
-// Decides the first real state from the saved flags, the area and the saved progress.
-class RoomInitializeState final : public RoomState {
-public:
-    void Initialize() override;
-};
-
-// Closed: waits for its area to be bought and the hotel progress to reach its target.
-class RoomHiddenState final : public RoomState {
-public:
-    void Initialize() override;
-
-private:
-    void OnLvlChanged(int lvl);
-    void OnProgressChanged(int progress);
-    void OnAreaPurchased(AreaController* area);
-    void CheckIsPurchasable(int progress);
-
-    std::shared_ptr<AreaController> _area;
-};
-
-class RoomReadyToPurchaseState final : public RoomState {
-public:
-    void Initialize() override;
-    void DeclareInjectedFields(core::InjectedFields& fields) override;
-
-private:
-    void OnLvlChanged(int lvl);
-    void PlayerOnItem(ItemController* zone);
-
-    std::shared_ptr<core::Context> _context;  // the room's, for the game view's camera rig
-};
+class RoomInitializeState final : public PlaceInitializeState<RoomPlace> {};
+class RoomHiddenState final : public PlaceHiddenState<RoomPlace> {};
+class RoomReadyToPurchaseState final : public PlaceReadyToPurchaseState<RoomPlace> {};
 
 // What the three bought states share: the furniture and the walls of the hotel level, the
 // upgrade zone while an upgrade can be paid, and the interior variant the model asks for.

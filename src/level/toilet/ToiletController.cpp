@@ -65,6 +65,10 @@ ToiletController::ToiletController(engine::Transform& transform, std::shared_ptr
 
 ToiletController::~ToiletController() = default;
 
+void ToiletController::AddOwnZones(std::vector<const ItemController*>& zones) const {
+    for (const auto& entry : _cabinesMap) zones.push_back(entry.first.get());
+}
+
 std::shared_ptr<ToiletState> ToiletController::CurrentState() const {
     return _stateManager ? _stateManager->Current() : nullptr;
 }

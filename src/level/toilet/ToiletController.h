@@ -6,6 +6,7 @@
 
 #include "core/StateManager.h"
 #include "level/entity/EntityController.h"
+#include "level/entity/PlaceOf.h"
 #include "level/toilet/ToiletModel.h"
 #include "level/toilet/ToiletStates.h"
 
@@ -24,6 +25,7 @@ class ToiletView;
 // Each cabin takes a number of visits before it runs out of paper and waits for a refill; guests
 // finding every cabin taken wait in the toilet's line.
 class ToiletController final : public EntityController,
+                               public PlaceOf<ToiletController>,
                                public std::enable_shared_from_this<ToiletController> {
 public:
     // A cabin and whether it is free: it has paper and no guest is on the way to it or inside.
@@ -43,6 +45,8 @@ public:
     const std::shared_ptr<ToiletModel>& Model() const { return _model; }
     ToiletView& View() const { return *_view; }
     engine::Transform& Transform() const override { return *_transform; }
+    // The cabins.
+    void AddOwnZones(std::vector<const ItemController*>& zones) const;
     // The cabins in creation order with their free flags.
     const std::vector<CabineEntry>& CabinesMap() const { return _cabinesMap; }
     const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _itemBuyUpdate; }

@@ -13,10 +13,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "level/area/AreaController.h"
+#include "level/elevator/ElevatorController.h"
 #include "level/entity/EntityController.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerView.h"
+#include "level/reception/ReceptionController.h"
 #include "level/room/RoomController.h"
 #include "level/toilet/ToiletController.h"
 #include "world/LevelView.h"
@@ -27,6 +29,16 @@ GameManager::GameManager(const config::GameConfig& config, engine::PrefsStore& p
     : Model(config::GameModel::Load(prefs, config)) {}
 
 GameManager::~GameManager() = default;
+
+std::vector<Place*> GameManager::Places() const {
+    std::vector<Place*> places;
+    if (Reception) places.push_back(Reception.get());
+    for (const auto& entry : AreasMap) places.push_back(entry.second.get());
+    for (const auto& room : Rooms) places.push_back(room.get());
+    for (const auto& toilet : Toilets) places.push_back(toilet.get());
+    if (Elevator) places.push_back(Elevator.get());
+    return places;
+}
 
 void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {
     if (std::find(_items.begin(), _items.end(), item) != _items.end()) return;
@@ -145,7 +157,7 @@ bool GameManager::CorrectSavedLevel() {
 
 void GameManager::PayLevelReward(int reward) {
     if (reward <= 0) return;
-    Model->Cash = core::SaturatingAdd<std::int64_t>(Model->Cash, reward);
+    Model->Earn(reward);
     Model->SavePendingLevelReward(std::max(0, Model->LoadPendingLevelReward() - reward));
     Model->Save();
     Model->SetChanged();

@@ -23,6 +23,7 @@ class AreaController;
 class EntityController;
 class ItemController;
 class ItemToiletController;
+class Place;
 class PlayerController;
 class ReceptionController;
 class RoomController;
@@ -60,6 +61,10 @@ public:
     std::shared_ptr<ElevatorController> Elevator;             // none in the last hotel
     std::shared_ptr<UtilityController> Utility;               // none in a hotel without a utility room
     std::map<UnitController*, std::shared_ptr<RoomController>> CustomerRoomMap;
+
+    // Every place of the hotel, in one order: the reception, the areas (by TargetLvl), the rooms,
+    // the toilets, the elevator. Code that works over all places uses this, not the lists above.
+    std::vector<Place*> Places() const;
 
     // Events: add appends, remove drops the last match, raise calls the handlers present then.
     engine::Event<glm::vec3, int> ADD_GAME_PROGRESS;  // world start position, progress delta

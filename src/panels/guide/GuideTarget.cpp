@@ -13,6 +13,7 @@
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/entity/EntityModel.h"
+#include "level/entity/Place.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
@@ -105,6 +106,34 @@ constexpr int kClosedDeskRank = 4;
 
 // A purchase, or the next level of a bought place, whose zone is open (a buy zone is registered
 // exactly while it can be paid) and whose whole price the wallet holds.
+// What the guide says at a kind's buy zone, before and after it is bought; a kind it does not
+// send the player to pay for has no buy hint.
+struct PaymentHints {
+    const char* buy = nullptr;
+    const char* upgrade = nullptr;
+};
+
+PaymentHints HintsFor(config::EntityType type) {
+    switch (type) {
+        case config::EntityType::Room:
+            return {kBuyRoomHint, kUpgradeRoomHint};
+        case config::EntityType::WC:
+            return {kBuyToiletHint, kUpgradeToiletHint};
+        case config::EntityType::Reception:
+            return {kUpgradeDeskHint, kUpgradeDeskHint};
+        case config::EntityType::Area:
+            return {kBuyAreaHint, nullptr};
+        case config::EntityType::None:
+        case config::EntityType::Cleaner:
+        case config::EntityType::Utility:
+        case config::EntityType::Elevator:
+        case config::EntityType::Loader:
+        case config::EntityType::Soda:
+            return {};
+    }
+    return {};
+}
+
 void OfferPayment(Candidates& candidates, const level::GameManager& manager, const OpenZones& open,
                   const level::EntityModel& model, const std::shared_ptr<level::ItemController>& zone,
                   const char* buyHint, const char* upgradeHint) {
@@ -146,23 +175,14 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
     const OpenZones open(manager, candidates.Worked());
     const level::ReceptionController& reception = *manager.Reception;
 
-    for (const auto& room : manager.Rooms)
-        OfferPayment(candidates, manager, open, *room->Model(), room->ItemBuyUpdate(), kBuyRoomHint,
-                     kUpgradeRoomHint);
-    for (const auto& toilet : manager.Toilets)
-        OfferPayment(candidates, manager, open, *toilet->Model(), toilet->ItemBuyUpdate(), kBuyToiletHint,
-                     kUpgradeToiletHint);
-    OfferPayment(candidates, manager, open, *reception.Model(), reception.ItemBuyUpdate(), kUpgradeDeskHint,
-                 kUpgradeDeskHint);
-    for (const auto& [targetLvl, area] : manager.AreasMap) {
-        (void)targetLvl;
-        OfferPayment(candidates, manager, open, *area->Model(), area->ItemBuyUpdate(), kBuyAreaHint, nullptr);
+    for (const level::Place* place : manager.Places()) {
+        const std::shared_ptr<level::EntityModel> model = place->PlaceModel();
+        const PaymentHints hints = HintsFor(model->Type);
+        if (hints.buy != nullptr)
+            OfferPayment(candidates, manager, open, *model, place->BuyZone(), hints.buy, hints.upgrade);
     }
-
-    OfferPile(candidates, *reception.Model(), reception.ItemCashPile());
-    for (const auto& room : manager.Rooms) OfferPile(candidates, *room->Model(), room->ItemCashPile());
-    for (const auto& toilet : manager.Toilets)
-        OfferPile(candidates, *toilet->Model(), toilet->ItemCashPile());
+    for (const level::Place* place : manager.Places())
+        OfferPile(candidates, *place->PlaceModel(), place->PileZone());
 
     for (const auto& room : manager.Rooms) {
         for (const auto& zone : room->Items()) {

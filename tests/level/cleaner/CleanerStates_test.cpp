@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "config/CleanerConfig.h"
+#include "config/StaffConfig.h"
 #include "engine/Log.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/render/ParticleBurst.h"

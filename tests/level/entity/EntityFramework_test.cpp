@@ -3,6 +3,7 @@
 #include "level/LevelFixture.h"
 #include "level/area/AreaModel.h"
 #include "level/entity/EntityHudView.h"
+#include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
 #include "level/room/RoomModel.h"
 #include "world/GameConstants.h"
@@ -89,11 +90,11 @@ TEST(PurchaseAmount, AtMostTenAndNeverMoreThanOwed) {
     const Case cases[] = {{3, 100, 3}, {10, 100, 10}, {1000000, 100, 10}, {1000000, 5, 5},
                           {0, 5, 0},   {-4, 5, 0},    {7, 0, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(level::ItemController::GetAmount(c.wallet, c.owed), c.amount)
+        EXPECT_EQ(level::PlacePayment::GetAmount(c.wallet, c.owed), c.amount)
             << c.wallet << " against " << c.owed;
     }
-    EXPECT_EQ(level::ItemController::GetAmount(3), 3);
-    EXPECT_EQ(level::ItemController::GetAmount(1000000), 10);
+    EXPECT_EQ(level::PlacePayment::GetAmount(3), 3);
+    EXPECT_EQ(level::PlacePayment::GetAmount(1000000), 10);
 }
 
 class Scenery : public level::testing::LevelFixture {};

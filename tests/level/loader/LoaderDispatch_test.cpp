@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "config/LoaderConfig.h"
+#include "config/StaffConfig.h"
 #include "config/UtilityConfig.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/render/ParticleBurst.h"

@@ -1,0 +1,97 @@
+// The kinds of place and staff, listed once.
+//
+// A new kind (a soda machine, say) fills in:
+//  1. config/EntityType.h: its value and name (the name is part of its saved keys).
+//  2. level/<kind>/: its model, view, controller and states (a place's over entity/PlaceStates.h
+//     and PlaceOf, staff over entity/StaffStates.h, StaffView and StaffControllerOf), and its
+//     <Kind>ContentTypes.cpp registering its views.
+//  3. This file: its row in KindRow and its place in kBuildOrder.
+//  4. level/world/GameManager.h/.cpp: where its controllers are kept for a visit, and, for a
+//     place, its turn in Places().
+//  5. The switches over EntityType the build then stops at: what the driver reports
+//     (app/WorldSnapshot.cpp, AddKindFields), what the guide says (panels/guide/GuideTarget.cpp,
+//     HintsFor) and what `hotel validate` checks (app/LevelRules.cpp, CheckKind).
+//  6. tools/content/make_hotels.py: where it stands in each hotel.
+
+#include "level/world/Kinds.h"
+
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "core/TypeName.h"
+#include "engine/scene/GameObject.h"
+#include "level/area/AreaContentTypes.h"
+#include "level/cleaner/CleanerContentTypes.h"
+#include "level/elevator/ElevatorContentTypes.h"
+#include "level/entity/EntityModule.h"
+#include "level/loader/LoaderContentTypes.h"
+#include "level/reception/ReceptionContentTypes.h"
+#include "level/reception/ReceptionModule.h"
+#include "level/reception/ReceptionModuleView.h"
+#include "level/room/RoomContentTypes.h"
+#include "level/toilet/ToiletContentTypes.h"
+#include "level/toilet/ToiletModule.h"
+#include "level/utility/UtilityContentTypes.h"
+#include "level/utility/UtilityModule.h"
+#include "level/utility/UtilityModuleView.h"
+
+namespace level {
+namespace {
+
+using config::EntityType;
+
+template <class TModule, class TView>
+std::shared_ptr<game::Module> MakeModule(engine::GameObject& root) {
+    TView* view = root.GetComponent<TView>();
+    if (view == nullptr) {
+        throw std::logic_error("object \"" + root.Path() + "\" has no " + core::TypeName(typeid(TView)));
+    }
+    return std::make_shared<TModule>(*view);
+}
+
+// A new EntityType value stops the build here until its row is written.
+Kind KindRow(EntityType type) {
+    switch (type) {
+        case EntityType::Reception:
+            return {type, RegisterReceptionContentTypes, MakeModule<ReceptionModule, ReceptionModuleView>};
+        // The entity module makes the areas, the rooms, the elevator and the cleaners, in that order.
+        case EntityType::Area:
+            return {type, RegisterAreaContentTypes, MakeModule<EntityModule, EntityModuleView>};
+        case EntityType::Room:
+            return {type, RegisterRoomContentTypes, nullptr};
+        case EntityType::Elevator:
+            return {type, RegisterElevatorContentTypes, nullptr};
+        case EntityType::Cleaner:
+            return {type, RegisterCleanerContentTypes, nullptr};
+        case EntityType::WC:
+            return {type, RegisterToiletContentTypes, MakeModule<ToiletModule, ToiletModuleView>};
+        // The supply module makes the utility room and its loaders.
+        case EntityType::Utility:
+            return {type, RegisterUtilityContentTypes, MakeModule<UtilityModule, UtilityModuleView>};
+        case EntityType::Loader:
+            return {type, RegisterLoaderContentTypes, nullptr};
+        case EntityType::Soda:  // saved keys know it; nothing builds one yet
+        case EntityType::None:
+            return {type, nullptr, nullptr};
+    }
+    return {};
+}
+
+constexpr EntityType kBuildOrder[] = {
+    EntityType::Reception, EntityType::Area, EntityType::Room,    EntityType::Elevator,
+    EntityType::Cleaner,   EntityType::WC,   EntityType::Utility, EntityType::Loader,
+};
+
+}  // namespace
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> rows;
+        for (EntityType type : kBuildOrder) rows.push_back(KindRow(type));
+        return rows;
+    }();
+    return kinds;
+}
+
+}  // namespace level

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "config/EntityType.h"
+
+namespace engine {
+class ComponentRegistry;
+class GameObject;
+}  // namespace engine
+namespace game {
+class Module;
+}
+
+namespace level {
+
+// One kind of place or staff as the game builds it. The table, and what a new kind fills in, is
+// in Kinds.cpp.
+struct Kind {
+    config::EntityType type = config::EntityType::None;
+    // Registers the kind's views and figures under their type names; none for a kind without
+    // scene objects of its own.
+    void (*registerContentTypes)(engine::ComponentRegistry&) = nullptr;
+    // Builds the level module that makes the kind's controllers on a visit, from its module view
+    // on the hotel's root object; none where an earlier kind's module makes them too.
+    std::shared_ptr<game::Module> (*makeModule)(engine::GameObject& levelRoot) = nullptr;
+};
+
+// Every kind, in the order their modules are built on a visit: a module may use the controllers
+// the modules before it made.
+const std::vector<Kind>& Kinds();
+
+}  // namespace level

@@ -1,0 +1,45 @@
+#include "level/world/Kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "config/EntityType.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace {
+
+using config::EntityType;
+
+TEST(TheKindsTable, ListsEveryKindTheGameBuildsOnceAndNothingElse) {
+    for (EntityType type : config::kEntityTypes) {
+        const auto rows = std::count_if(level::Kinds().begin(), level::Kinds().end(),
+                                        [type](const level::Kind& kind) { return kind.type == type; });
+        const bool built = type != EntityType::None && type != EntityType::Soda;
+        EXPECT_EQ(rows, built ? 1 : 0) << config::EntityTypeName(type);
+    }
+}
+
+// The modules are built in table order and each uses what the earlier ones made: the desk the
+// rooms, the rooms (entity module) the toilets' guests, the toilets the loaders' supply.
+TEST(TheKindsTable, BuildsTheReceptionEntityToiletAndSupplyModulesInThatOrder) {
+    std::vector<EntityType> withModule;
+    for (const level::Kind& kind : level::Kinds())
+        if (kind.makeModule != nullptr) withModule.push_back(kind.type);
+    EXPECT_EQ(withModule, (std::vector<EntityType>{EntityType::Reception, EntityType::Area, EntityType::WC,
+                                                   EntityType::Utility}));
+}
+
+TEST(TheKindsTable, RegistersEachKindsViews) {
+    engine::ComponentRegistry components;
+    for (const level::Kind& kind : level::Kinds()) {
+        ASSERT_NE(kind.registerContentTypes, nullptr) << config::EntityTypeName(kind.type);
+        kind.registerContentTypes(components);
+    }
+    for (const char* view : {"ReceptionView", "AreaView", "RoomView", "ElevatorView", "CleanerView",
+                             "CleanerUnitView", "ToiletView", "UtilityView", "LoaderView", "LoaderUnitView"})
+        EXPECT_NE(components.Find(view), nullptr) << view;
+}
+
+}  // namespace
