@@ -95,8 +95,9 @@ std::string SlotPrefsStore::Encode(const PrefsValues::Map& values) {
             object[key] = std::get<std::string>(value);
         }
     }
-    // ASCII only, so the text crosses into the browser's storage unchanged.
-    return object.dump(-1, ' ', true);
+    // ASCII only, so the text crosses into the browser's storage unchanged. Bytes that are not text
+    // (a damaged record kept aside as it was found) are replaced rather than failing every save.
+    return object.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 bool SlotPrefsStore::Decode(std::string_view text, PrefsValues& values, std::string& problem) {

@@ -40,7 +40,7 @@ public:
 
     // False when the slot could not be opened: the store then lives in memory.
     bool IsPersistent() const { return _persistent; }
-    bool HasUnsavedChanges() const { return _dirty; }
+    bool HasUnsavedChanges() const override { return _dirty; }
 
     // The slot's text for these values, and back. Decode returns false (with `problem`) for text that
     // is not a JSON object; a member that is neither an int nor text is skipped with a warning naming it.
