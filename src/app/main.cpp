@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
         "import", "Replace the save in the --data folder with a backup (the old one is kept)");
     std::string importFile;
     importSave->add_option("FILE", importFile, "The backup file to read")->required();
+    exportSave->fallthrough();  // --data and --content may come after FILE
+    importSave->fallthrough();
 
     CLI11_PARSE(cli, argc, argv);
 

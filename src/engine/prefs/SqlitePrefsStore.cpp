@@ -267,10 +267,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
 
 // WAL pages after which the journal is copied back into the file on the checkpoint thread.
 constexpr int kCheckpointPages = 64;
-// The journal's limit: past it the Save that notices copies the WAL back itself and truncates it. The
-// background pass can only let the WAL start over when it finishes between two Saves; a game that saves
-// without pause never gives it the chance. That copy is short, as the background passes have already
-// synced most of the WAL. Kept small so that the journal never fills a nearly full disk by itself.
+// The journal's limit, past which the Save that notices copies it back and truncates it. Small, so
+// that the journal never fills a nearly full disk by itself.
 constexpr int kJournalLimitPages = 4 * kCheckpointPages;
 constexpr int kPageBytes = 4096;  // SQLite's default page size, which the store keeps
 
@@ -357,6 +355,7 @@ struct SqlitePrefsStore::Connection {
     Statement erase;
     Statement clear;
     std::unique_ptr<Checkpointer> checkpointer;
+    int journalPages = 0;  // in the WAL after the last commit
 
     explicit Connection(sqlite3* handle) : db(handle) {}
     Connection(const Connection&) = delete;
@@ -375,11 +374,12 @@ struct SqlitePrefsStore::Connection {
     // Called by SQLite on the main thread after each commit, with the pages now in the WAL.
     static int OnCommit(void* context, sqlite3* db, const char* schema, int pages) {
         auto* connection = static_cast<Connection*>(context);
+        connection->journalPages = pages;
         if (pages < kCheckpointPages) return SQLITE_OK;
-        if (connection->checkpointer != nullptr && pages < kJournalLimitPages) {
+        if (connection->checkpointer != nullptr) {
             connection->checkpointer->Request();
-        } else {
-            sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        } else if (pages < kJournalLimitPages) {
+            sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
         return SQLITE_OK;
     }
@@ -674,6 +674,12 @@ bool SqlitePrefsStore::Save() {
             saved = Commit(problem, code);
         }
     }
+    // Past its limit the journal is copied back and cut here: the background pass can only let the
+    // WAL start over when it finishes between two Saves, which a game that saves without pause
+    // never gives it. That copy is short, as the background passes have already synced most of it.
+    if (saved && _connection->journalPages >= kJournalLimitPages && TruncateJournal()) {
+        _connection->journalPages = 0;
+    }
     if (!saved) {
         if (NeedsNewConnection(code)) {
             DropConnection(problem);
@@ -721,8 +727,14 @@ void SqlitePrefsStore::DropConnection(const std::string& problem) {
 
 bool SqlitePrefsStore::TruncateJournal() {
     if (_connection == nullptr) return false;
-    return sqlite3_wal_checkpoint_v2(_connection->db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-           SQLITE_OK;
+    // The checkpoint thread may be copying the journal right now; its pass is short, so wait for it.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int code =
+            sqlite3_wal_checkpoint_v2(_connection->db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (code != SQLITE_BUSY) return code == SQLITE_OK;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 bool SqlitePrefsStore::Commit(std::string& problem, int& failure) {
