@@ -385,12 +385,32 @@ struct SqlitePrefsStore::Connection {
     }
 };
 
+namespace {
+
+// SQLite gives the WAL and shared-memory files the mode of the database file when it makes them: made
+// while the file was read-only, they stay read-only after it is writable again, and every connection
+// then opens them for reading only. They are the store's own, so they follow the file's mode again.
+void MatchCompanionModes(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::perms mode = std::filesystem::status(file, error).permissions();
+    if (error || (mode & std::filesystem::perms::owner_write) == std::filesystem::perms::none) return;
+    for (std::string_view companion : {"-wal", "-shm"}) {
+        const std::filesystem::path path = WithSuffix(file, companion);
+        const std::filesystem::perms own = std::filesystem::status(path, error).permissions();
+        if (error || (own & std::filesystem::perms::owner_write) != std::filesystem::perms::none) continue;
+        std::filesystem::permissions(path, mode, error);  // not ours to change: SQLite reports it
+    }
+}
+
+}  // namespace
+
 // Opening reads and checks the file before changing anything in it, so a file that turns out to be
 // bad is moved aside as it was found.
 std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
     const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, PrefsValues& values,
     bool& read) {
     read = false;
+    MatchCompanionModes(file);
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(
         file.c_str(), &raw,

@@ -617,5 +617,21 @@ TEST_F(SqlitePrefsStoreTest, ASalvageKeepsOnlyRowsWhoseKeysAreText) {
     for (const auto& [key, value] : store.Entries()) EXPECT_TRUE(IsValidUtf8(key)) << key;
 }
 
+// Journal files made while the save was read-only take its mode; once it is writable they must be too,
+// or every connection opens them for reading only and no save ever goes through.
+TEST_F(SqlitePrefsStoreTest, JournalFilesLeftReadOnlyFollowTheWritableFileAgain) {
+    MakeSave(_file);
+    std::filesystem::path shm = _file;
+    shm += "-shm";
+    WriteFile(shm, "");
+    std::filesystem::permissions(shm,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    SqlitePrefsStore store(_file);
+    EXPECT_NE(std::filesystem::status(shm).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    store.SetInt("Key0", 5);
+    EXPECT_TRUE(store.Save());
+}
+
 }  // namespace
 }  // namespace engine
