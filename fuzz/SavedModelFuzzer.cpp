@@ -82,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)model->LoadPlacePriceUpdate(key, 100);
         (void)model->LoadVisitsCount(key);
     }
+    // What an import runs over a backup.
+    config::GameModel::CheckStoredValues(store, gameConfig);
     // Written back as read, then read again: what is saved must read.
     model->SaveProgress(model->LoadProgress());
     model->Save();

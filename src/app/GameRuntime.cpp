@@ -85,8 +85,9 @@ GameRuntime::~GameRuntime() {
     if (_boot != nullptr && !_boot->IsDestroyed()) _boot->Shutdown();
     _scenes.reset();
     _engine.reset();
-    // What the last moments saved (the upgrade panel's reward, the shutdown) is committed together.
-    _prefs->CommitFrame();
+    // What the last moments saved (the upgrade panel's reward, the shutdown) is committed together,
+    // without waiting for a retry timer; a failure is logged with where the changes were to go.
+    _prefs->CommitAtQuit();
 }
 
 void GameRuntime::Frame() {
@@ -96,6 +97,10 @@ void GameRuntime::Frame() {
 
 engine::PrefsStore& GameRuntime::Prefs() {
     return _prefs->Underlying();
+}
+
+std::string GameRuntime::SaveBeforeQuit() {
+    return _prefs->CommitAtQuit();
 }
 
 void GameRuntime::Reload() {

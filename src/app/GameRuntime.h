@@ -58,6 +58,9 @@ public:
 
     void Frame();
     void Reload();
+    // The player is leaving: tries once more to save what is pending, while the game still shows.
+    // Returns the message (also logged and put on screen) when changes could not be saved.
+    std::string SaveBeforeQuit();
     // The snapshot of the driver's state command.
     engine::Json State() const;
     void SetCalendarNow(engine::CalendarTime now);

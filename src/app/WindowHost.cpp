@@ -107,6 +107,15 @@ void WindowHost::Run(long frames, const std::atomic<bool>& stop) {
         if (next < now) next = now;  // a slow frame does not make the next ones rush
         std::this_thread::sleep_until(next);
     }
+    if (_target) return;
+    // The player is leaving with changes that cannot be saved: the window stays a few seconds to say
+    // so, and where (the log says it too).
+    if (_runtime.SaveBeforeQuit().empty()) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
 }
 
 void WindowHost::Screenshot(const std::filesystem::path& file) {

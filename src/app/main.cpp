@@ -9,6 +9,7 @@
 #include "app/ContentValidator.h"
 #include "app/GameRuntime.h"
 #include "app/HeadlessHost.h"
+#include "app/SaveBackup.h"
 #include "app/WindowHost.h"
 #include "app/WindowedGame.h"
 #include "app/driver/DriverLoop.h"
@@ -50,6 +51,23 @@ void RunFrames(app::GameRuntime& runtime, long frames, bool realTime) {
             std::this_thread::sleep_until(next);
         }
     }
+}
+
+// `hotel export FILE` / `hotel import FILE`: never while a game plays on the save.
+int BackUpOrRestore(bool restore, const std::filesystem::path& file,
+                    const std::filesystem::path& dataDirectory,
+                    const std::filesystem::path& contentDirectory) {
+    engine::DataDirectoryLock lock(dataDirectory);
+    if (lock.GetStatus() == engine::DataDirectoryLock::Status::HeldByAnother) {
+        std::fprintf(stderr, "hotel: a game is running on the save in %s; close it first\n",
+                     dataDirectory.string().c_str());
+        return 4;
+    }
+    std::string message;
+    const bool done = restore ? app::ImportSave(dataDirectory, file, contentDirectory, message)
+                              : app::ExportSave(dataDirectory, file, message);
+    std::fprintf(done ? stdout : stderr, "%s%s\n", done ? "" : "hotel: ", message.c_str());
+    return done ? 0 : 1;
 }
 
 // "540x960" → width and height, both positive.
@@ -117,10 +135,24 @@ int main(int argc, char** argv) {
     std::string validateDirectory = HOTEL_CONTENT_DIR;
     validate->add_option("DIR", validateDirectory, "The content folder")->capture_default_str();
 
+    CLI::App* exportSave =
+        cli.add_subcommand("export", "Write every saved key of the --data folder to a file");
+    std::string exportFile;
+    exportSave->add_option("FILE", exportFile, "The backup file to write")->required();
+    CLI::App* importSave = cli.add_subcommand(
+        "import", "Replace the save in the --data folder with a backup (the old one is kept)");
+    std::string importFile;
+    importSave->add_option("FILE", importFile, "The backup file to read")->required();
+    exportSave->fallthrough();  // --data and --content may come after FILE
+    importSave->fallthrough();
+
     CLI11_PARSE(cli, argc, argv);
 
     try {
         if (*validate) return Validate(validateDirectory);
+        if (*exportSave || *importSave)
+            return BackUpOrRestore(static_cast<bool>(*importSave), *importSave ? importFile : exportFile,
+                                   dataDirectory, contentDirectory);
         if (driver && !headless) {
             std::fprintf(stderr, "hotel: --driver needs --headless\n");
             return 2;

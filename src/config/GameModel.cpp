@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <stdexcept>
+#include <variant>
 
 #include "config/SaveKeys.h"
 #include "core/Log.h"
@@ -55,17 +56,58 @@ InventoryType ReadInventoryType(const Json& value) {
     Unreadable("InventoryTypes", "holds " + std::to_string(number) + ", which is no kind of goods");
 }
 
+// A value stored as a number reads the same whatever default is asked for.
+bool IsStoredAsNumber(const engine::PrefsStore& store, std::string_view key) {
+    return store.HasKey(key) && store.GetInt(key, 0) == store.GetInt(key, 1);
+}
+
+// What the player is told when part or all of the saved game had to be reset.
+constexpr std::string_view kResetNotice = "Part of your saved game could not be read and was reset: ";
+constexpr std::string_view kNewGameNotice =
+    "Your saved game could not be read, so a new game has started. The old one is kept.";
+
+// The members' names as the player reads them.
+std::string Joined(const std::vector<std::string>& members) {
+    std::string text;
+    for (const std::string& member : members) {
+        std::string name = member == "Player"               ? "your character"
+                           : member == "Cash"               ? "your cash"
+                           : member == "Hotel"              ? "your hotel"
+                           : member == "IsNoAds"            ? "the no-adverts purchase"
+                           : member == "InventoryTypes"     ? "what you carried"
+                           : member == "JoystickVisibility" ? "the joystick setting"
+                                                            : "the " + member + " setting";
+        if (text.find(name) != std::string::npos) continue;
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
 }  // namespace
 
 GameModel::GameModel(engine::PrefsStore& store) : _store(&store) {}
 
 std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const GameConfig& config) {
     auto model = std::make_shared<GameModel>(store);
-    const std::string text = store.GetString(keys::kModel);
+    std::string text = store.GetString(keys::kModel);
+    // A record stored as a number is no record: it is kept aside like any unreadable one.
+    const bool storedAsNumber = text.empty() && IsStoredAsNumber(store, keys::kModel);
+    if (storedAsNumber) text = std::to_string(store.GetInt(keys::kModel));
     if (!text.empty()) {
         try {
-            model->ReadJsonText(text);
-            model->CheckRecord(config);
+            if (storedAsNumber) throw std::invalid_argument("saved game is a number, not a JSON object");
+            std::vector<std::string> reset = model->ReadJsonText(text);
+            reset = model->CheckRecord(config, std::move(reset));
+            if (!reset.empty() || !engine::IsValidUtf8(text)) {
+                // Keep what the player had, then save the corrected record at once, so the next load
+                // reads it without the same warnings.
+                store.SetString(keys::kModelUnreadable, text);
+                // A record without its hotel is put in the first one, as the hotel loader would;
+                // saved as 0 it would read as a bad member next time.
+                if (model->Hotel == 0) model->Hotel = config.DefaultHotel;
+                model->Save();
+                if (!reset.empty()) store.AddPlayerNotice(std::string(kResetNotice) + Joined(reset) + ".");
+            }
             return model;
         } catch (const std::exception& error) {
             // The new game below overwrites "model" with its first save; keep what the player had.
@@ -74,6 +116,7 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
             core::Log::Exception(error);
             core::Log::Error("The saved game cannot be read; it is kept under \"" +
                              std::string(keys::kModelUnreadable) + "\" and a new game starts");
+            store.AddPlayerNotice(std::string(kNewGameNotice));
             // Save the new game at once, so the next load reads it instead of meeting the
             // unreadable text again (and copying it over the kept one).
             model = std::make_shared<GameModel>(store);
@@ -87,11 +130,18 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
     return model;
 }
 
-void GameModel::CheckRecord(const GameConfig& config) {
-    auto correct = [](std::string_view member, const std::string& found, const std::string& used) {
+std::vector<std::string> GameModel::CheckRecord(const GameConfig& config, std::vector<std::string> reset) {
+    auto correct = [&reset](std::string_view member, const std::string& found, const std::string& used) {
         core::Log::Warning("Saved game member \"" + std::string(member) + "\" = " + found +
                            " is out of range; using " + used);
+        reset.emplace_back(member);
     };
+    auto isReset = [&reset](std::string_view member) {
+        return std::find(reset.begin(), reset.end(), member) != reset.end();
+    };
+    // A member that could not be read starts as in a new game.
+    if (isReset("Cash")) Cash = config.DefaultCash;
+    if (isReset("Hotel")) Hotel = config.DefaultHotel;
     if (!config.PlayersMap.empty() && !config.PlayersMap.contains(Player)) {
         const int first = config.PlayersMap.begin()->first;
         correct("Player", std::to_string(Player), std::to_string(first) + " (no such character)");
@@ -101,6 +151,85 @@ void GameModel::CheckRecord(const GameConfig& config) {
         correct("Cash", std::to_string(Cash), "0");
         Cash = 0;
     }
+    // 0 is what a record without the member reads as; the hotel loader puts the player in a hotel.
+    const bool knownHotel =
+        config.Hotels().empty() ||
+        std::any_of(config.Hotels().begin(), config.Hotels().end(),
+                    [this](const HotelConfig& hotel) { return hotel.SceneIndex == Hotel; });
+    if (Hotel != 0 && !knownHotel) {
+        correct("Hotel", std::to_string(Hotel), std::to_string(config.DefaultHotel) + " (no such hotel)");
+        Hotel = config.DefaultHotel;
+    }
+    return reset;
+}
+
+int GameModel::CheckStoredValues(engine::PrefsStore& store, const GameConfig& config) {
+    struct Range {
+        std::string_view prefix;
+        bool exact;  // the whole key, not a prefix
+        int min;
+        int max;
+    };
+    static constexpr Range kRanges[] = {
+        {keys::kHotelLvl, false, 1, INT_MAX},
+        {keys::kHotelProgress, false, 0, INT_MAX},
+        {keys::kIsPurchased, false, 0, 1},
+        {keys::kLvl, false, 0, INT_MAX},
+        {keys::kIsUsed, false, 0, 1},
+        {keys::kVisualIndex, false, 0, INT_MAX},
+        {keys::kVisitsCount, false, 0, INT_MAX},
+        {keys::kPricePurchase, false, 1, INT_MAX},
+        {keys::kPriceUpdate, false, 1, INT_MAX},
+        {keys::kPendingProgress, false, 0, INT_MAX},
+        {keys::kPendingLevelReward, true, 0, INT_MAX},
+        {keys::kWatchAdsTimes, true, 0, INT_MAX},
+        {keys::kLoginDays, true, 1, INT_MAX},
+        {keys::kGuideDone, true, 0, 1},
+        {keys::kTargetLoginDays, false, 0, INT_MAX},
+        {keys::kTargetWatchAdsTimes, false, 0, INT_MAX},
+    };
+    int corrected = 0;
+    const std::string before = store.GetString(keys::kModel);
+    Load(store, config);
+    if (store.GetString(keys::kModel) != before) ++corrected;
+    for (const auto& [key, value] : store.Entries()) {
+        if (key.rfind(keys::kCash, 0) == 0 && std::holds_alternative<std::string>(value)) {
+            GameModel reader(store);
+            const std::int64_t cash = reader.LoadPlaceCash(key.substr(keys::kCash.size()));
+            if (std::to_string(cash) != std::get<std::string>(value)) {
+                store.SetString(key, std::to_string(cash));
+                ++corrected;
+            }
+            continue;
+        }
+        const Range* range = nullptr;
+        for (const Range& candidate : kRanges) {
+            const bool matches =
+                candidate.exact ? key == candidate.prefix
+                                : key.size() > candidate.prefix.size() && key.rfind(candidate.prefix, 0) == 0;
+            if (matches) {
+                range = &candidate;
+                break;
+            }
+        }
+        if (range == nullptr) continue;
+        if (!std::holds_alternative<int>(value)) {
+            core::Log::Warning("Saved value \"" + key + "\" = \"" + std::get<std::string>(value) +
+                               "\" is not a whole number; it is removed");
+            store.DeleteKey(key);
+            ++corrected;
+            continue;
+        }
+        const int number = std::get<int>(value);
+        if (number >= range->min && number <= range->max) continue;
+        const int used = number < range->min ? range->min : range->max;
+        core::Log::Warning("Saved value \"" + key + "\" = " + std::to_string(number) + " is outside " +
+                           std::to_string(range->min) + "…" + std::to_string(range->max) + "; using " +
+                           std::to_string(used));
+        store.SetInt(key, used);
+        ++corrected;
+    }
+    return corrected;
 }
 
 void GameModel::Save() {
@@ -141,42 +270,47 @@ std::string GameModel::ToJsonText() const {
     return engine::ToJsonText(record);
 }
 
-void GameModel::ReadJsonText(std::string_view text) {
-    const Json record = engine::ParseJson(text);
+std::vector<std::string> GameModel::ReadJsonText(std::string_view text) {
+    // Stray bytes (a damaged disk block) can only sit in a member's name or text, never in a value
+    // this record holds; replaced, they cost that member alone instead of the whole record.
+    const bool validText = engine::IsValidUtf8(text);
+    if (!validText) core::Log::Warning("The saved game holds bytes that are not text; they are ignored");
+    const Json record = engine::ParseJson(validText ? std::string(text) : engine::WithValidUtf8(text));
     if (!record.is_object()) throw std::invalid_argument("saved game is not a JSON object");
 
-    int player = Player;
-    std::int64_t cash = Cash;
-    int hotel = Hotel;
-    bool isNoAds = IsNoAds;
-    std::vector<InventoryType> inventoryTypes = InventoryTypes;
-    bool joystickVisibility = JoystickVisibility;
-    bool sound = Sound;
-    bool music = Music;
+    // Each member on its own: one that does not read keeps this object's value, with a warning naming
+    // it, and costs none of the others.
+    std::vector<std::string> reset;
+    auto read = [&](const char* member, auto&& apply) {
+        auto it = record.find(member);
+        if (it == record.end()) return;
+        try {
+            apply(*it);
+        } catch (const std::exception& error) {
+            core::Log::Warning(std::string(error.what()) + "; it is reset");
+            reset.emplace_back(member);
+        }
+    };
     // Members this version does not know are ignored, so an older game can read a newer record.
-    if (auto it = record.find("Player"); it != record.end()) player = ReadInt(*it, "Player");
-    if (auto it = record.find("Cash"); it != record.end()) cash = ReadInt64(*it, "Cash");
-    if (auto it = record.find("Hotel"); it != record.end()) hotel = ReadInt(*it, "Hotel");
-    if (auto it = record.find("IsNoAds"); it != record.end()) isNoAds = ReadBool(*it, "IsNoAds");
-    if (auto it = record.find("InventoryTypes"); it != record.end()) {
-        if (!it->is_array()) Unreadable("InventoryTypes", "is not a list");
-        inventoryTypes.clear();
-        for (const Json& value : *it) inventoryTypes.push_back(ReadInventoryType(value));
-    }
-    if (auto it = record.find("JoystickVisibility"); it != record.end()) {
-        joystickVisibility = ReadBool(*it, "JoystickVisibility");
-    }
-    if (auto it = record.find("Sound"); it != record.end()) sound = ReadBool(*it, "Sound");
-    if (auto it = record.find("Music"); it != record.end()) music = ReadBool(*it, "Music");
-
-    Player = player;
-    Cash = cash;
-    Hotel = hotel;
-    IsNoAds = isNoAds;
-    InventoryTypes = std::move(inventoryTypes);
-    JoystickVisibility = joystickVisibility;
-    Sound = sound;
-    Music = music;
+    read("Player", [&](const Json& value) { Player = ReadInt(value, "Player"); });
+    read("Cash", [&](const Json& value) { Cash = ReadInt64(value, "Cash"); });
+    read("Hotel", [&](const Json& value) {
+        const int hotel = ReadInt(value, "Hotel");
+        if (hotel < 1) Unreadable("Hotel", "= " + std::to_string(hotel) + " is no hotel");
+        Hotel = hotel;
+    });
+    read("IsNoAds", [&](const Json& value) { IsNoAds = ReadBool(value, "IsNoAds"); });
+    read("InventoryTypes", [&](const Json& value) {
+        if (!value.is_array()) Unreadable("InventoryTypes", "is not a list");
+        std::vector<InventoryType> types;
+        for (const Json& item : value) types.push_back(ReadInventoryType(item));
+        InventoryTypes = std::move(types);
+    });
+    read("JoystickVisibility",
+         [&](const Json& value) { JoystickVisibility = ReadBool(value, "JoystickVisibility"); });
+    read("Sound", [&](const Json& value) { Sound = ReadBool(value, "Sound"); });
+    read("Music", [&](const Json& value) { Music = ReadBool(value, "Music"); });
+    return reset;
 }
 
 void GameModel::WarnOnce(const std::string& key, const std::string& message) const {
@@ -186,6 +320,11 @@ void GameModel::WarnOnce(const std::string& key, const std::string& message) con
 
 int GameModel::LoadChecked(const std::string& key, int defaultValue, int min, int max) const {
     if (!_store->HasKey(key)) return defaultValue;
+    if (!IsStoredAsNumber(*_store, key)) {
+        WarnOnce(key, "Saved value \"" + key + "\" = \"" + _store->GetString(key) +
+                          "\" is not a whole number; using " + std::to_string(defaultValue));
+        return defaultValue;
+    }
     const int value = _store->GetInt(key, defaultValue);
     if (value >= min && value <= max) return value;
     const int used = value < min ? min : max;
@@ -209,7 +348,7 @@ void GameModel::SetLevelTable(int maxLevels, std::function<int(int lvl)> totalAt
 }
 
 int GameModel::LoadLvl() const {
-    if (_maxLevels == 0) return _store->GetInt(HotelKey(keys::kHotelLvl), 1);
+    if (_maxLevels == 0) return LoadChecked(HotelKey(keys::kHotelLvl), 1, INT_MIN, INT_MAX);
     return LoadChecked(HotelKey(keys::kHotelLvl), 1, 1, _maxLevels);
 }
 
@@ -218,7 +357,7 @@ void GameModel::SaveLvl(int lvl) {
 }
 
 int GameModel::LoadProgress() const {
-    if (_maxLevels == 0) return _store->GetInt(HotelKey(keys::kHotelProgress), 0);
+    if (_maxLevels == 0) return LoadChecked(HotelKey(keys::kHotelProgress), 0, INT_MIN, INT_MAX);
     // At the last level purchases still earn points, so only the levels below it cap the progress.
     const int lvl = LoadLvl();
     return LoadChecked(HotelKey(keys::kHotelProgress), 0, 0, lvl < _maxLevels ? _levelTotal(lvl) : INT_MAX);
@@ -229,7 +368,9 @@ void GameModel::SaveProgress(int progress) {
 }
 
 int GameModel::LoadPendingProgress() const {
-    return LoadChecked(HotelKey(keys::kPendingProgress), 0, 0, INT_MAX);
+    // More than the whole hotel gives cannot have been in flight.
+    const int hotelTotal = _maxLevels == 0 ? INT_MAX : std::max(_levelTotal(_maxLevels), 0);
+    return LoadChecked(HotelKey(keys::kPendingProgress), 0, 0, hotelTotal);
 }
 
 void GameModel::SavePendingProgress(int points) {
@@ -315,6 +456,10 @@ void GameModel::SavePlaceVisualIndex(std::string_view id, int visualIndex) {
 
 int GameModel::LoadOwed(const std::string& key, int configuredPrice) const {
     if (!_store->HasKey(key)) return configuredPrice;
+    if (!IsStoredAsNumber(*_store, key)) {
+        WarnOnce(key, "Saved value \"" + key + "\" is not a whole number; the whole price is owed");
+        return configuredPrice;
+    }
     const int owed = _store->GetInt(key, configuredPrice);
     // Completion deletes the key, so a stored 0 or less, or more than the price (the configuration
     // made it cheaper since), cannot be a payment in progress of this price.
@@ -380,7 +525,7 @@ void GameModel::ResetLoginDays() {
 }
 
 bool GameModel::LoadGuideDone() const {
-    return _store->GetInt(keys::kGuideDone, 0) == 1;
+    return LoadChecked(std::string(keys::kGuideDone), 0, 0, 1) == 1;
 }
 
 void GameModel::SaveGuideDone() {

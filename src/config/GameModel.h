@@ -42,12 +42,14 @@ public:
 
     // The record as stored: eight members in order, no white space.
     std::string ToJsonText() const;
-    // Sets the members present in `text`; the others keep their values. Throws
-    // std::invalid_argument when the text is not a record of this shape; the model is then unchanged.
-    void ReadJsonText(std::string_view text);
-    // Corrects members outside their range (a character that is not configured, negative cash), with
-    // a warning naming each.
-    void CheckRecord(const GameConfig& config);
+    // Sets the members present in `text`; the others keep their values. A member of the wrong type or
+    // out of range keeps its value too, with a warning naming it; the names of those are returned.
+    // Throws std::invalid_argument when the text is not a JSON object; the model is then unchanged.
+    std::vector<std::string> ReadJsonText(std::string_view text);
+    // Gives the `reset` members (unreadable ones) their new-game values and corrects members outside
+    // their range (a character that is not configured, negative cash, no such hotel), with a warning
+    // naming each. Returns `reset` with the corrected members added.
+    std::vector<std::string> CheckRecord(const GameConfig& config, std::vector<std::string> reset = {});
 
     // The current hotel's level table: levels 1…maxLevels, and the progress total of each level.
     // Once set, the hotel's level and progress are read within it.
@@ -57,7 +59,8 @@ public:
     int LoadProgress() const;
     void SaveProgress(int progress);
     // Progress points of the current hotel granted (a purchase, an upgrade) but still flying to the
-    // bar; they land one by one, and whatever a stop left in flight lands at the next visit.
+    // bar; they land one by one, and whatever a stop left in flight lands at the next visit. Once the
+    // level table is set, never more than the hotel's whole progress.
     int LoadPendingProgress() const;
     void SavePendingProgress(int points);
     // Level-up cash earned but not yet paid (the level-up screen was open); paid at the next start.
@@ -101,6 +104,13 @@ public:
     void SaveGuideDone();
 
     engine::PrefsStore& Store() const { return *_store; }
+
+    // Reads every saved value of `store` into its range, as the game would, and writes the corrected
+    // values back (without saving): the record member by member, the per-hotel and per-place keys by
+    // their kind (a value of the wrong type is removed, one out of range clamped), each with a
+    // warning naming the key. Bounds that only a hotel's scene knows (its levels) wait for the visit.
+    // Returns the number of values corrected.
+    static int CheckStoredValues(engine::PrefsStore& store, const GameConfig& config);
 
     static constexpr int kUnknownCount = INT_MAX;
     // The int under `key` (or `defaultValue`), corrected into [min, max] with one warning per key.

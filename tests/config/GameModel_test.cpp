@@ -206,10 +206,87 @@ TEST_P(AnUnreadableRecord, IsKeptAsideBeforeANewGameReplacesIt) {
     EXPECT_EQ(store.GetString("model.unreadable"), text);
 }
 
+const std::string kDeeplyNested(100000, '[');
+
 INSTANTIATE_TEST_SUITE_P(Texts, AnUnreadableRecord,
-                         ::testing::Values(R"({"Player":0,"Cash":12)", "[1,2]", R"({"Cash":"lots"})",
-                                           R"({"Cash":10,"InventoryTypes":[1,9]})", R"({"IsNoAds":1})"),
+                         ::testing::Values(R"({"Player":0,"Cash":12)", "[1,2]", "\"text\"",
+                                           kDeeplyNested.c_str()),
                          [](const auto& info) { return "Text" + std::to_string(info.index); });
+
+TEST(ARecordStoredAsANumber, IsKeptAsideAndThePlayerIsToldANewGameStarted) {
+    engine::MemoryPrefsStore store(
+        std::vector<std::pair<std::string, engine::PrefsStore::Value>>{{"model", 7}});
+    engine::LogSink::Instance().Clear();
+    const auto model = GameModel::Load(store, NewGameConfig());
+    EXPECT_EQ(model->Cash, 50);
+    EXPECT_EQ(store.GetString("model.unreadable"), "7");
+    EXPECT_EQ(store.GetString("model"), model->ToJsonText());
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Error, "model.unreadable"));
+    EXPECT_EQ(store.TakePlayerNotices().size(), 1u);
+}
+
+struct BadMemberCase {
+    const char* name;
+    std::string text;
+    const char* member;  // the one named in the warning
+    std::function<void(const GameModel&)> expect;
+};
+
+class ABadMember : public ::testing::TestWithParam<BadMemberCase> {};
+
+// A member of the wrong type or out of range takes its new-game value; the others are kept, the
+// original record is kept aside, and the player is told what was reset.
+TEST_P(ABadMember, CostsOnlyItselfAndThePlayerIsToldWhatWasReset) {
+    const BadMemberCase& c = GetParam();
+    engine::MemoryPrefsStore store(
+        std::vector<std::pair<std::string, engine::PrefsStore::Value>>{{"model", c.text}});
+    engine::LogSink::Instance().Clear();
+    GameConfig config = NewGameConfig();
+    config.PlayersMap[0] = PlayerConfig{};
+    config.PlayersMap[3] = PlayerConfig{};
+    const auto model = GameModel::Load(store, config);
+
+    EXPECT_EQ(model->Player, 3) << "the character is kept";
+    EXPECT_TRUE(model->IsNoAds) << "the bought no-adverts flag is kept";
+    c.expect(*model);
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, std::string("\"") + c.member + "\""));
+    EXPECT_EQ(store.GetString("model.unreadable"), c.text);
+    EXPECT_EQ(store.GetString("model"), model->ToJsonText()) << "the corrected record is saved at once";
+    const std::vector<std::string> notices = store.TakePlayerNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("reset"), std::string::npos) << notices[0];
+
+    engine::LogSink::Instance().Clear();
+    GameModel::Load(store, config);
+    EXPECT_TRUE(engine::LogSink::Instance().Lines().empty()) << "the next load reads a clean record";
+    EXPECT_TRUE(store.TakePlayerNotices().empty());
+}
+
+const auto kCashIsNew = [](const GameModel& m) { EXPECT_EQ(m.Cash, 50); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ABadMember,
+    ::testing::Values(
+        BadMemberCase{"HugeCash", R"({"Player":3,"Cash":1e30,"Hotel":1,"IsNoAds":true})", "Cash", kCashIsNew},
+        BadMemberCase{"CashAsText", R"({"Player":3,"Cash":"lots","Hotel":1,"IsNoAds":true})", "Cash",
+                      kCashIsNew},
+        BadMemberCase{"CashAsAFraction", R"({"Player":3,"Cash":12.5,"Hotel":1,"IsNoAds":true})", "Cash",
+                      kCashIsNew},
+        BadMemberCase{"CashNotText", "{\"Player\":3,\"Cash\":\"\xff\xfe\",\"Hotel\":1,\"IsNoAds\":true}",
+                      "Cash", kCashIsNew},
+        BadMemberCase{"UnknownGoods", R"({"Player":3,"Cash":80,"IsNoAds":true,"InventoryTypes":[1,9]})",
+                      "InventoryTypes",
+                      [](const GameModel& m) {
+                          EXPECT_EQ(m.Cash, 80);
+                          EXPECT_TRUE(m.InventoryTypes.empty());
+                      }},
+        BadMemberCase{"HotelZero", R"({"Player":3,"Cash":80,"Hotel":0,"IsNoAds":true})", "Hotel",
+                      [](const GameModel& m) { EXPECT_EQ(m.Hotel, 1); }},
+        BadMemberCase{"HotelNegative", R"({"Player":3,"Cash":80,"Hotel":-7,"IsNoAds":true})", "Hotel",
+                      [](const GameModel& m) { EXPECT_EQ(m.Hotel, 1); }},
+        BadMemberCase{"FlagAsNumber", R"({"Player":3,"Cash":80,"IsNoAds":true,"Sound":1})", "Sound",
+                      [](const GameModel& m) { EXPECT_TRUE(m.Sound); }}),
+    [](const ::testing::TestParamInfo<BadMemberCase>& info) { return std::string(info.param.name); });
 
 struct RangeCase {
     const char* key;
@@ -258,10 +335,25 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"VisitsCountHotel1WC0ItemToilet0", -9,
                   [](const GameModel& m) { return m.LoadVisitsCount("Hotel1WC0ItemToilet0"); }, 0},
         RangeCase{"login_days", 0, [](const GameModel& m) { return m.LoadLoginDays(); }, 1},
+        RangeCase{"PendingProgress1", std::numeric_limits<int>::max(),
+                  [](const GameModel& m) { return m.LoadPendingProgress(); }, 40},
         RangeCase{"watch_ads_times", -1, [](const GameModel& m) { return m.LoadWatchAdsTimes(); }, 0}),
     [](const ::testing::TestParamInfo<RangeCase>& info) {
         return std::string(info.param.key) + (info.param.stored < 0 ? "Negative" : "TooLarge");
     });
+
+TEST(ASavedValueOfTheWrongType, ReadsAsItsDefaultWithAWarningNamingTheKey) {
+    engine::LogSink::Instance().Clear();
+    engine::MemoryPrefsStore store;
+    store.SetString("HotelLvl1", "three");
+    store.SetString("IsPurchasedHotel1Room3", "yes");
+    GameModel model(store);
+    model.Hotel = 1;
+    EXPECT_EQ(model.LoadLvl(), 1);
+    EXPECT_FALSE(model.LoadPlaceIsPurchased("Hotel1Room3"));
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, "\"HotelLvl1\" = \"three\""));
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, "\"IsPurchasedHotel1Room3\""));
+}
 
 TEST(ACounterAtItsLimit, StaysThereInsteadOfWrapping) {
     engine::MemoryPrefsStore store;

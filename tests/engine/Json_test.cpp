@@ -15,4 +15,28 @@ TEST(ParseJson, RefusesTextThatIsNotJsonItCanReadAsInvalidArgument) {
     }
 }
 
+// Walking a parsed value recurses once per level: nesting past the limit is refused before parsing,
+// counted outside strings only.
+TEST(ParseJson, RefusesNestingDeeperThanItsLimit) {
+    const int limit = engine::kMaxJsonDepth;
+    EXPECT_NO_THROW(engine::ParseJson(std::string(limit, '[') + std::string(limit, ']')));
+    EXPECT_THROW(engine::ParseJson(std::string(limit + 1, '[') + std::string(limit + 1, ']')),
+                 std::invalid_argument);
+    EXPECT_THROW(engine::ParseJson(std::string(100000, '{')), std::invalid_argument);
+    EXPECT_EQ(
+        engine::ParseJson("{\"a\":\"" + std::string(2000, '[') + "\\\"{\"}")["a"].get<std::string>().size(),
+        2002u);
+}
+
+TEST(Utf8, IsCheckedAndStrayBytesAreReplaced) {
+    EXPECT_TRUE(engine::IsValidUtf8("Hôtel €"));
+    for (const char* bad : {"\xff", "\xc3\x28", "\xed\xa0\x80", "\xc0\xaf", "ab\xe2\x82"}) {
+        EXPECT_FALSE(engine::IsValidUtf8(bad)) << bad;
+        EXPECT_TRUE(engine::IsValidUtf8(engine::WithValidUtf8(bad))) << bad;
+    }
+    EXPECT_EQ(engine::WithValidUtf8("a\xff" "b"),
+              "a\xef\xbf\xbd"
+              "b");
+}
+
 }  // namespace

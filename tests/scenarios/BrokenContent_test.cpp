@@ -167,6 +167,15 @@ std::vector<Breakage> Breakages() {
              WriteText(file, text);
              return std::string("resources/GameConfig.json: /");
          }},
+        {"DeeplyNestedGameConfig",
+         [](const fs::path& content) {
+             const fs::path file = content / "resources" / "GameConfig.json";
+             std::string text = ReadText(file);
+             text.insert(text.find('{') + 1,
+                         "\"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + ",");
+             WriteText(file, text);
+             return std::string("resources/GameConfig.json: /");
+         }},
     };
 }
 

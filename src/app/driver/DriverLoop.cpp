@@ -11,8 +11,9 @@ namespace app {
 int RunDriverLoop(DriverSession& session, std::istream& in, std::ostream& out) {
     std::string line;
     while (!session.QuitRequested() && std::getline(in, line)) {
-        // An empty line (CRLF's included) asks nothing; one of spaces is a command and is answered.
-        if (line.empty() || line == "\r") continue;
+        // An empty line asks nothing; one of white space (a bare carriage return included) is a
+        // command and is answered, so a client waiting for every line's answer never hangs.
+        if (line.empty()) continue;
         out << session.Execute(line) << '\n' << std::flush;
         if (!out) return 1;
     }

@@ -506,12 +506,33 @@ engine::Json JoystickStateJson(const GameRuntime& runtime) {
     return {{"enabled", joystick->IsActiveAndEnabled()}, {"touched", joystick->IsTouched()}};
 }
 
+bool HoldsTransform(const engine::GameObject& object, const engine::Transform* transform) {
+    if (&object.GetTransform() == transform) return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        if (HoldsTransform(object.Child(i), transform)) return true;
+    }
+    return false;
+}
+
+// Whether the transform belongs to an object of a loaded scene, found without reading through the
+// pointer: a camera may still aim at an object a reload has destroyed.
+bool IsLiveTransform(GameRuntime& runtime, const engine::Transform* transform) {
+    if (transform == nullptr) return false;
+    for (engine::Scene* scene : runtime.Engine().Scenes()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            if (HoldsTransform(*root, transform)) return true;
+        }
+    }
+    return false;
+}
+
 engine::Json ViewStateJson(GameRuntime& runtime) {
     engine::Json view = engine::Json::object();
     if (const game::CameraController* rig = FindCameraRig(runtime)) {
         const glm::vec3 position = rig->GetTransform().Position();
+        engine::Transform* target = rig->Target();
         view["camera"] = {{"position", {position.x, position.y, position.z}},
-                          {"target", rig->Target() != nullptr ? rig->Target()->GetGameObject().Path() : ""}};
+                          {"target", IsLiveTransform(runtime, target) ? target->GetGameObject().Path() : ""}};
     }
     if (const auto gameView = FromContext<game::GameView>(runtime)) {
         view["worldLight"] = gameView->Light() != nullptr && gameView->Light()->ActiveInHierarchy();

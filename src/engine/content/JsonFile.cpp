@@ -20,8 +20,12 @@ Json ReadJsonFile(const std::filesystem::path& file, const std::filesystem::path
     if (!input) throw ContentError(name, "", "cannot be read (missing or not permitted)");
     std::stringstream text;
     text << input.rdbuf();
+    const std::string content = text.str();
+    if (std::string problem = JsonDepthProblem(content); !problem.empty()) {
+        throw ContentError(name, "", "is not valid JSON: " + problem);
+    }
     try {
-        return Json::parse(text.str());
+        return Json::parse(content);
     } catch (const Json::exception& error) {
         // A syntax error, and also a number too large for a double (1e400), which the library
         // reports as out of range rather than as a parse error.

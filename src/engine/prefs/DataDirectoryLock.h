@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// Keeps a second game off a data directory while one plays on it: an exclusive flock on
-// "<directory>/hotel.lock", held for the object's life (the system drops it when the process ends,
-// however it ends, so a crash leaves no stale lock).
+// Keeps a second game off a data directory while one plays on it: an exclusive flock on the directory
+// itself and on "<directory>/hotel.lock" (which names the holder), held for the object's life (the system
+// drops it when the process ends, however it ends, so a crash leaves no stale lock).
 class DataDirectoryLock {
 public:
     enum class Status {
@@ -28,6 +28,9 @@ public:
     const std::string& Problem() const { return _problem; }
 
 private:
+    void Release();
+
+    int _directoryFd = -1;
     int _fd = -1;
     Status _status = Status::NotLockable;
     std::string _holder;

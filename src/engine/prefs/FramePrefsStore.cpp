@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <variant>
 
+#include "engine/Log.h"
+
 namespace engine {
 
-FramePrefsStore::FramePrefsStore(std::unique_ptr<PrefsStore> store) : _store(std::move(store)) {}
+FramePrefsStore::FramePrefsStore(std::unique_ptr<PrefsStore> store, Clock clock)
+    : _store(std::move(store)), _clock(std::move(clock)) {}
 
 FramePrefsStore::~FramePrefsStore() = default;
 
@@ -15,11 +18,17 @@ bool FramePrefsStore::Save() {
 }
 
 bool FramePrefsStore::CommitFrame() {
-    if (!_requested) return !_lastCommitFailed;
+    if (!_requested) {
+        if (!_lastCommitFailed || _clock() < _retryAt) return !_lastCommitFailed;
+    }
     return CommitNow();
 }
 
 bool FramePrefsStore::CommitNow() {
+    return Commit(/*lastTime=*/false);
+}
+
+bool FramePrefsStore::Commit(bool lastTime) {
     _requested = false;
     const std::uint64_t number = ++_commitNumber;
     if (_commitLog) {
@@ -27,10 +36,28 @@ bool FramePrefsStore::CommitNow() {
         // may not have left the commit in the store, a kill before it certainly did not.
         *_commitLog << "begin " << number << ' ' << Digest(_store->Entries()) << std::endl;
     }
-    const bool saved = _store->Save();
+    const bool saved = lastTime ? _store->SaveLastTime() : _store->Save();
     _lastCommitFailed = !saved;
+    if (!saved) _retryAt = _clock() + kRetryInterval;
     if (_commitLog) *_commitLog << (saved ? "done " : "failed ") << number << std::endl;
     return saved;
+}
+
+bool FramePrefsStore::SaveLastTime() {
+    return Commit(/*lastTime=*/true);
+}
+
+std::string FramePrefsStore::CommitAtQuit() {
+    _quitMessage.clear();
+    if (!HasUnsavedChanges()) return {};
+    if (SaveLastTime() && !_store->HasUnsavedChanges()) return {};
+    const std::string where = _store->Location().empty() ? "the game's storage" : _store->Location();
+    const std::string problem = _store->StorageProblem();
+    const std::string message = "This session's changes could not be saved to " + where + "." +
+                                (problem.empty() ? "" : " " + problem);
+    LogSink::Instance().Error("Quit with unsaved changes: " + message);
+    _quitMessage = message;
+    return message;
 }
 
 void FramePrefsStore::LogCommitsTo(const std::filesystem::path& file) {

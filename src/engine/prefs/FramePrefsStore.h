@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,10 +22,16 @@ namespace engine {
 // frame it hit.
 //
 // Save returns false while the last commit failed (the store underneath has logged it and keeps the
-// changes pending), so callers that check it still learn about a store that cannot save.
+// changes pending), so callers that check it still learn about a store that cannot save. A failed
+// commit is tried again every kRetryInterval even when nothing new is written, so a fault that
+// clears (space freed, a medium writable again) saves the session without waiting for a change.
 class FramePrefsStore final : public PrefsStore {
 public:
-    explicit FramePrefsStore(std::unique_ptr<PrefsStore> store);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::milliseconds kRetryInterval{5000};
+
+    explicit FramePrefsStore(std::unique_ptr<PrefsStore> store,
+                             Clock clock = &std::chrono::steady_clock::now);
     ~FramePrefsStore() override;
     FramePrefsStore(const FramePrefsStore&) = delete;
     FramePrefsStore& operator=(const FramePrefsStore&) = delete;
@@ -41,13 +49,25 @@ public:
     void DeleteAll() override { _store->DeleteAll(); }
     bool Save() override;
     std::vector<std::pair<std::string, Value>> Entries() const override { return _store->Entries(); }
-    std::string StorageProblem() const override { return _store->StorageProblem(); }
+    // The quit's message, once a last attempt failed, or what the store underneath says.
+    std::string StorageProblem() const override {
+        return _quitMessage.empty() ? _store->StorageProblem() : _quitMessage;
+    }
+    bool HasUnsavedChanges() const override { return _requested || _store->HasUnsavedChanges(); }
+    std::string Location() const override { return _store->Location(); }
+    bool SaveLastTime() override;
+    void AddPlayerNotice(std::string notice) override { _store->AddPlayerNotice(std::move(notice)); }
+    std::vector<std::string> TakePlayerNotices() override { return _store->TakePlayerNotices(); }
 
     // Commits what was saved during the frame; nothing asked, nothing done. Returns whether the
     // store is saved.
     bool CommitFrame();
     // Commits now, for a change made between frames (the driver's prefs commands) and at shutdown.
     bool CommitNow();
+    // At quit: commits what is pending, without waiting for a retry timer. When that fails, logs
+    // (and returns) a message saying that the session's changes are lost and where they were to go;
+    // returns an empty text when all is saved.
+    std::string CommitAtQuit();
     // Whether a Save has asked for a commit that has not been made yet.
     bool CommitRequested() const { return _requested; }
     PrefsStore& Underlying() { return *_store; }
@@ -61,9 +81,14 @@ public:
     static std::string Digest(const std::vector<std::pair<std::string, Value>>& entries);
 
 private:
+    bool Commit(bool lastTime);
+
     std::unique_ptr<PrefsStore> _store;
     bool _requested = false;
     bool _lastCommitFailed = false;
+    Clock _clock;
+    std::string _quitMessage;
+    std::chrono::steady_clock::time_point _retryAt{};
     std::unique_ptr<std::ofstream> _commitLog;
     std::uint64_t _commitNumber = 0;
 };

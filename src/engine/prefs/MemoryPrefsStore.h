@@ -34,7 +34,7 @@ public:
     // What the last Save committed, sorted by key.
     std::vector<std::pair<std::string, Value>> SavedEntries() const { return _saved.Entries(); }
     // Whether the entries differ from what the last Save committed.
-    bool HasUnsavedChanges() const { return _values.All() != _saved.All(); }
+    bool HasUnsavedChanges() const override { return _values.All() != _saved.All(); }
 
 private:
     PrefsValues _values;

@@ -21,7 +21,9 @@ public:
     // (its quota is full); the old text then stays.
     virtual bool Write(std::string_view text, std::string& problem) = 0;
     // Keeps text that cannot be read as a store under a name of its own, so it is never lost.
-    virtual void KeepAside(std::string_view text) = 0;
+    // Returns false when the storage refused the copy (its quota is full): the text must then not
+    // be overwritten.
+    virtual bool KeepAside(std::string_view text) = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,21 @@ public:
     // While the store cannot save (its file cannot be opened or written), a sentence for the player
     // saying so; empty while all is well.
     virtual std::string StorageProblem() const { return {}; }
+
+    // Whether changes wait for a successful Save.
+    virtual bool HasUnsavedChanges() const { return false; }
+    // The game is ending: one more Save, without waiting for any retry timer.
+    virtual bool SaveLastTime() { return Save(); }
+    // Where the store keeps its values, for messages (a file name, the browser's storage).
+    virtual std::string Location() const { return {}; }
+
+    // Sentences for the player about something of theirs that was reset or set aside (a damaged
+    // save, a value that could not be read); the game shows each once and takes it.
+    virtual void AddPlayerNotice(std::string notice) { _notices.push_back(std::move(notice)); }
+    virtual std::vector<std::string> TakePlayerNotices() { return std::exchange(_notices, {}); }
+
+private:
+    std::vector<std::string> _notices;
 };
 
 }  // namespace engine

@@ -13,21 +13,52 @@ SlotPrefsStore::SlotPrefsStore(std::unique_ptr<PrefsSlot> slot, PlayerMessage te
     _persistent = _slot->Open(problem);
     if (!_persistent) {
         LogSink::Instance().Error("Prefs store: the storage cannot be written (" + problem +
-                                  "); the game plays on without saving");
-        TellPlayerOnce("This browser does not let the game save (" + problem +
-                       "). You can play, but progress is lost when the page closes.");
+                                  "); the game plays on without saving and tries again later");
+        TellPlayerOnce("This browser does not let the game save right now (" + problem +
+                       "). You can play; it keeps trying.");
     }
     // A storage that takes no writes (full) may still hold the save: the game goes on from it, and
     // the save itself stays as it is.
     const std::optional<std::string> text = _slot->Read();
+    _startedFrom = text;
     if (!text) return;
     std::string unreadable;
     if (!Decode(*text, _values, unreadable)) {
         _values.Clear();
-        if (_persistent) _slot->KeepAside(*text);
+        // The damaged text is overwritten only once its copy is kept: a copy the storage refuses
+        // (its quota full) leaves the game unsaved rather than the player's save lost.
+        const bool keptAside = _persistent && _slot->KeepAside(*text);
+        if (!keptAside) {
+            _persistent = false;
+            _neverWrite = true;
+            TellPlayerOnce(
+                "Your saved game cannot be read and there is no room to keep a copy of it. You can "
+                "play, but nothing is saved, so that it is not overwritten.");
+        }
         LogSink::Instance().Error("Prefs store: the saved game cannot be read (" + unreadable + "); " +
-                                  (_persistent ? "it is kept aside and " : "") + "a new game starts");
+                                  (keptAside ? "it is kept aside and a new game starts"
+                                             : "it could not be kept aside, so it is left as it is and "
+                                               "the game plays on without saving"));
+        _startedFrom.reset();
     }
+}
+
+bool SlotPrefsStore::Reopen() {
+    if (_neverWrite) return false;
+    std::string problem;
+    if (!_slot->Open(problem)) return false;
+    // The save may have arrived meanwhile (space freed, another visit): a run that did not start from
+    // it never writes over it.
+    if (_slot->Read() != _startedFrom) {
+        _neverWrite = true;
+        LogSink::Instance().Warning(
+            "Prefs store: the storage takes writes again but holds a save this run did not start "
+            "from; it is left for the next start");
+        return false;
+    }
+    _persistent = true;
+    LogSink::Instance().Info("Prefs store: the storage takes writes again; saving resumes");
+    return true;
 }
 
 int SlotPrefsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -57,7 +88,7 @@ void SlotPrefsStore::DeleteAll() {
 
 bool SlotPrefsStore::Save() {
     if (!_dirty) return true;
-    if (!_persistent) return false;  // told once when the store opened
+    if (!_persistent && !Reopen()) return false;  // told once when the store opened
     std::string problem;
     std::string text;
     try {
@@ -66,6 +97,7 @@ bool SlotPrefsStore::Save() {
         problem = std::string("a value is not UTF-8 text: ") + error.what();
     }
     if (problem.empty() && _slot->Write(text, problem)) {
+        _startedFrom = std::move(text);
         _dirty = false;
         _failing = false;
         return true;
@@ -95,8 +127,9 @@ std::string SlotPrefsStore::Encode(const PrefsValues::Map& values) {
             object[key] = std::get<std::string>(value);
         }
     }
-    // ASCII only, so the text crosses into the browser's storage unchanged.
-    return object.dump(-1, ' ', true);
+    // ASCII only, so the text crosses into the browser's storage unchanged. Bytes that are not text
+    // (a damaged record kept aside as it was found) are replaced rather than failing every save.
+    return object.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 bool SlotPrefsStore::Decode(std::string_view text, PrefsValues& values, std::string& problem) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,9 +20,11 @@ namespace engine {
 //
 // Text in the slot that is not such an object is kept aside by the slot, reported, and the store
 // starts empty. A slot that cannot be opened for writing (a private window, a full quota) leaves the
-// store in memory: it starts from what the slot holds, if it can read it, the game plays on and
-// every Save fails, never touching the slot. Both that and the first of a run of failed saves are
-// told to the player once through `tellPlayer` (the game shows it on screen), besides the log.
+// store in memory: it starts from what the slot holds, if it can read it, the game plays on, and each
+// Save tries the slot again (it writes once the slot takes writes and still holds what the run
+// started from). Text that cannot be read is overwritten only once its copy aside was written. Both that and
+// the first of a run of failed saves are told to the player once through `tellPlayer` (the game shows it on
+// screen), besides the log.
 class SlotPrefsStore final : public PrefsStore {
 public:
     using PlayerMessage = std::function<void(std::string_view message)>;
@@ -40,7 +43,7 @@ public:
 
     // False when the slot could not be opened: the store then lives in memory.
     bool IsPersistent() const { return _persistent; }
-    bool HasUnsavedChanges() const { return _dirty; }
+    bool HasUnsavedChanges() const override { return _dirty; }
 
     // The slot's text for these values, and back. Decode returns false (with `problem`) for text that
     // is not a JSON object; a member that is neither an int nor text is skipped with a warning naming it.
@@ -49,14 +52,18 @@ public:
 
 private:
     void TellPlayerOnce(std::string_view message);
+    // A store that could not write tries its slot again; true when saving can resume.
+    bool Reopen();
 
     std::unique_ptr<PrefsSlot> _slot;
     PlayerMessage _tellPlayer;
     PrefsValues _values;
     bool _persistent = false;
     bool _dirty = false;
-    bool _failing = false;  // the last Save failed
-    bool _told = false;     // the player has been told about a storage problem this run
+    bool _failing = false;                    // the last Save failed
+    bool _told = false;                       // the player has been told about a storage problem this run
+    bool _neverWrite = false;                 // the slot holds what this run must not write over
+    std::optional<std::string> _startedFrom;  // the slot's text as this run last knew it
 };
 
 }  // namespace engine

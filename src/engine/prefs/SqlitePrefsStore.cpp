@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -161,16 +163,25 @@ int SalvageValues(const std::filesystem::path& file, PrefsValues& values) {
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close);
     if (opened != SQLITE_OK) return 0;
+    int read = 0;
+    int skipped = 0;
+    // A damaged page can turn a key into stray bytes; such a row is no key the game wrote.
+    auto readRow = [&](sqlite3_stmt* select) {
+        if (IsValidUtf8(ColumnText(select, 0))) {
+            ReadRow(select, file, values);
+        } else {
+            ++skipped;
+        }
+    };
     auto scan = [&](const char* sql, auto&& keep) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK) return;
         Statement select(statement);
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             if (!keep(ColumnText(select.get(), 0))) return;
-            ReadRow(select.get(), file, values);
+            readRow(select.get());
         }
     };
-    int read = 0;
     std::optional<std::string> lastForward;
     scan("SELECT key, value FROM prefs ORDER BY key", [&](const std::string& key) {
         lastForward = key;
@@ -182,7 +193,11 @@ int SalvageValues(const std::filesystem::path& file, PrefsValues& values) {
         ++read;
         return true;
     });
-    return read;
+    if (skipped > 0) {
+        LogSink::Instance().Warning("Prefs store " + file.string() + ": left out " + std::to_string(skipped) +
+                                    " damaged rows whose keys are not text");
+    }
+    return read - skipped;
 }
 
 std::string Timestamp() {
@@ -205,6 +220,24 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     result += std::string(suffix);
     return result;
 }
+
+bool IsEmptyFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 &&
+           !error;
+}
+
+bool HasContents(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
+}
+
+// What the player is told when the save had to be set aside.
+constexpr std::string_view kSetAsideNotice =
+    "Your saved game was damaged and could not be read; it is kept aside and a new game starts.";
+constexpr std::string_view kSalvagedNotice =
+    "Your saved game was damaged; what could still be read was kept, and the damaged file is kept aside.";
 
 // Renames the file and its companions (SQLite finds them by name, so the moved file still opens
 // with its journal). Returns the new name, or an empty path with the reason in problem.
@@ -232,12 +265,12 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     return target;
 }
 
-// WAL pages after which the journal is copied back into the file (SQLite's own default).
-constexpr int kCheckpointPages = 1000;
-// Past this the Save that notices copies the WAL back itself. The background pass can only let the WAL
-// start over when it finishes between two Saves; a game that saves without pause never gives it the
-// chance. That copy is short, as the background passes have already synced most of the WAL.
-constexpr int kForegroundCheckpointPages = 4 * kCheckpointPages;
+// WAL pages after which the journal is copied back into the file on the checkpoint thread.
+constexpr int kCheckpointPages = 64;
+// The journal's limit, past which the Save that notices copies it back and truncates it. Small, so
+// that the journal never fills a nearly full disk by itself.
+constexpr int kJournalLimitPages = 4 * kCheckpointPages;
+constexpr int kPageBytes = 4096;  // SQLite's default page size, which the store keeps
 
 // Copies the WAL back into the file on a thread of its own connection. A checkpoint syncs the disk,
 // which takes milliseconds to tens of milliseconds, and would stall the frame whose Save triggers it.
@@ -322,6 +355,7 @@ struct SqlitePrefsStore::Connection {
     Statement erase;
     Statement clear;
     std::unique_ptr<Checkpointer> checkpointer;
+    int journalPages = 0;  // in the WAL after the last commit
 
     explicit Connection(sqlite3* handle) : db(handle) {}
     Connection(const Connection&) = delete;
@@ -340,15 +374,35 @@ struct SqlitePrefsStore::Connection {
     // Called by SQLite on the main thread after each commit, with the pages now in the WAL.
     static int OnCommit(void* context, sqlite3* db, const char* schema, int pages) {
         auto* connection = static_cast<Connection*>(context);
+        connection->journalPages = pages;
         if (pages < kCheckpointPages) return SQLITE_OK;
-        if (connection->checkpointer != nullptr && pages < kForegroundCheckpointPages) {
+        if (connection->checkpointer != nullptr) {
             connection->checkpointer->Request();
-        } else {
+        } else if (pages < kJournalLimitPages) {
             sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
         return SQLITE_OK;
     }
 };
+
+namespace {
+
+// SQLite gives the WAL and shared-memory files the mode of the database file when it makes them: made
+// while the file was read-only, they stay read-only after it is writable again, and every connection
+// then opens them for reading only. They are the store's own, so they follow the file's mode again.
+void MatchCompanionModes(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::perms mode = std::filesystem::status(file, error).permissions();
+    if (error || (mode & std::filesystem::perms::owner_write) == std::filesystem::perms::none) return;
+    for (std::string_view companion : {"-wal", "-shm"}) {
+        const std::filesystem::path path = WithSuffix(file, companion);
+        const std::filesystem::perms own = std::filesystem::status(path, error).permissions();
+        if (error || (own & std::filesystem::perms::owner_write) != std::filesystem::perms::none) continue;
+        std::filesystem::permissions(path, mode, error);  // not ours to change: SQLite reports it
+    }
+}
+
+}  // namespace
 
 // Opening reads and checks the file before changing anything in it, so a file that turns out to be
 // bad is moved aside as it was found.
@@ -356,6 +410,7 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
     const std::filesystem::path& file, std::chrono::milliseconds busyTimeout, PrefsValues& values,
     bool& read) {
     read = false;
+    MatchCompanionModes(file);
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(
         file.c_str(), &raw,
@@ -388,6 +443,15 @@ std::unique_ptr<SqlitePrefsStore::Connection> SqlitePrefsStore::OpenConnection(
         if (int result = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
             result != SQLITE_OK) {
             ThrowFor(raw, result);
+        }
+        // A WAL that starts over is cut back to the limit instead of keeping its largest size.
+        const std::string sizeLimit =
+            "PRAGMA journal_size_limit = " + std::to_string(kJournalLimitPages * kPageBytes);
+        sqlite3_exec(raw, sizeLimit.c_str(), nullptr, nullptr, nullptr);
+        // SQLite opens a file it may not write (its mode, a read-only medium) for reading without an
+        // error; such a connection could never save, so it counts as a write fault and is tried again.
+        if (sqlite3_db_readonly(raw, "main") == 1) {
+            throw OpenError("the save file is read-only", OpenFault::Environment);
         }
         if (empty) {
             const std::string create =
@@ -453,6 +517,11 @@ void SqlitePrefsStore::Open() {
     }
     bool read = false;
     try {
+        // SQLite takes an empty file for a new database; but a save of this game is never empty,
+        // so one that is has lost its contents and is treated as damaged.
+        if (IsEmptyFile(_file) && !HasContents(WithSuffix(_file, "-wal"))) {
+            throw OpenError("the file is empty", OpenFault::Damaged);
+        }
         _connection = OpenConnection(_file, _busyTimeout, _values, read);
         return;
     } catch (const OpenError& failure) {
@@ -492,6 +561,7 @@ void SqlitePrefsStore::Open() {
             _problem = "The game cannot save (" + std::string(again.what()) + ").";
             return;
         }
+        AddPlayerNotice(rows == 0 ? std::string(kSetAsideNotice) : std::string(kSalvagedNotice));
         if (rows == 0) {
             log.Error(unreadable + "; moved it to " + movedTo.string() + " and started with an empty store");
             return;
@@ -611,8 +681,31 @@ bool SqlitePrefsStore::Save() {
     if (!HasUnsavedChanges()) return true;
     if (_connection == nullptr && !Reopen()) return ReportSaveFailure("no store file is open");
     std::string problem;
-    if (!Commit(problem)) {
-        if (_problem.empty()) _problem = "The game could not save (" + problem + "). It keeps trying.";
+    int code = SQLITE_OK;
+    bool saved = Commit(problem, code);
+    if (!saved) {
+        // Copying the journal back and cutting it frees the space it holds; on a full disk that is
+        // often all the commit needed.
+        // (Not while another connection holds the file: the checkpoint would only wait for it too.)
+        const int cause = code & 0xff;
+        const bool freed = cause != SQLITE_BUSY && cause != SQLITE_LOCKED && TruncateJournal();
+        if (freed && cause == SQLITE_FULL) {
+            problem.clear();
+            saved = Commit(problem, code);
+        }
+    }
+    // Past its limit the journal is copied back and cut here: the background pass can only let the
+    // WAL start over when it finishes between two Saves, which a game that saves without pause
+    // never gives it. That copy is short, as the background passes have already synced most of it.
+    if (saved && _connection->journalPages >= kJournalLimitPages && TruncateJournal()) {
+        _connection->journalPages = 0;
+    }
+    if (!saved) {
+        if (NeedsNewConnection(code)) {
+            DropConnection(problem);
+        } else if (_problem.empty()) {
+            _problem = "The game could not save (" + problem + "). It keeps trying.";
+        }
         return ReportSaveFailure(problem);
     }
     _dirty.clear();
@@ -626,16 +719,60 @@ bool SqlitePrefsStore::Save() {
     return true;
 }
 
-bool SqlitePrefsStore::Commit(std::string& problem) {
+bool SqlitePrefsStore::SaveLastTime() {
+    // The last chance of this run: no waiting for the retry timer.
+    _retryAt = {};
+    return Save();
+}
+
+bool SqlitePrefsStore::NeedsNewConnection(int code) const {
+    if (_connection == nullptr) return false;
+    if (sqlite3_db_readonly(_connection->db, "main") == 1) return true;
+    switch (code & 0xff) {
+        case SQLITE_READONLY:  // the file or its medium became read-only: a new connection may write
+        case SQLITE_IOERR:     // the medium went away and came back: the old handles point at nothing
+        case SQLITE_CANTOPEN:
+            return true;
+        default:
+            return false;  // busy, full: the connection is fine, the next Save tries again
+    }
+}
+
+void SqlitePrefsStore::DropConnection(const std::string& problem) {
+    _connection.reset();
+    _readFromFile = true;  // what is in memory is the file's save and this run's changes to it
+    _retryAt = std::chrono::steady_clock::now() + _retryInterval;
+    _problem = "The game cannot save right now (" + problem + "). You can play on; it keeps trying.";
+}
+
+bool SqlitePrefsStore::TruncateJournal() {
+    if (_connection == nullptr) return false;
+    // The checkpoint thread may be copying the journal right now; its pass is short, so wait for it.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int code =
+            sqlite3_wal_checkpoint_v2(_connection->db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (code != SQLITE_BUSY) return code == SQLITE_OK;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+bool SqlitePrefsStore::Commit(std::string& problem, int& failure) {
     sqlite3* db = _connection->db;
     auto run = [&](sqlite3_stmt* statement) {
         int code = sqlite3_step(statement);
-        if (code != SQLITE_DONE && problem.empty()) problem = sqlite3_errmsg(db);
+        if (code != SQLITE_DONE && problem.empty()) {
+            problem = sqlite3_errmsg(db);
+            failure = sqlite3_extended_errcode(db);
+        }
         sqlite3_reset(statement);
         return code == SQLITE_DONE;
     };
     auto bind = [&](int result) {
-        if (result != SQLITE_OK && problem.empty()) problem = sqlite3_errmsg(db);
+        if (result != SQLITE_OK && problem.empty()) {
+            problem = sqlite3_errmsg(db);
+            failure = result;
+        }
         return result == SQLITE_OK;
     };
 

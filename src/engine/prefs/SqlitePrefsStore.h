@@ -56,8 +56,10 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool SaveLastTime() override;
     std::vector<std::pair<std::string, Value>> Entries() const override { return _values.Entries(); }
     std::string StorageProblem() const override { return _problem; }
+    std::string Location() const override { return _file.string(); }
 
     const std::filesystem::path& File() const { return _file; }
     // False when no file could be opened: the store then lives in memory and Save fails.
@@ -67,7 +69,7 @@ public:
         _retryAt = std::min(_retryAt, std::chrono::steady_clock::now() + interval);
     }
     // Whether changes are waiting for a successful Save.
-    bool HasUnsavedChanges() const { return _clearPending || !_dirty.empty(); }
+    bool HasUnsavedChanges() const override { return _clearPending || !_dirty.empty(); }
 
 private:
     struct Connection;
@@ -83,7 +85,14 @@ private:
     // Tries the file again (at most once per kRetryInterval); true when saving can resume.
     bool Reopen();
     void MarkDirty(std::string_view key);
-    bool Commit(std::string& problem);
+    // `failure` gets SQLite's code of the first step that failed.
+    bool Commit(std::string& problem, int& failure);
+    // Whether a failed commit's connection can never save (opened or turned read-only, its medium
+    // gone), so that it is closed and the file opened again on the retry timer.
+    bool NeedsNewConnection(int code) const;
+    void DropConnection(const std::string& problem);
+    // Copies the journal back into the file and truncates it; true when that succeeded.
+    bool TruncateJournal();
     bool ReportSaveFailure(std::string_view problem);
 
     std::filesystem::path _file;

@@ -165,7 +165,25 @@ void GameManager::PayLevelReward(int reward) {
 
 bool GameManager::SettlePending(const game::LevelView& levelView, bool raiseEvents) {
     const int points = Model->LoadPendingProgress();
-    for (int i = 0; i < points; ++i) AddProgressPoint(levelView, raiseEvents);
+    // Granted a level at a time, not a point at a time: a saved count may be huge.
+    for (int left = points; left > 0;) {
+        const int lvl = Model->LoadLvl();
+        const int progress = Model->LoadProgress();
+        const bool levelAbove = levelView.MaxLevels() >= lvl + 1;
+        const int step = levelAbove ? std::clamp(levelView.MaxProgress(lvl) - progress, 1, left) : left;
+        const int reached = core::SaturatingAdd(progress, step);
+        left -= step;
+        Model->SaveProgress(reached);
+        Model->SavePendingProgress(left);
+        if (raiseEvents) FireProgressChanged(reached);
+        std::shared_ptr<AreaController> rewardArea = CheckLevel(levelView, reached, raiseEvents);
+        if (rewardArea != nullptr && rewardArea->Config().Reward > 0) {
+            Model->SavePendingLevelReward(
+                core::SaturatingAdd(Model->LoadPendingLevelReward(), rewardArea->Config().Reward));
+        }
+        Model->Save();
+        Model->SetChanged();
+    }
     const int owed = Model->LoadPendingLevelReward();
     PayLevelReward(owed);
     if (points <= 0 && owed <= 0) return false;

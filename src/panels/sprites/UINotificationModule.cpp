@@ -33,6 +33,7 @@ void UINotificationModule::Initialize() {
 }
 
 void UINotificationModule::CheckStorage() {
+    for (const std::string& notice : _gameManager->Model->Store().TakePlayerNotices()) Tell(notice);
     const std::string problem = _gameManager->Model->Store().StorageProblem();
     if (problem.empty()) {
         _storageProblem.clear();
@@ -41,6 +42,10 @@ void UINotificationModule::CheckStorage() {
     if (problem == _storageProblem && --_storageNoticeIn > 0) return;
     _storageProblem = problem;
     _storageNoticeIn = kStorageNoticeSeconds;
+    Tell(problem);
+}
+
+void UINotificationModule::Tell(const std::string& problem) {
     core::Log::Warning("Told the player: " + problem);
     if (_view->UINotification == nullptr) return;
     UINotificationView* notification = _view->UINotification->Get<UINotificationView>();

@@ -50,6 +50,8 @@ public:
     void RemoveNotificationPopup(UINotificationView* view);
     // Once a second: tells the player about a save that cannot be written.
     void CheckStorage();
+    // Shows a sentence about the player's save in the middle of the screen.
+    void Tell(const std::string& problem);
 
     // The notices on screen, oldest first.
     const std::vector<UINotificationView*>& Notifications() const { return _notifications; }

@@ -25,14 +25,16 @@ TEST(TheDriverLoop, AnswersEachCommandWithOneLineAndSkipsOnlyEmptyLines) {
     std::ostringstream out;
     EXPECT_EQ(RunDriverLoop(host, in, out), 0);
     const std::vector<std::string> lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 6u) << out.str();
+    ASSERT_EQ(lines.size(), 7u) << out.str();
     EXPECT_EQ(lines[0], R"({"ok":true,"frames":2,"frame":2})");
-    // A line of spaces is a command too: it is answered, so a script waiting for a reply never hangs.
+    // A line of white space is a command too, a bare carriage return included: it is answered, so a
+    // script waiting for a reply never hangs.
     EXPECT_EQ(lines[1], R"({"ok":false,"error":"empty command"})");
     EXPECT_EQ(lines[2], R"({"ok":false,"error":"empty command"})");
-    EXPECT_EQ(engine::ParseJson(lines[3])["cash"], 20);
-    EXPECT_EQ(engine::ParseJson(lines[4])["ok"], false);
-    EXPECT_EQ(lines[5], R"({"ok":true,"frames":1,"frame":3})");  // the last line needs no newline
+    EXPECT_EQ(lines[3], R"({"ok":false,"error":"empty command"})");
+    EXPECT_EQ(engine::ParseJson(lines[4])["cash"], 20);
+    EXPECT_EQ(engine::ParseJson(lines[5])["ok"], false);
+    EXPECT_EQ(lines[6], R"({"ok":true,"frames":1,"frame":3})");  // the last line needs no newline
     EXPECT_EQ(out.str().back(), '\n');
 }
 

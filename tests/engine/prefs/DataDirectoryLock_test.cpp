@@ -25,6 +25,16 @@ TEST(ADataDirectoryLock, KeepsASecondGameOffTheSaveUntilTheFirstIsGone) {
     EXPECT_EQ(third.GetStatus(), DataDirectoryLock::Status::Acquired);
 }
 
+TEST(ADataDirectoryLock, StillKeepsASecondGameOffWhenItsFileIsDeleted) {
+    prefs_testing::ScratchDirectory directory;
+    DataDirectoryLock first(directory.Path());
+    ASSERT_EQ(first.GetStatus(), DataDirectoryLock::Status::Acquired);
+    std::filesystem::remove(directory.Path() / "hotel.lock");
+
+    DataDirectoryLock second(directory.Path());
+    EXPECT_EQ(second.GetStatus(), DataDirectoryLock::Status::HeldByAnother);
+}
+
 TEST(ADataDirectoryLock, ThatCannotBeMadeLetsTheStoreReportTheProblem) {
     prefs_testing::ScratchDirectory directory;
     const std::filesystem::path file = directory.Path() / "a file";

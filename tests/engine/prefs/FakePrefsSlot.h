@@ -16,6 +16,7 @@ struct SlotStorage {
     std::vector<std::string> keptAside;
     std::string refuseOpen;   // non-empty: Open fails with this reason
     std::string refuseWrite;  // non-empty: Write fails with this reason
+    bool refuseKeepAside = false;
     int writes = 0;
 };
 
@@ -35,7 +36,11 @@ public:
         ++_storage->writes;
         return true;
     }
-    void KeepAside(std::string_view text) override { _storage->keptAside.emplace_back(text); }
+    bool KeepAside(std::string_view text) override {
+        if (_storage->refuseKeepAside) return false;
+        _storage->keptAside.emplace_back(text);
+        return true;
+    }
 
 private:
     std::shared_ptr<SlotStorage> _storage;

@@ -18,6 +18,7 @@ public:
         OpenFails,       // opening the database file fails with `code`
         DiskFull,        // every write fails with SQLITE_FULL
         ReadOnlyMedium,  // files open for reading only, and no file can be created
+        ReadOnlyFile,    // the database file opens for reading only (its mode); its journals are fine
     };
 
     FaultyVfs() {
@@ -43,11 +44,16 @@ public:
         _fault = fault;
         _code = code;
     }
+    // A nearly full disk: a write that would make a WAL file longer than `bytes` fails with
+    // SQLITE_FULL (0: no limit). The largest WAL seen is kept.
+    void SetJournalSpace(sqlite3_int64 bytes) { _journalSpace = bytes; }
+    sqlite3_int64 LargestJournal() const { return _largestJournal; }
 
 private:
     struct File {
         sqlite3_file base;
         sqlite3_io_methods methods;
+        bool wal;
         sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     };
 
@@ -62,6 +68,11 @@ private:
         File* shim = Of(file);
         std::memset(shim, 0, sizeof(File));
         if (self._fault == Fault::OpenFails && (flags & SQLITE_OPEN_MAIN_DB) != 0) return self._code;
+        shim->wal = (flags & SQLITE_OPEN_WAL) != 0;
+        const bool readOnlyFile = self._fault == Fault::ReadOnlyFile && (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        if (readOnlyFile && (flags & SQLITE_OPEN_READWRITE) != 0) {
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
         if (self._fault == Fault::ReadOnlyMedium) {
             if ((flags & SQLITE_OPEN_READWRITE) != 0) {
                 flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
@@ -75,7 +86,7 @@ private:
         }
         int code = self._real->xOpen(self._real, name, shim->real(), flags, outFlags);
         if (code != SQLITE_OK) return code;
-        if (self._fault == Fault::ReadOnlyMedium && outFlags != nullptr) {
+        if ((self._fault == Fault::ReadOnlyMedium || readOnlyFile) && outFlags != nullptr) {
             *outFlags = (*outFlags & ~SQLITE_OPEN_READWRITE) | SQLITE_OPEN_READONLY;
         }
         shim->methods = *shim->real()->pMethods;
@@ -90,6 +101,11 @@ private:
             FaultyVfs* self = Instance();
             if (self != nullptr && self->_fault == Fault::DiskFull) return SQLITE_FULL;
             if (self != nullptr && self->_fault == Fault::ReadOnlyMedium) return SQLITE_READONLY;
+            if (self != nullptr && Of(f)->wal) {
+                const sqlite3_int64 end = offset + amount;
+                if (self->_journalSpace > 0 && end > self->_journalSpace) return SQLITE_FULL;
+                if (end > self->_largestJournal) self->_largestJournal = end;
+            }
             return Of(f)->real()->pMethods->xWrite(Of(f)->real(), buffer, amount, offset);
         };
         shim->methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
@@ -153,6 +169,8 @@ private:
     sqlite3_vfs _vfs{};
     Fault _fault = Fault::None;
     int _code = SQLITE_IOERR;
+    sqlite3_int64 _journalSpace = 0;
+    sqlite3_int64 _largestJournal = 0;
 };
 
 }  // namespace engine::prefs_testing

@@ -54,6 +54,43 @@ TEST_F(SlotPrefsStoreTest, AStorageThatRefusesWritesLeavesAGameInMemoryAndTellsT
     EXPECT_EQ(storage->writes, 0);
 }
 
+TEST_F(SlotPrefsStoreTest, AStorageRefusedAtTheStartIsTriedAgainAndSavesOnceItTakesWrites) {
+    storage->text = R"({"HotelLvl1":1})";
+    storage->refuseOpen = "QuotaExceededError";
+    auto store = Open();
+    store->SetInt("HotelLvl1", 2);
+    EXPECT_FALSE(store->Save());
+    storage->refuseOpen.clear();  // the player freed some space
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(storage->text, R"({"HotelLvl1":2})");
+}
+
+TEST_F(SlotPrefsStoreTest, AStorageRefusedAtTheStartNeverWritesOverASaveThatArrivedMeanwhile) {
+    storage->refuseOpen = "SecurityError";
+    auto store = Open();
+    store->SetInt("HotelLvl1", 2);
+    EXPECT_FALSE(store->Save());
+    storage->text = R"({"HotelLvl1":9})";
+    storage->refuseOpen.clear();
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(storage->text, R"({"HotelLvl1":9})");
+}
+
+TEST_F(SlotPrefsStoreTest, ADamagedSaveWhoseCopyCannotBeKeptIsNeverOverwritten) {
+    storage->text = std::string(1000, 'x');
+    storage->refuseKeepAside = true;  // no room for the copy
+    auto store = Open();
+    EXPECT_FALSE(store->IsPersistent());
+    store->SetInt("HotelLvl1", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(storage->text, std::string(1000, 'x'));
+    EXPECT_EQ(storage->writes, 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("not overwritten"), std::string::npos) << told[0];
+}
+
 TEST_F(SlotPrefsStoreTest, AFullStorageKeepsTheChangesPendingUntilASaveGoesThrough) {
     auto store = Open();
     store->SetInt("cash", 10);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/prefs/FaultyVfs.h"
 #include "engine/prefs/ScratchDirectory.h"
@@ -488,6 +489,148 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsSalvagedRowByRowIntoAFreshStoreAndKep
     SqlitePrefsStore reopened(_file);
     EXPECT_EQ(reopened.Entries().size(), salvaged) << "the salvage was committed to the new store";
     EXPECT_TRUE(TakeLog().empty());
+}
+
+// SQLite opens a file it may not write for reading without an error: such a connection can never
+// save, so it is a write fault like any other, and the file is opened again once it can be written.
+TEST_F(SqlitePrefsStoreTest, AFileThatOpensReadOnlyIsOpenedAgainOnceItCanBeWritten) {
+    MakeSave(_file);
+    TakeLog();
+    {
+        FaultyVfs vfs;
+        vfs.Set(FaultyVfs::Fault::ReadOnlyFile);
+        SqlitePrefsStore store(_file);
+        store.SetRetryInterval(0ms);
+        EXPECT_EQ(store.GetString("model"), "{\"Cash\":250}") << "the save is played on";
+        store.SetInt("Key0", 100);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.StorageProblem().empty());
+
+        vfs.Set(FaultyVfs::Fault::None);  // the file's mode is fixed while the game runs
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.StorageProblem().empty());
+        EXPECT_TRUE(Mentions(TakeLog(), "opened again"));
+    }
+    EXPECT_EQ(SqlitePrefsStore(_file).GetInt("Key0"), 100);
+}
+
+// A medium that turns read-only (or goes away) under an open connection: the connection is dropped
+// and the file opened again on the retry timer, so the session is saved once the fault is gone.
+TEST_F(SqlitePrefsStoreTest, AConnectionWhoseCommitsFailAsReadOnlyIsReplaced) {
+    MakeSave(_file);
+    TakeLog();
+    {
+        FaultyVfs vfs;
+        SqlitePrefsStore store(_file);
+        store.SetRetryInterval(0ms);
+        ASSERT_TRUE(store.IsPersistent());
+        vfs.Set(FaultyVfs::Fault::ReadOnlyFile);  // new opens are read-only too
+        store.SetInt("Key0", 100);
+        {
+            RawDatabase other(_file);
+            other.Execute("PRAGMA query_only = 1");
+        }
+        vfs.Set(FaultyVfs::Fault::ReadOnlyMedium);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.IsPersistent()) << "the connection that cannot write is closed";
+        vfs.Set(FaultyVfs::Fault::ReadOnlyFile);
+        EXPECT_FALSE(store.Save()) << "a read-only reopen is not taken for a working one";
+        vfs.Set(FaultyVfs::Fault::None);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(SqlitePrefsStore(_file).GetInt("Key0"), 100);
+}
+
+// On a nearly full disk the game's own journal must not take the last free space: it is cut back
+// past a small limit, and a commit that finds the disk full frees the journal and tries again.
+TEST_F(SqlitePrefsStoreTest, TheJournalNeverFillsANearlyFullDisk) {
+    FaultyVfs vfs;
+    vfs.SetJournalSpace(600 * 1024);  // what is left on the disk for the journal
+    {
+        SqlitePrefsStore store(_file);
+        for (int i = 0; i < 200; ++i)
+            store.SetString("CashHotel1Room" + std::to_string(i), std::string(40, '7'));
+        ASSERT_TRUE(store.Save());
+        for (int i = 1; i <= 3000; ++i) {
+            store.SetString("CashHotel1Reception0", std::to_string(i));
+            ASSERT_TRUE(store.Save()) << "save " << i;
+        }
+    }
+    EXPECT_LE(vfs.LargestJournal(), 600 * 1024);
+    EXPECT_EQ(SqlitePrefsStore(_file).GetString("CashHotel1Reception0"), "3000");
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, TheJournalStaysWithinItsLimitWithRoomToSpare) {
+    FaultyVfs vfs;
+    SqlitePrefsStore store(_file);
+    for (int i = 1; i <= 3000; ++i) {
+        store.SetString("CashHotel1Reception0", std::to_string(i));
+        ASSERT_TRUE(store.Save());
+    }
+    // 256 pages of 4 KiB and the frame headers of one commit.
+    EXPECT_LE(vfs.LargestJournal(), 256 * (4096 + 24) + 32 + 2 * (4096 + 24));
+}
+
+TEST_F(SqlitePrefsStoreTest, TheLastSaveAtQuitDoesNotWaitForTheRetryTimer) {
+    MakeSave(_file);
+    {
+        FaultyVfs vfs;
+        vfs.Set(FaultyVfs::Fault::ReadOnlyFile);
+        SqlitePrefsStore store(_file);  // tries its file again every five seconds
+        vfs.Set(FaultyVfs::Fault::None);
+        store.SetInt("Key0", 100);
+        EXPECT_TRUE(store.SaveLastTime());
+    }
+    EXPECT_EQ(SqlitePrefsStore(_file).GetInt("Key0"), 100);
+}
+
+TEST_F(SqlitePrefsStoreTest, AnEmptySaveFileIsTreatedAsDamagedAndThePlayerIsTold) {
+    WriteFile(_file, "");
+    SqlitePrefsStore store(_file);
+    EXPECT_TRUE(store.IsPersistent());
+    ASSERT_EQ(MovedAside(_directory.Path()).size(), 1u) << "the empty file is kept aside";
+    EXPECT_TRUE(Mentions(TakeLog(), "empty"));
+    EXPECT_EQ(store.TakePlayerNotices().size(), 1u);
+}
+
+TEST_F(SqlitePrefsStoreTest, ASalvageKeepsOnlyRowsWhoseKeysAreText) {
+    {
+        SqlitePrefsStore store(_file);
+        for (int i = 0; i < 2000; ++i)
+            store.SetString("Key" + std::to_string(10000 + i), std::string(40, 'x'));
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        RawDatabase raw(_file);
+        raw.Execute(
+            "INSERT INTO prefs VALUES (CAST(x'ff41' AS TEXT), 1), (CAST(x'c328' AS TEXT), 2),"
+            " (CAST(x'eda080' AS TEXT), 3)");
+    }
+    std::string bytes = ReadFile(_file);
+    const size_t pages = bytes.size() / 4096;
+    std::fill(bytes.begin() + 4096 * (pages / 2), bytes.begin() + 4096 * (pages / 2 + 1), '\xA5');
+    WriteFile(_file, bytes);
+    SqlitePrefsStore store(_file);
+    ASSERT_EQ(MovedAside(_directory.Path()).size(), 1u);
+    EXPECT_TRUE(store.HasKey("Key11999"));
+    for (const auto& [key, value] : store.Entries()) EXPECT_TRUE(IsValidUtf8(key)) << key;
+}
+
+// Journal files made while the save was read-only take its mode; once it is writable they must be too,
+// or every connection opens them for reading only and no save ever goes through.
+TEST_F(SqlitePrefsStoreTest, JournalFilesLeftReadOnlyFollowTheWritableFileAgain) {
+    MakeSave(_file);
+    std::filesystem::path shm = _file;
+    shm += "-shm";
+    WriteFile(shm, "");
+    std::filesystem::permissions(shm,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    SqlitePrefsStore store(_file);
+    EXPECT_NE(std::filesystem::status(shm).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    store.SetInt("Key0", 5);
+    EXPECT_TRUE(store.Save());
 }
 
 }  // namespace

@@ -182,6 +182,25 @@ TEST_F(WorldRegistry, ProgressIsSavedWhenGrantedAndWhatAStopLeftInFlightIsPaidAt
     EXPECT_EQ(restarted.SavedEntries(), restarted.Entries());
 }
 
+// A huge saved count (a damaged or hand-edited save) is settled a level at a time, not point by point.
+TEST_F(WorldRegistry, AHugePendingProgressIsSettledAtOnce) {
+    game::LevelView table;
+    table.AddLvl(1);
+    table.AddLvl(2);
+    table.AddReward(1, 4);
+    table.AddReward(2, 10);
+    Area(1, 1, 100);
+    _manager->Model->Cash = 0;
+    _manager->Model->SavePendingProgress(2'000'000'000);
+    std::vector<int> levels;
+    _manager->LEVEL_CHANGED.Add([&](int lvl) { levels.push_back(lvl); });
+    EXPECT_TRUE(_manager->SettlePending(table));
+    EXPECT_EQ(_manager->Model->LoadProgress(), 2'000'000'000);
+    EXPECT_EQ(_manager->Model->LoadPendingProgress(), 0);
+    EXPECT_EQ(levels, (std::vector<int>{2, 3}));
+    EXPECT_EQ(_manager->Model->Cash, 100) << "each level's reward once";
+}
+
 TEST_F(WorldRegistry, AClaimedLevelUpRewardIsPaidOnceAndNoLongerOwed) {
     game::LevelView table;
     table.AddLvl(1);

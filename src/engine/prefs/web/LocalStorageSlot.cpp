@@ -83,13 +83,13 @@ bool LocalStorageSlot::Write(std::string_view text, std::string& problem) {
     return true;
 }
 
-void LocalStorageSlot::KeepAside(std::string_view text) {
+bool LocalStorageSlot::KeepAside(std::string_view text) {
     const std::time_t now = std::time(nullptr);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
     const std::string copy(text);
-    Take(hotel_storage_write((_key + ".corrupt-" + stamp).c_str(), copy.c_str(),
-                             static_cast<int>(copy.size())));
+    return !Take(hotel_storage_write((_key + ".corrupt-" + stamp).c_str(), copy.c_str(),
+                                     static_cast<int>(copy.size())));
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ public:
     bool Open(std::string& problem) override;
     std::optional<std::string> Read() override;
     bool Write(std::string_view text, std::string& problem) override;
-    void KeepAside(std::string_view text) override;
+    bool KeepAside(std::string_view text) override;
 
 private:
     std::string _key;
