@@ -30,8 +30,9 @@ std::string Fill(std::string_view pattern, std::string_view first, std::string_v
     return text;
 }
 
-// A product's reward, paid into the saved game.
-void Grant(const config::ShopProductConfig& product, config::GameModel& model) {
+// A product's reward, paid into the saved game; an advert product's cash as the hotel scales it.
+void Grant(const config::ShopProductConfig& product, config::GameModel& model,
+           const config::GameConfig& config) {
     switch (product.Reward) {
         case config::ShopProductReward::Cash: {
             const auto* withAmount = dynamic_cast<const config::ShopProductWithScenarioConfig*>(&product);
@@ -39,7 +40,8 @@ void Grant(const config::ShopProductConfig& product, config::GameModel& model) {
                 core::Log::Warning("Product " + product.ID + " grants cash but has no amount");
                 return;
             }
-            model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, withAmount->Amount);
+            model.Cash = core::SaturatingAdd<std::int64_t>(
+                model.Cash, config.ScaledAdvertCash(withAmount->Amount, model.Hotel));
             break;
         }
         case config::ShopProductReward::NoAds:
@@ -68,6 +70,7 @@ engine::CalendarTime ShopHudMediator::Now() const {
 void ShopHudMediator::Show() {
     _priceAds = Fill(_priceAdsFormat, game::GameConstants::AdsIcon, _adsWord);
     _clockIcon = std::string(game::GameConstants::ClockIcon);
+    _advertAvailable = AdvertAvailable();
     UpdateNoAdsVisibility();
     SetUpProductsForAds();
     RegisterProductsIAP();
@@ -96,7 +99,12 @@ void ShopHudMediator::UpdateNoAdsVisibility() {
 
 void ShopHudMediator::SetUpProductsForAds() {
     for (ShopProductView* product : View()->ProductForAds()) {
-        product->Initialize(_priceAds);
+        const auto* withScenario =
+            dynamic_cast<const config::ShopProductWithScenarioConfig*>(&product->Config());
+        const int amount = withScenario == nullptr
+                               ? 0
+                               : _config->ScaledAdvertCash(withScenario->Amount, _gameManager->Model->Hotel);
+        product->Initialize(_advertAvailable ? _priceAds : std::string(kNoAdvertWord), amount);
         Register(*product);
         CheckCooldown(*product);
     }
@@ -137,8 +145,26 @@ void ShopHudMediator::CheckCooldown(ShopProductView& product) {
         UpdateProductDelay(product, delay);
         product.SetInteractable(false);
     } else {
-        product.SetInteractable(true);
+        product.SetInteractable(_advertAvailable);
     }
+}
+
+bool ShopHudMediator::AdvertAvailable() {
+    const ads::AdsManager* manager = ads::AdsManager::Instance();
+    return manager != nullptr && manager->CanShowRewarded();
+}
+
+void ShopHudMediator::ShowFree(ShopProductView& product) {
+    product.SetInteractable(_advertAvailable);
+    SetLabel(product.PriceText(), _advertAvailable ? _priceAds : std::string(kNoAdvertWord));
+}
+
+void ShopHudMediator::UpdateAdvertAvailability() {
+    const bool available = AdvertAvailable();
+    if (available == _advertAvailable) return;
+    _advertAvailable = available;
+    for (ShopProductView* product : View()->ProductForAds())
+        if (!_productDelayMap.contains(product)) ShowFree(*product);
 }
 
 void ShopHudMediator::UpdateProductDelay(ShopProductView& product, float delay) {
@@ -146,16 +172,18 @@ void ShopHudMediator::UpdateProductDelay(ShopProductView& product, float delay) 
     std::string label = Fill(_priceTimerFormat, _clockIcon, core::MathUtil::TimeToHMS(delay));
     if (delay <= 0) {
         _productDelayMap.erase(&product);
-        label = _priceAds;
-        product.SetInteractable(true);
+        ShowFree(product);
+        return;
     }
     SetLabel(product.PriceText(), std::move(label));
 }
 
 void ShopHudMediator::OnTick() {
-    const float step = _timer->DeltaTime();
+    // The cool-downs are of the calendar, which runs on while an advert pauses the game.
+    const float step = _platform->engine.GetTime().UnscaledDeltaTime();
     const auto snapshot = _productDelayMap;
     for (const auto& [product, delay] : snapshot) UpdateProductDelay(*product, delay - step);
+    UpdateAdvertAvailability();
 }
 
 void ShopHudMediator::OnAppFocus() {
@@ -201,6 +229,7 @@ void ShopHudMediator::OnProductIAPClick(std::string productID) {
     std::weak_ptr<int> alive = _alive;
     std::shared_ptr<config::ShopProductConfig> config = product->_config;
     std::shared_ptr<config::GameModel> model = _gameManager->Model;
+    std::shared_ptr<config::GameConfig> gameConfig = _config;
     std::weak_ptr<PurchaseHudMediator> overlay = PurchaseOverlay();
     const bool opened = _platform->engine.GetStore().Purchase(
         productID, product->Config().Title, price, [=, this](bool bought) {
@@ -215,7 +244,7 @@ void ShopHudMediator::OnProductIAPClick(std::string productID) {
             if (!alive.expired()) {
                 OnProductPurchased(productID);
             } else {
-                Grant(*config, *model);
+                Grant(*config, *model, *gameConfig);
             }
         });
     if (opened) {
@@ -233,7 +262,7 @@ std::shared_ptr<PurchaseHudMediator> ShopHudMediator::PurchaseOverlay() const {
 void ShopHudMediator::OnProductPurchased(const std::string& productID) {
     ShopProductView* product = Find(productID);
     if (product == nullptr) return;
-    Grant(product->Config(), *_gameManager->Model);
+    Grant(product->Config(), *_gameManager->Model, *_config);
     if (product->Config().Reward == config::ShopProductReward::NoAds) UpdateNoAdsVisibility();
 }
 
