@@ -116,7 +116,7 @@ bool IsFree(const engine::Json& product) {
     return product.at("interactable").get<bool>() && product.at("price").get<std::string>().ends_with("FREE");
 }
 
-// The place on sale that the wallet pays for, the cheapest first.
+// The room or toilet on sale (or to upgrade) that the wallet pays for, the cheapest first.
 std::string CheapestOnSale(const engine::Json& state) {
     std::string cheapest;
     int64_t lowest = 0;
@@ -127,7 +127,7 @@ std::string CheapestOnSale(const engine::Json& state) {
                                   ? (place.value("maxed", true) ? 0 : place.at("priceUpdate").get<int64_t>())
                                   : place.at("price").get<int64_t>();
         if (place.value("locked", false) || price <= 0 || price > state.at("cash").get<int64_t>() ||
-            place.at("type") == "Area" || place.at("type") == "Elevator")
+            (place.at("type") != "Room" && place.at("type") != "WC"))
             continue;
         if (BuyZoneOf(state, place.at("id").get<std::string>()).is_null()) continue;
         if (cheapest.empty() || price < lowest) {
@@ -311,6 +311,18 @@ TEST(Adverts, InterstitialsWaitForPlayTimeAndTheSecondLevelAndComeAtMostOneAtATi
     Buy(*game, CheapestOnSale(game->SendOk("state")));
     EXPECT_TRUE(game->SendOk("state").at("ads").at("showing").is_null());
     EXPECT_TRUE(LoggedStart(LogLines(*game), "Interstitial held back: "));
+    EXPECT_EQ(InterstitialsShown(*game), 1);
+
+    // Past the interval, a panel the player has just closed still keeps the next one away.
+    TendPanels(*game, true);
+    game->SendOk("advance 130");
+    const std::string next = CheapestOnSale(game->SendOk("state"));
+    game->SendOk("click ShopButton");
+    game->SendOk(kShopClose);
+    LogLines(*game);
+    Buy(*game, next);
+    const engine::Json quiet = LogLines(*game);
+    EXPECT_TRUE(Logged(quiet, "Interstitial held back: right after a level-up or a panel")) << quiet.dump();
     EXPECT_EQ(InterstitialsShown(*game), 1);
 }
 
