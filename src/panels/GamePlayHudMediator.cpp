@@ -9,6 +9,7 @@
 #include "core/Timer.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/ads/TestAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
@@ -63,22 +64,30 @@ void GamePlayHudMediator::UpdateBonusButton() {
     GamePlayHudView* view = View();
     if (view == nullptr) return;
     using Offer = GamePlayHudView::BonusOffer;
-    const ads::AdsManager* manager = ads::AdsManager::Instance();
+    ads::AdsManager* manager = ads::AdsManager::Instance();
     const std::shared_ptr<ads::AdvertPacing> pacing =
         _context->Contains<ads::AdvertPacing>() ? _context->Get<ads::AdvertPacing>() : nullptr;
     // No network (switched off, as in a page opened without adverts): no button at all.
     if (manager == nullptr || !manager->IsInitialized() || pacing == nullptr) {
+        _noAdvertFor = 0.0f;
         view->ShowBonusOffer(Offer::Hidden, "");
         return;
     }
     const std::string amount =
         GamePlayHudView::BonusAmountText(_config->RewardedBonusOf(_gameManager->Model->Hotel));
+    const bool canShow = manager->CanShowRewarded();
+    // A load that failed is not retried by the network: ask again now and then, so a greyed button
+    // comes back once adverts fill again (not while one is on screen: the next loads as it closes).
+    if (canShow || view->GetEngine().GetAds().Showing() != nullptr) {
+        _noAdvertFor = 0.0f;
+    } else if ((_noAdvertFor += view->GetEngine().GetTime().UnscaledDeltaTime()) >= kNoAdvertRetrySeconds) {
+        _noAdvertFor = 0.0f;
+        manager->LoadRewardedAd();
+    }
     if (const double left = pacing->BonusSecondsLeft(); left > 0) {
         view->ShowBonusOffer(Offer::CoolingDown, GamePlayHudView::BonusCooldownText(left));
-    } else if (!manager->CanShowRewarded()) {
-        view->ShowBonusOffer(Offer::NoAdvert, amount);
     } else {
-        view->ShowBonusOffer(Offer::Ready, amount);
+        view->ShowBonusOffer(canShow ? Offer::Ready : Offer::NoAdvert, amount);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     // What the bonus button offers now, from the advert network, the loaded advert and the
     // cool-down; kept current every frame while the bar is shown.
     void UpdateBonusButton();
+    // While no rewarded advert could be loaded, a new load is asked for this often (seconds), so
+    // a greyed button comes back once the network fills again.
+    static constexpr float kNoAdvertRetrySeconds = 30.0f;
 
 protected:
     void Show() override;
@@ -69,6 +72,7 @@ private:
     // The bonus's cool-down is the play's, in this context while a hotel is played (not in a bare
     // panel test): without it, the bonus button stays hidden.
     std::shared_ptr<core::Context> _context;
+    float _noAdvertFor = 0.0f;  // seconds the button has said there is no advert
 };
 
 }  // namespace ui

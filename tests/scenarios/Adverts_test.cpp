@@ -243,6 +243,10 @@ TEST(Adverts, WithoutAnAdvertToShowNoAdvertButtonCanBeTapped) {
                        "Ödüllü reklam yüklenemedi: No fill: the test network has no advert to offer"));
             EXPECT_EQ(FindPanel(game.SendOk("state"), "GamePlayHudView").at("texts").at("_bonusStatusText"),
                       "No advert right now");
+            game.SendOk("advance 30.1");
+            EXPECT_TRUE(Logged(LogLines(game),
+                               "Ödüllü reklam yüklenemedi: No fill: the test network has no advert to offer"))
+                << "a greyed button asks for an advert again now and then";
         }
         EXPECT_FALSE(game.Send("click BonusAdButton").value("ok", true));
         game.SendOk("click ShopButton");
