@@ -168,6 +168,9 @@ void AdsManager::ShowInterstitialAd() {
     }
     if (interstitialAd && interstitialAd->CanShowAd()) {
         interstitialAd->Show();
+        if (_interstitialShownTimes.size() >= kShownTimesKept)
+            _interstitialShownTimes.erase(_interstitialShownTimes.begin());
+        _interstitialShownTimes.push_back(GetEngine().GetTime().TotalTime());
         return;
     }
     core::Log::Info("Geçiş reklamı hazır değil");
@@ -214,6 +217,10 @@ void AdsManager::OnRewardedAdFailed(const engine::AdError& error) {
     RaiseSafely(OnRewardedFailed);
 }
 
+bool AdsManager::CanShowRewarded() const {
+    return rewardedAd != nullptr && rewardedAd->CanShowAd() && Network().Showing() == nullptr;
+}
+
 void AdsManager::ShowRewardedAd(RewardType rewardType) {
     if (!rewardedAd || !rewardedAd->CanShowAd()) {
         core::Log::Info("Ödüllü reklam hazır değil");
@@ -229,7 +236,7 @@ void AdsManager::ShowRewardedAd(RewardType rewardType) {
         core::Log::Info("Ödül kazanıldı: " + reward.Type + " - " + amount);
         // Every advert watched to its end counts towards the characters' advert condition.
         config::GameModel(Prefs()).SaveWatchAdsTimes();
-        GiveReward(name, kRewardAmount);
+        GiveReward(name, BonusCoinAmount);
     });
 }
 

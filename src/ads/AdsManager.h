@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/BehaviourComponent.h"
 #include "engine/Event.h"
@@ -34,7 +35,9 @@ public:
     static std::string_view RewardTypeName(RewardType type);
     static std::optional<RewardType> ParseRewardType(std::string_view name);
 
-    static constexpr int kRewardAmount = 1000;  // the amount named in the bonus log line
+    static constexpr int kRewardAmount = 1000;  // the bonus named in the log line until play says
+    // The bonus the play pays for BONUS_COIN, named in the bonus log line; set by each hotel visit.
+    int BonusCoinAmount = kRewardAmount;
 
     // The one live manager, or none.
     static AdsManager* Instance() { return _instance; }
@@ -59,6 +62,12 @@ public:
     bool IsInterstitialReady() const { return isInterstitialLoaded; }
     bool IsRewardedReady() const { return isRewardedLoaded; }
     bool IsInitialized() const { return _initialized; }
+    // A rewarded advert is held and can go on screen now: what a button offering one asks.
+    bool CanShowRewarded() const;
+    // Game time (seconds since start-up) of each interstitial put on screen this run, oldest
+    // first; only the latest kShownTimesKept are kept.
+    const std::vector<double>& InterstitialShownTimes() const { return _interstitialShownTimes; }
+    static constexpr std::size_t kShownTimesKept = 256;
 
     void LoadBannerAd();
     void ShowBannerAd();
@@ -105,6 +114,7 @@ private:
     bool isInterstitialLoaded = false;
     bool isRewardedLoaded = false;
     bool _initialized = false;
+    std::vector<double> _interstitialShownTimes;
     bool _duplicate = false;  // a second copy, on its way out
 };
 

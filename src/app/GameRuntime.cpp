@@ -172,6 +172,7 @@ engine::Json GameRuntime::SoundStateJson() const {
     return {{"device", sound.HasDevice()},
             {"effects", sound.EffectsOn()},
             {"music", sound.MusicOn()},
+            {"paused", sound.Paused()},
             {"played", std::move(played)}};
 }
 
@@ -184,6 +185,7 @@ engine::Json GameRuntime::AdsStateJson() const {
         ads["bannerReady"] = manager->IsBannerReady();
         ads["interstitialReady"] = manager->IsInterstitialReady();
         ads["rewardedReady"] = manager->IsRewardedReady();
+        ads["interstitialTimes"] = manager->InterstitialShownTimes();
     } else {
         ads["manager"] = false;
     }

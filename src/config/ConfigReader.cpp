@@ -22,6 +22,7 @@ void ReadHotel(FieldReader& reader, HotelConfig& out) {
     reader.Require("SceneIndex", out.SceneIndex);
     reader.Read("Icon", out.Icon);
     reader.Require("Label", out.Label);
+    reader.Read("RewardedBonus", out.RewardedBonus);
 }
 
 void ReadAttribute(FieldReader& reader, AttributeConfig& out) {
@@ -128,6 +129,11 @@ std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
     reader.Read("SplashScreenDuration", config->SplashScreenDuration);
     reader.Require("AllScenariosDurationHrs", config->AllScenariosDurationHrs);
     reader.Require("NoScenarioDurationMinutes", config->NoScenarioDurationMinutes);
+    reader.Read("InterstitialFirstDelay", config->InterstitialFirstDelay);
+    reader.Read("InterstitialFirstLevel", config->InterstitialFirstLevel);
+    reader.Read("InterstitialMinInterval", config->InterstitialMinInterval);
+    reader.Read("InterstitialQuietAfterEvent", config->InterstitialQuietAfterEvent);
+    reader.Read("RewardedBonusCooldown", config->RewardedBonusCooldown);
 
     std::vector<PlayerConfig> players;
     std::vector<AttributeConfig> attributes;

@@ -1,5 +1,6 @@
 #include "config/ConfigValidation.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -12,6 +13,12 @@ void AtLeast(Problems& problems, const std::string& path, int value, int minimum
     if (value >= minimum) return;
     problems.push_back(
         {path, "must be at least " + std::to_string(minimum) + ", is " + std::to_string(value)});
+}
+
+// A length of time in seconds: a real number, 0 or more.
+void Seconds(Problems& problems, const std::string& path, float value) {
+    if (std::isfinite(value) && value >= 0.0f) return;
+    problems.push_back({path, "must be a number of seconds, 0 or more, is " + std::to_string(value)});
 }
 
 // Reports each entry whose key repeats an earlier entry's key.
@@ -83,12 +90,18 @@ std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
     AtLeast(problems, "/ToiletVisitsCountMax", config.ToiletVisitsCountMax, 1);
     AtLeast(problems, "/AllScenariosDurationHrs", config.AllScenariosDurationHrs, 1);
     AtLeast(problems, "/NoScenarioDurationMinutes", config.NoScenarioDurationMinutes, 1);
+    Seconds(problems, "/InterstitialFirstDelay", config.InterstitialFirstDelay);
+    AtLeast(problems, "/InterstitialFirstLevel", config.InterstitialFirstLevel, 0);
+    Seconds(problems, "/InterstitialMinInterval", config.InterstitialMinInterval);
+    Seconds(problems, "/InterstitialQuietAfterEvent", config.InterstitialQuietAfterEvent);
+    Seconds(problems, "/RewardedBonusCooldown", config.RewardedBonusCooldown);
 
     std::set<int> sceneIndices;
     DuplicateFinder<int> hotels("/_hotels", "SceneIndex");
     for (std::size_t i = 0; i < config.Hotels().size(); ++i) {
         const HotelConfig& hotel = config.Hotels()[i];
         AtLeast(problems, "/_hotels/" + std::to_string(i) + "/SceneIndex", hotel.SceneIndex, 1);
+        AtLeast(problems, "/_hotels/" + std::to_string(i) + "/RewardedBonus", hotel.RewardedBonus, 1);
         hotels.Add(problems, i, hotel.SceneIndex, std::to_string(hotel.SceneIndex));
         sceneIndices.insert(hotel.SceneIndex);
     }

@@ -1,5 +1,9 @@
 #include "config/GameConfig.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace config {
 
 void PlayerConfig::Init() {
@@ -25,6 +29,19 @@ void GameConfig::Init() {
     for (const ShopProductIAPConfig& product : _shopProductIAPConfigs) {
         ShopProductIAPMap.insert_or_assign(product.ID, product);
     }
+}
+
+int GameConfig::RewardedBonusOf(int sceneIndex) const {
+    if (const auto hotel = HotelConfigMap.find(sceneIndex); hotel != HotelConfigMap.end())
+        return hotel->second.RewardedBonus;
+    return _hotels.empty() ? HotelConfig().RewardedBonus : _hotels.front().RewardedBonus;
+}
+
+int GameConfig::ScaledAdvertCash(int amount, int sceneIndex) const {
+    const int reference = _hotels.empty() ? HotelConfig().RewardedBonus : _hotels.front().RewardedBonus;
+    if (reference <= 0) return amount;
+    const double scaled = static_cast<double>(amount) * RewardedBonusOf(sceneIndex) / reference;
+    return static_cast<int>(std::min<double>(std::round(scaled), std::numeric_limits<int>::max()));
 }
 
 }  // namespace config

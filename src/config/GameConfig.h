@@ -40,6 +40,21 @@ public:
     int AllScenariosDurationHrs = 0;    // hours, at least 1
     int NoScenarioDurationMinutes = 0;  // minutes, at least 1
 
+    // Advert pacing, in seconds of play (counted across runs, not while an advert shows); each at
+    // least 0, and 0 leaves that rule out.
+    float InterstitialFirstDelay = 180.f;      // no interstitial in a new game's first minutes
+    int InterstitialFirstLevel = 2;            // nor before the first hotel reaches this level
+    float InterstitialMinInterval = 120.f;     // between two interstitials, or a rewarded one and the next
+    float InterstitialQuietAfterEvent = 10.f;  // none right after a level-up or an opened panel
+    float RewardedBonusCooldown = 180.f;       // before the gameplay bar offers its bonus again
+
+    // The gameplay bar's bonus for one advert in a hotel: its RewardedBonus; a hotel not listed
+    // pays what the first listed one does.
+    int RewardedBonusOf(int sceneIndex) const;
+    // The shop's advert cash products name what they pay in the first hotel; elsewhere they pay in
+    // proportion to that hotel's bonus, so the bar never offers more for one advert than the shop.
+    int ScaledAdvertCash(int amount, int sceneIndex) const;
+
     // Built by Init, each in array order, a later entry replacing an earlier one with the same key
     // (in the earlier one's place). Walking a map lists its entries in that order.
     OrderedMap<int, HotelConfig> HotelConfigMap;                      // by SceneIndex

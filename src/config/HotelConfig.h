@@ -5,9 +5,10 @@
 namespace config {
 
 struct HotelConfig {
-    int SceneIndex = 0;  // build index of the hotel's scene, at least 1
-    std::string Icon;    // sprite resource name
-    std::string Label;   // display name
+    int SceneIndex = 0;        // build index of the hotel's scene, at least 1
+    std::string Icon;          // sprite resource name
+    std::string Label;         // display name
+    int RewardedBonus = 1000;  // cash the gameplay bar's bonus advert pays here, at least 1
 };
 
 }  // namespace config

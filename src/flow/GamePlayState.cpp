@@ -9,6 +9,7 @@
 #include "core/TypeName.h"
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "flow/AdvertBreaksModule.h"
 #include "hud/HudManager.h"
 #include "level/audio/GameSoundsModule.h"
 #include "level/cash/CashModule.h"
@@ -60,11 +61,6 @@ void GamePlayState::AddModule(const std::shared_ptr<Module>& module) {
 void GamePlayState::Initialize() {
     _gameManager = std::make_shared<level::GameManager>(*_config, _platform->prefs);
     _context->Install(_gameManager);
-    if ((_ads = ads::AdsManager::Instance()) != nullptr) {
-        _subscriptions.Add(_gameManager->ON_TRY_SHOW_INTERSTITIAL, this,
-                           &GamePlayState::OnTryShowInterstitial);
-        _subscriptions.Add(_ads->OnRewardEarned, this, &GamePlayState::OnRewardedWatched);
-    }
     std::shared_ptr<level::PlayerController> player = level::CreatePlayer(_context);
 
     engine::GameObject& levelRoot = _levelView->GetGameObject();
@@ -79,6 +75,7 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
+    AddModule(std::make_shared<AdvertBreaksModule>());
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).
@@ -107,25 +104,10 @@ void GamePlayState::Exit() {
         _hudManager->HideAdditional<ui::HotelsHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
-    // The advert hooks went with the state's subscriptions; the manager stands on the boot scene,
-    // which goes only after the game has been shut down.
-    _ads = nullptr;
     if (_gameManager) {
         level::DisposePlayer(*_gameManager);
         _context->Uninstall(_gameManager);
     }
-}
-
-void GamePlayState::OnTryShowInterstitial() {
-    if (_ads != nullptr) _ads->ShowInterstitialAd();
-}
-
-void GamePlayState::OnRewardedWatched(ads::AdsManager::RewardType rewardType) {
-    if (rewardType != ads::AdsManager::RewardType::BONUS_COIN || !_gameManager) return;
-    config::GameModel& model = *_gameManager->Model;
-    model.Earn(kBonusCoinCash);
-    model.Save();
-    model.SetChanged();
 }
 
 }  // namespace game

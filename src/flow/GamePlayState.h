@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "ads/AdsManager.h"
 #include "flow/GameState.h"
 
 namespace config {
@@ -44,13 +43,7 @@ public:
     const std::shared_ptr<level::GameManager>& Manager() const { return _gameManager; }
     const std::vector<std::shared_ptr<Module>>& LevelModules() const { return _levelModules; }
 
-    // The ads manager's reward: the bonus coin pays its cash; other rewards are not the play's.
-    void OnRewardedWatched(ads::AdsManager::RewardType rewardType);
-    static constexpr std::int64_t kBonusCoinCash = 1000;
-
 private:
-    void OnTryShowInterstitial();
-
     // Finds the view component on the root object, builds the module with it, keeps it, injects
     // it and initialises it, so each module is complete before the next one is built.
     template <class TModule, class TView>
@@ -67,8 +60,6 @@ private:
 
     std::shared_ptr<level::GameManager> _gameManager;
     std::vector<std::shared_ptr<Module>> _levelModules;
-    // Whose advert hooks play subscribed: only a manager there at its start.
-    ads::AdsManager* _ads = nullptr;
 };
 
 }  // namespace game

@@ -5,9 +5,17 @@
 #include "hud/Mediator.h"
 #include "panels/GamePlayHudView.h"
 
-namespace config {
-class GameModel;
+namespace ads {
+class AdvertPacing;
 }
+namespace config {
+class GameConfig;
+class GameModel;
+}  // namespace config
+namespace core {
+class Context;
+class Timer;
+}  // namespace core
 namespace game {
 class LevelView;
 }  // namespace game
@@ -41,6 +49,13 @@ public:
     void OnSettingsButtonClick();
     void OnShopButtonClick();
 
+    // What the bonus button offers now, from the advert network, the loaded advert and the
+    // cool-down; kept current every frame while the bar is shown.
+    void UpdateBonusButton();
+    // While no rewarded advert could be loaded, a new load is asked for this often (seconds), so
+    // a greyed button comes back once the network fills again.
+    static constexpr float kNoAdvertRetrySeconds = 30.0f;
+
 protected:
     void Show() override;
 
@@ -52,6 +67,12 @@ private:
     std::shared_ptr<game::LevelView> _levelView;
     std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<HudManager> _hudManager;  // opens the characters, settings and shop panels
+    std::shared_ptr<config::GameConfig> _config;
+    std::shared_ptr<core::Timer> _timer;
+    // The bonus's cool-down is the play's, in this context while a hotel is played (not in a bare
+    // panel test): without it, the bonus button stays hidden.
+    std::shared_ptr<core::Context> _context;
+    float _noAdvertFor = 0.0f;  // seconds the button has said there is no advert
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "panels/GamePlayHudView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/MathUtil.h"
@@ -17,6 +18,37 @@ void GamePlayHudView::SetHotelsButtonVisible(bool visible) {
 
 bool GamePlayHudView::HotelsButtonVisible() const {
     return _hotelsButton != nullptr && _hotelsButton->GetGameObject().ActiveSelf();
+}
+
+std::string GamePlayHudView::BonusAmountText(int amount) {
+    return "+" + std::to_string(amount);
+}
+
+std::string GamePlayHudView::BonusCooldownText(double secondsLeft) {
+    const int seconds = std::max(0, static_cast<int>(std::ceil(secondsLeft)));
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+void GamePlayHudView::ShowBonusOffer(BonusOffer offer, const std::string& caption) {
+    if (offer == _bonusOffer && caption == _bonusCaption) return;
+    _bonusOffer = offer;
+    _bonusCaption = caption;
+    if (_bonusButton == nullptr) return;
+    _bonusButton->GetGameObject().SetActive(offer != BonusOffer::Hidden);
+    const bool tappable = offer == BonusOffer::Ready;
+    _bonusButton->Interactable = tappable;
+    if (_bonusImage != nullptr) {
+        if (!_bonusActiveColor) _bonusActiveColor = _bonusImage->Color;
+        _bonusImage->Color = tappable ? *_bonusActiveColor : _bonusInactiveColor;
+    }
+    SetLabel(_bonusText, caption);
+    if (_bonusStatusText != nullptr) {
+        if (offer == BonusOffer::NoAdvert)
+            _bonusStatusText->SetKey(std::string(kNoAdvertWord));
+        else
+            _bonusStatusText->SetText({});
+    }
 }
 
 void GamePlayHudView::OnModelChanged(config::GameModel& model) {
@@ -43,6 +75,8 @@ std::vector<IHudTexts::NamedText> GamePlayHudView::NamedTexts() const {
     if (_cashText != nullptr) texts.emplace_back("_cashText", _cashText);
     if (_lvlText != nullptr) texts.emplace_back("_lvlText", _lvlText);
     if (_progressText != nullptr) texts.emplace_back("_progressText", _progressText);
+    if (_bonusText != nullptr) texts.emplace_back("_bonusText", _bonusText);
+    if (_bonusStatusText != nullptr) texts.emplace_back("_bonusStatusText", _bonusStatusText);
     return texts;
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec4.hpp>
+
 #include "config/GameModel.h"
 #include "hud/BaseHudWithModel.h"
 #include "panels/HudTexts.h"
@@ -24,6 +30,16 @@ public:
     void SetHotelsButtonVisible(bool visible);
     bool HotelsButtonVisible() const;
 
+    // What the bonus advert button offers: nothing (no advert network), an advert that cannot
+    // come now, a cool-down running, or the bonus.
+    enum class BonusOffer { Hidden, NoAdvert, CoolingDown, Ready };
+    static constexpr std::string_view kNoAdvertWord = "shop.no_advert";  // a key of the string tables
+    // The caption: "+250" for the bonus, the time left ("2:59") during the cool-down.
+    static std::string BonusAmountText(int amount);
+    static std::string BonusCooldownText(double secondsLeft);
+    void ShowBonusOffer(BonusOffer offer, const std::string& caption);
+    BonusOffer ShownBonusOffer() const { return _bonusOffer; }
+
     std::vector<NamedText> NamedTexts() const override;
 
     // Set from content.
@@ -35,11 +51,21 @@ public:
     engine::Button* _playersButton = nullptr;
     engine::Button* _settingsButton = nullptr;
     engine::Button* _shopButton = nullptr;
+    engine::Button* _bonusButton = nullptr;  // optional, as the four below
+    engine::Image* _bonusImage = nullptr;    // the button's face, greyed while it cannot be tapped
+    engine::Text* _bonusText = nullptr;
+    engine::Text* _bonusStatusText = nullptr;
+    glm::vec4 _bonusInactiveColor{0.55f, 0.55f, 0.58f, 1.0f};
 
 protected:
     void OnModelChanged(config::GameModel& model) override;
     void OnHudEnabled() override {}
     void OnHudDisabled() override {}
+
+private:
+    BonusOffer _bonusOffer = BonusOffer::Ready;
+    std::string _bonusCaption;
+    std::optional<glm::vec4> _bonusActiveColor;  // as placed in the scene, taken at the first change
 };
 
 }  // namespace ui

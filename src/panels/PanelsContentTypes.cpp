@@ -108,6 +108,10 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
             RequireRef(reader, "_playersButton", view._playersButton);
             RequireRef(reader, "_settingsButton", view._settingsButton);
             RequireRef(reader, "_shopButton", view._shopButton);
+            reader.Ref("_bonusButton", view._bonusButton);
+            reader.Ref("_bonusImage", view._bonusImage);
+            reader.Ref("_bonusText", view._bonusText);
+            reader.Ref("_bonusStatusText", view._bonusStatusText);
         });
     components.Register<PurchaseHudView>("PurchaseHudView",
                                          [](PurchaseHudView& view, engine::FieldReader& reader) {

@@ -30,8 +30,9 @@ std::string Fill(std::string_view pattern, std::string_view first, std::string_v
     return text;
 }
 
-// A product's reward, paid into the saved game.
-void Grant(const config::ShopProductConfig& product, config::GameModel& model) {
+// A product's reward, paid into the saved game; an advert product's cash as the hotel scales it.
+void Grant(const config::ShopProductConfig& product, config::GameModel& model,
+           const config::GameConfig& config) {
     switch (product.Reward) {
         case config::ShopProductReward::Cash: {
             const auto* withAmount = dynamic_cast<const config::ShopProductWithScenarioConfig*>(&product);
@@ -39,7 +40,7 @@ void Grant(const config::ShopProductConfig& product, config::GameModel& model) {
                 core::Log::Warning("Product " + product.ID + " grants cash but has no amount");
                 return;
             }
-            model.Earn(withAmount->Amount);
+            model.Earn(config.ScaledAdvertCash(withAmount->Amount, model.Hotel));
             break;
         }
         case config::ShopProductReward::NoAds:
@@ -68,7 +69,9 @@ engine::CalendarTime ShopHudMediator::Now() const {
 void ShopHudMediator::Show() {
     const engine::Localization& texts = View()->GetEngine().GetLocalization();
     _priceAds = Fill(_priceAdsFormat, game::GameConstants::AdsIcon, texts.Text(_adsWord));
+    _noAdvert = texts.Text(kNoAdvertWord);
     _clockIcon = std::string(game::GameConstants::ClockIcon);
+    _advertAvailable = AdvertAvailable();
     UpdateNoAdsVisibility();
     SetUpProductsForAds();
     RegisterProductsIAP();
@@ -97,7 +100,12 @@ void ShopHudMediator::UpdateNoAdsVisibility() {
 
 void ShopHudMediator::SetUpProductsForAds() {
     for (ShopProductView* product : View()->ProductForAds()) {
-        product->Initialize(_priceAds);
+        const auto* withScenario =
+            dynamic_cast<const config::ShopProductWithScenarioConfig*>(&product->Config());
+        const int amount = withScenario == nullptr
+                               ? 0
+                               : _config->ScaledAdvertCash(withScenario->Amount, _gameManager->Model->Hotel);
+        product->Initialize(_advertAvailable ? _priceAds : _noAdvert, amount);
         Register(*product);
         CheckCooldown(*product);
     }
@@ -139,8 +147,26 @@ void ShopHudMediator::CheckCooldown(ShopProductView& product) {
         UpdateProductDelay(product, delay);
         product.SetInteractable(false);
     } else {
-        product.SetInteractable(true);
+        product.SetInteractable(_advertAvailable);
     }
+}
+
+bool ShopHudMediator::AdvertAvailable() {
+    const ads::AdsManager* manager = ads::AdsManager::Instance();
+    return manager != nullptr && manager->CanShowRewarded();
+}
+
+void ShopHudMediator::ShowFree(ShopProductView& product) {
+    product.SetInteractable(_advertAvailable);
+    SetLabel(product.PriceText(), _advertAvailable ? _priceAds : _noAdvert);
+}
+
+void ShopHudMediator::UpdateAdvertAvailability() {
+    const bool available = AdvertAvailable();
+    if (available == _advertAvailable) return;
+    _advertAvailable = available;
+    for (ShopProductView* product : View()->ProductForAds())
+        if (!_productDelayMap.contains(product)) ShowFree(*product);
 }
 
 void ShopHudMediator::UpdateProductDelay(ShopProductView& product, float delay) {
@@ -148,16 +174,18 @@ void ShopHudMediator::UpdateProductDelay(ShopProductView& product, float delay) 
     std::string label = Fill(_priceTimerFormat, _clockIcon, core::MathUtil::TimeToHMS(delay));
     if (delay <= 0) {
         _productDelayMap.erase(&product);
-        label = _priceAds;
-        product.SetInteractable(true);
+        ShowFree(product);
+        return;
     }
     SetLabel(product.PriceText(), std::move(label));
 }
 
 void ShopHudMediator::OnTick() {
-    const float step = _timer->DeltaTime();
+    // The cool-downs are of the calendar, which runs on while an advert pauses the game.
+    const float step = _platform->engine.GetTime().UnscaledDeltaTime();
     const auto snapshot = _productDelayMap;
     for (const auto& [product, delay] : snapshot) UpdateProductDelay(*product, delay - step);
+    UpdateAdvertAvailability();
 }
 
 void ShopHudMediator::OnAppFocus() {
@@ -203,24 +231,25 @@ void ShopHudMediator::OnProductIAPClick(std::string productID) {
     std::weak_ptr<int> alive = _alive;
     std::shared_ptr<config::ShopProductConfig> config = product->_config;
     std::shared_ptr<config::GameModel> model = _gameManager->Model;
+    std::shared_ptr<config::GameConfig> gameConfig = _config;
     std::weak_ptr<PurchaseHudMediator> overlay = PurchaseOverlay();
     const std::string cancelled = _platform->engine.GetLocalization().Text(kPurchaseCancelled);
-    const bool opened = _platform->engine.GetStore().Purchase(productID, product->Config().Title, price,
-                                                              [=, this](bool bought) {
-                                                                  if (auto shown = overlay.lock()) {
-                                                                      if (bought) {
-                                                                          shown->OnPurchaseProcessComplete();
-                                                                      } else {
-                                                                          shown->OnPurchaseFailed(cancelled);
-                                                                      }
-                                                                  }
-                                                                  if (!bought) return;
-                                                                  if (!alive.expired()) {
-                                                                      OnProductPurchased(productID);
-                                                                  } else {
-                                                                      Grant(*config, *model);
-                                                                  }
-                                                              });
+    const bool opened = _platform->engine.GetStore().Purchase(
+        productID, product->Config().Title, price, [=, this](bool bought) {
+            if (auto shown = overlay.lock()) {
+                if (bought) {
+                    shown->OnPurchaseProcessComplete();
+                } else {
+                    shown->OnPurchaseFailed(cancelled);
+                }
+            }
+            if (!bought) return;
+            if (!alive.expired()) {
+                OnProductPurchased(productID);
+            } else {
+                Grant(*config, *model, *gameConfig);
+            }
+        });
     if (opened) {
         if (auto shown = overlay.lock()) shown->OnPurchaseClicked();
     }
@@ -236,7 +265,7 @@ std::shared_ptr<PurchaseHudMediator> ShopHudMediator::PurchaseOverlay() const {
 void ShopHudMediator::OnProductPurchased(const std::string& productID) {
     ShopProductView* product = Find(productID);
     if (product == nullptr) return;
-    Grant(product->Config(), *_gameManager->Model);
+    Grant(product->Config(), *_gameManager->Model, *_config);
     if (product->Config().Reward == config::ShopProductReward::NoAds) UpdateNoAdsVisibility();
 }
 

@@ -39,6 +39,7 @@ public:
     static constexpr std::string_view _adsWord = "shop.free";  // keys of the string tables
     static constexpr std::string_view kProductNotInConfig = " product not added to the GameConfig";
     static constexpr std::string_view kPurchaseCancelled = "shop.purchase_cancelled";
+    static constexpr std::string_view kNoAdvertWord = "shop.no_advert";
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
 
@@ -70,6 +71,11 @@ private:
     void OnTick();
     void OnAppFocus();
     void OnRewardEarned(ads::AdsManager::RewardType type);
+    // Whether a rewarded advert can be shown now; a free product can be taken only then.
+    static bool AdvertAvailable();
+    // The free products not cooling down follow whether an advert can be shown.
+    void UpdateAdvertAvailability();
+    void ShowFree(ShopProductView& product);
     ShopScenario ScenarioOf(const ShopProductView& product) const;
     ShopProductView* Find(const std::string& productID) const;
     engine::CalendarTime Now() const;
@@ -84,9 +90,11 @@ private:
 
     std::string _productID;
     std::string _priceAds;
+    std::string _noAdvert;  // in the language in use when the panel opened
     std::string _clockIcon;
     std::map<std::string, ShopProductView*> _productMap;
-    std::map<ShopProductView*, float> _productDelayMap;      // seconds left of each product cooling down
+    std::map<ShopProductView*, float> _productDelayMap;  // seconds left of each product cooling down
+    bool _advertAvailable = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);  // lets a sandbox purchase outlive the panel
 };
 

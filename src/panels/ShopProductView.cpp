@@ -38,12 +38,12 @@ void ShopProductView::OnButtonClick() {
     if (_config) ON_CLICK.Raise(_config->ID);
 }
 
-void ShopProductView::Initialize(const std::string& price) {
+void ShopProductView::Initialize(const std::string& price, int cashAmount) {
     if (_titleText != nullptr) _titleText->SetKey(_config->Title);
     SetLabel(_priceText, price);
     const auto* withScenario = dynamic_cast<const config::ShopProductWithScenarioConfig*>(_config.get());
     if (_config->Reward == config::ShopProductReward::Cash && withScenario != nullptr) {
-        const int amount = withScenario->Amount;
+        const int amount = cashAmount;
         SetLabel(_amountText, core::ColorUtil::ColorString(
                                   Fill(_cashPattern, game::GameConstants::CashIcon, std::to_string(amount)),
                                   glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)));

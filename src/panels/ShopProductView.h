@@ -32,8 +32,9 @@ public:
     const config::ShopProductConfig& Config() const { return *_config; }
     engine::Text* PriceText() const { return _priceText; }
 
-    // Title from the configuration, the price label, and for a cash reward the green amount.
-    void Initialize(const std::string& price);
+    // Title from the configuration, the price label, and for a cash reward the green amount
+    // (`cashAmount`: what the product pays where the player is).
+    void Initialize(const std::string& price, int cashAmount);
     // A store product's price from its configuration, written the language's way ("$2.99", "2,99 $").
     void ShowStorePrice();
     void SetInteractable(bool interactable);

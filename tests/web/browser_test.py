@@ -380,6 +380,38 @@ def refused_storage_is_told_and_the_game_plays_on(game, url):
                                 {"identifier": script["identifier"]})
 
 
+def adverts_show_and_pay_unless_switched_off(game, url):
+    """The page runs the local test network: a tap on the bonus button shows a rewarded advert that
+    pays once watched. Opened with ?ads=off, no advert button can be tapped."""
+    if "ShopHudView" in panel_views(game.state()):
+        game.drive("click Game/HudCanvas/ShopHud/Card/Close")
+    deadline = time.time() + 20
+    while time.time() < deadline and not game.state()["ads"].get("rewardedReady"):
+        time.sleep(0.2)
+    state = game.state()
+    check(state["ads"].get("rewardedReady"), f"no rewarded advert loaded in the page: {state['ads']}")
+    cash = state["cash"]
+    game.tap_button("BonusAdButton")
+    showing = game.state()["ads"]["showing"]
+    check(showing and showing["format"] == "rewarded", f"the bonus button showed no advert: {showing}")
+    deadline = time.time() + 20
+    while time.time() < deadline and not game.state()["ads"]["showing"]["rewardEarned"]:
+        time.sleep(0.2)
+    game.drive("click TestAdvertClose")
+    state = game.state()
+    check(state["cash"] > cash, f"the watched advert paid nothing: cash {cash} → {state['cash']}")
+
+    game.browser.get(url + "?ads=off")
+    game.wait_playing()
+    time.sleep(1.0)
+    state = game.state()
+    check(state["ads"]["mode"] == "off", f"?ads=off left the test network on: {state['ads']}")
+    reply = json.loads(game.browser.execute_script("return hotel.driver(arguments[0])", "click BonusAdButton"))
+    check(not reply.get("ok"), f"the bonus button can be tapped with adverts off: {reply}")
+    game.browser.get(url)
+    game.wait_playing()
+
+
 def starts_offline(game, server, url):
     """Installable: the manifest names a portrait app with icons, and with the server gone the
     service worker's copy starts the game."""
@@ -451,6 +483,7 @@ def main():
             figures["median_frame_interval_540x960_ms"] = round(interval, 1)
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
+            adverts_show_and_pay_unless_switched_off(game, url)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)
             refused_storage_is_told_and_the_game_plays_on(game, url)

@@ -21,6 +21,10 @@ double lastFrameMilliseconds = 0.0;  // the game's own work in the last frame, d
 EM_JS(void, hotel_page_event, (const char* name, const char* detail), {
     if (Module.hotelEvent) Module.hotelEvent(UTF8ToString(name), UTF8ToString(detail));
 });
+// Whether the page was opened with ?ads=off: the page then plays without adverts.
+EM_JS(int, hotel_page_ads_off, (), {
+    return new URLSearchParams(window.location.search).get("ads") === "off" ? 1 : 0;
+});
 // clang-format on
 
 void Stop(const std::string& problem) {
@@ -93,6 +97,8 @@ int main() {
         options.dataDirectory = "/data";  // unused: the save lives in the browser's storage
         options.virtualClock = false;
         options.sound = true;
+        // The local test network stands in for an advert network, so every panel can be tried here.
+        options.adsMode = hotel_page_ads_off() ? engine::TestAdMode::Off : engine::TestAdMode::Ok;
         runtime = std::make_unique<app::GameRuntime>(options);
         host = std::make_unique<app::WebHost>(*runtime);
     } catch (const engine::ContentError& error) {
