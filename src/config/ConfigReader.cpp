@@ -82,6 +82,12 @@ void ReadShopProduct(FieldReader& reader, ShopProductConfig& out) {
     reader.Require("Reward", out.Reward);
 }
 
+void ReadDailyReward(FieldReader& reader, DailyRewardConfig& out) {
+    reader.Require("Day", out.Day);
+    reader.Require("IncomeMinutes", out.IncomeMinutes);
+    reader.Read("MinCash", out.MinCash);
+}
+
 void ReadRoomLvl(FieldReader& reader, RoomLvlConfig& out) {
     reader.Require("PriceUpdate", out.PriceUpdate);
     reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
@@ -127,6 +133,11 @@ std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
     reader.Read("SplashScreenDuration", config->SplashScreenDuration);
     reader.Require("AllScenariosDurationHrs", config->AllScenariosDurationHrs);
     reader.Require("NoScenarioDurationMinutes", config->NoScenarioDurationMinutes);
+    reader.Read("OfflineMinSeconds", config->OfflineMinSeconds);
+    reader.Read("OfflineMaxHours", config->OfflineMaxHours);
+    reader.Read("OfflineEarningsFactor", config->OfflineEarningsFactor);
+    reader.Read("OfflineWalkSeconds", config->OfflineWalkSeconds);
+    reader.Read("DailyRewards", config->DailyRewards, ReadDailyReward);
 
     std::vector<PlayerConfig> players;
     std::vector<AttributeConfig> attributes;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -23,6 +24,10 @@ public:
 
     void SetHotelsButtonVisible(bool visible);
     bool HotelsButtonVisible() const;
+    // The daily reward calendar's button, and its badge while today's reward waits.
+    void SetDailyButtonVisible(bool visible);
+    void SetDailyBadgeVisible(bool visible);
+    bool DailyBadgeVisible() const;
 
     std::vector<NamedText> NamedTexts() const override;
 
@@ -35,6 +40,8 @@ public:
     engine::Button* _playersButton = nullptr;
     engine::Button* _settingsButton = nullptr;
     engine::Button* _shopButton = nullptr;
+    engine::Button* _dailyButton = nullptr;     // may be left out
+    engine::GameObject* _dailyBadge = nullptr;  // may be left out
 
 protected:
     void OnModelChanged(config::GameModel& model) override;
