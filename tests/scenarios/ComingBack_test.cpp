@@ -198,6 +198,39 @@ TEST(ComingBackAfterAKill, PaysTheEarningsExactlyOnce) {
     EXPECT_EQ(state.at("cash"), cashAtKill + expected);
 }
 
+TEST(ComingBackAndWatchingAnAdvert, DoublesTheEarningsOnlyWhenTheAdvertIsWatchedToItsEnd) {
+    TempDir data;
+    PlayOnceWithStaff(data, true);
+    std::vector<std::string> args = DriverArgsAt(data.Path(), kStartPlus1h);
+    args.insert(args.end(), {"--ads", "ok"});
+    DriverClient game(HOTEL_BINARY, args);
+    WaitUntilPlaying(game);
+    const int64_t owed = Room0AwayCash(3600);
+    WaitForPanel(game, "WelcomeBackHudView");
+    const int64_t before = Cash(game);
+    const auto watch = [&game](double seconds) {
+        // The loaded flag stays up while the next advert loads after one was shown: a second lets it land.
+        game.SendOk("advance 1");
+        ASSERT_TRUE(game.SendOk("until ads.rewardedReady==true max 600").at("met").get<bool>());
+        game.SendOk("click DoubleAway");
+        ASSERT_FALSE(game.SendOk("state").at("ads").at("showing").is_null()) << "no advert on screen";
+        game.SendOk("advance " + std::to_string(seconds));
+        game.SendOk("click TestAdvertClose");
+    };
+
+    watch(2.1);  // closed as soon as it may be: no reward
+    engine::Json state = game.SendOk("state");
+    EXPECT_EQ(state.at("cash"), before);
+    EXPECT_EQ(state.at("offline").at("pending"), owed);
+    EXPECT_TRUE(PanelOpen(state, "WelcomeBackHudView"));
+
+    watch(5.1);
+    state = game.SendOk("state");
+    EXPECT_EQ(state.at("cash"), before + 2 * owed);
+    EXPECT_EQ(state.at("offline").at("pending"), 0);
+    EXPECT_FALSE(PanelOpen(state, "WelcomeBackHudView"));
+}
+
 // Moves the calendar and restarts from start-up, where the streak and the time away are counted;
 // dismisses the welcome back (nothing earned without staff) when it opens first.
 engine::Json RestartAt(DriverClient& game, const std::string& now) {
