@@ -1,6 +1,7 @@
 #include "config/DailyRewardCalendar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/DailyRewardConfig.h"
 #include "config/SaveKeys.h"
@@ -9,7 +10,9 @@
 namespace config {
 
 std::string DailyRewardCalendar::Login() const {
-    return _store.GetString(keys::kLoginDate);
+    // The streak's count with the date: two counted logins can never share both.
+    const std::string date = _store.GetString(keys::kLoginDate);
+    return date.empty() ? date : date + " " + std::to_string(std::max(1, _store.GetInt(keys::kLoginDays, 1)));
 }
 
 int DailyRewardCalendar::Day() const {

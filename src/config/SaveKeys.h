@@ -34,8 +34,8 @@ inline constexpr std::string_view kLastPlayedUtc = "last_played_utc";  // UTC IS
 // Earnings while away, owed from the moment they are counted until the welcome-back panel pays them.
 inline constexpr std::string_view kPendingOfflineCash = "PendingOfflineCash";        // decimal text
 inline constexpr std::string_view kPendingOfflineSeconds = "PendingOfflineSeconds";  // the away time
-// The daily reward: the login (its "login_date" text) whose day was claimed, that day, and the
-// login for which the calendar opened by itself.
+// The daily reward: the counted login ("login_date" and "login_days", a space between) whose day
+// was claimed, that day, and the login for which the calendar opened by itself.
 inline constexpr std::string_view kDailyClaimedLogin = "daily_claimed_login";
 inline constexpr std::string_view kDailyClaimedDay = "daily_claimed_day";
 inline constexpr std::string_view kDailyShownLogin = "daily_shown_login";

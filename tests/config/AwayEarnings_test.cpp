@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "config/AwayClock.h"
+#include "config/ConfigValidation.h"
 #include "config/GameConfig.h"
 #include "config/OfflineEarnings.h"
 #include "config/PendingOfflineCash.h"
@@ -118,6 +119,19 @@ TEST_F(TheAwayCash, NeverWrapsNorGoesNegative) {
     EXPECT_EQ(AwayCash(config, -5.0, 3600), 0);
     EXPECT_EQ(DailyRewardCash(2.0f, 50, 0.0), 50);
     EXPECT_EQ(DailyRewardCash(2.0f, 50, 1.0), 120);
+}
+
+TEST_F(TheAwayCash, RulesAndTheCalendarAreCheckedAsContent) {
+    config.DefaultHotel = 1;
+    config.SetHotels({{1, "", "ONE"}});
+    config.ToiletVisitsCountMax = config.AllScenariosDurationHrs = config.NoScenarioDurationMinutes = 1;
+    config.OfflineEarningsFactor = 1.5f;
+    config.OfflineMaxHours = 0;
+    config.DailyRewards = {{1, 2.0f, 50}, {3, 2.0f, -1}};
+    std::vector<std::string> paths;
+    for (const ConfigProblem& problem : ValidateGameConfig(config)) paths.push_back(problem.Path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/OfflineMaxHours", "/OfflineEarningsFactor", "/DailyRewards",
+                                               "/DailyRewards/1/Day", "/DailyRewards/1/MinCash"}));
 }
 
 class TheAwayClock : public ::testing::Test {
