@@ -71,6 +71,7 @@ void WelcomeBackHudMediator::Show() {
     }
     view.SetCollectLabel(std::string(earned ? texts::kCollect : texts::kNothingToCollect));
     view.SetDoubleShown(earned);
+    if (earned) _platform->engine.GetSound().Play(engine::SoundCue::Sparkle);
     OnTick();
 
     if (view._collectButton != nullptr)

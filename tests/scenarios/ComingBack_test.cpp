@@ -109,9 +109,12 @@ TEST(ComingBackAfterAnHour, PaysWhatTheStaffEarnedOnceTheWelcomeIsCollected) {
               std::string::npos);
     EXPECT_FALSE(PanelOpen(state, "DailyRewardHudView")) << "one panel at a time";
     const int64_t before = Cash(*game);
+    const int coins = state.at("sound").at("played").value("Coin", 0);
+    EXPECT_GE(state.at("sound").at("played").value("Sparkle", 0), 1) << "the welcome has its sound";
     game->SendOk("click CollectAway");
     EXPECT_EQ(Cash(*game), before + expected);
     state = game->SendOk("state");
+    EXPECT_GT(state.at("sound").at("played").value("Coin", 0), coins) << "so does the cash coming in";
     EXPECT_EQ(state.at("offline").at("pending"), 0);
     EXPECT_FALSE(PanelOpen(state, "WelcomeBackHudView"));
 }
