@@ -11,7 +11,9 @@ void WelcomeBackHudView::SetDoubleShown(bool shown) {
 }
 
 void WelcomeBackHudView::SetDoubleInteractable(bool interactable) {
-    if (_doubleButton == nullptr) return;
+    // Asked every frame: only a change touches the widgets.
+    if (_doubleButton == nullptr || (_doubleButton->Interactable == interactable && _doubleLookSet)) return;
+    _doubleLookSet = true;
     _doubleButton->Interactable = interactable;
     // Greyed while no advert can be shown, so the player sees why a tap does nothing.
     if (auto* image = _doubleButton->GetGameObject().GetComponent<engine::Image>())

@@ -42,6 +42,9 @@ public:
 protected:
     void OnHudEnabled() override {}
     void OnHudDisabled() override {}
+
+private:
+    bool _doubleLookSet = false;  // the button's colour follows Interactable from the first call on
 };
 
 }  // namespace ui
