@@ -111,9 +111,12 @@ GamePlayHudView* ComebackModule::Bar() const {
 void ComebackModule::OpenDailyRewards() {
     if (_config->DailyRewards.empty() || ViewActive(typeid(DailyRewardHudView))) return;
     _hudManager->ShowAdditional<DailyRewardHudMediator>(DailyRewardsCash());
+    _panelOpen = true;
 }
 
 void ComebackModule::OnTick() {
+    // Most frames of a visit: nothing waits and nothing of ours is open.
+    if (!_panelOpen && !_welcomeBack && !_dailyWaiting) return;
     const bool open = ViewActive(typeid(WelcomeBackHudView)) || ViewActive(typeid(DailyRewardHudView));
     if (_panelOpen && !open) {
         // A panel was dismissed: take its mediator off the list and show what changed on the bar.
