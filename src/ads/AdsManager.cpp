@@ -37,13 +37,15 @@ std::string_view AdsManager::RewardTypeName(RewardType type) {
             return "EXTRA_LIFE";
         case RewardType::SHOP_PRODUCT:
             return "SHOP_PRODUCT";
+        case RewardType::WELCOME_BACK_DOUBLE:
+            return "WELCOME_BACK_DOUBLE";
     }
     return "?";
 }
 
 std::optional<AdsManager::RewardType> AdsManager::ParseRewardType(std::string_view name) {
     for (RewardType type : {RewardType::BONUS_COIN, RewardType::CONTINUE_GAME, RewardType::EXTRA_LIFE,
-                            RewardType::SHOP_PRODUCT}) {
+                            RewardType::SHOP_PRODUCT, RewardType::WELCOME_BACK_DOUBLE}) {
         if (RewardTypeName(type) == name) return type;
     }
     return std::nullopt;
@@ -244,7 +246,8 @@ void AdsManager::GiveReward(const std::string& rewardType, int amount) {
     (void)rewardType;  // the saved pending type decides, so a reward is never paid twice
     const std::string pending = Prefs().GetString(config::keys::kPendingRewardType);
     const std::optional<RewardType> type = ParseRewardType(pending);
-    if (type == RewardType::BONUS_COIN || type == RewardType::SHOP_PRODUCT) {
+    if (type == RewardType::BONUS_COIN || type == RewardType::SHOP_PRODUCT ||
+        type == RewardType::WELCOME_BACK_DOUBLE) {
         try {
             OnRewardEarned.Raise(*type);
         } catch (const std::exception& exception) {

@@ -30,7 +30,8 @@ public:
         BONUS_COIN = 0,
         CONTINUE_GAME = 1,
         EXTRA_LIFE = 2,
-        SHOP_PRODUCT = 3,  // a free product of the shop; the shop grants its own reward
+        SHOP_PRODUCT = 3,         // a free product of the shop; the shop grants its own reward
+        WELCOME_BACK_DOUBLE = 4,  // doubles the earnings while away; the welcome-back panel pays them
     };
     static std::string_view RewardTypeName(RewardType type);
     static std::optional<RewardType> ParseRewardType(std::string_view name);

@@ -7,6 +7,7 @@
 #include "app/StaffSnapshot.h"
 #include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
+#include "config/GameModel.h"
 #include "core/TypeName.h"
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
@@ -40,6 +41,8 @@
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitView.h"
 #include "level/world/GameManager.h"
+#include "panels/ComebackModule.h"
+#include "panels/ComebackSnapshot.h"
 #include "panels/guide/GuideModule.h"
 #include "panels/sprites/UINotificationModule.h"
 #include "panels/sprites/UINotificationView.h"
@@ -222,6 +225,7 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
     }
     state["notifications"] = std::move(notifications);
     state["guide"] = GuideJson(FindModule<ui::GuideModule>(play));
+    ui::AddComebackSnapshot(state, manager.Model->Store(), FindModule<ui::ComebackModule>(play));
     AddSupplySnapshot(state, manager, play);
     AddStaffSnapshot(state, play);
 }

@@ -84,6 +84,12 @@ void ReadShopProduct(FieldReader& reader, ShopProductConfig& out) {
     reader.Read("Currency", out.Currency);
 }
 
+void ReadDailyReward(FieldReader& reader, DailyRewardConfig& out) {
+    reader.Require("Day", out.Day);
+    reader.Require("IncomeMinutes", out.IncomeMinutes);
+    reader.Read("MinCash", out.MinCash);
+}
+
 void ReadRoomLvl(FieldReader& reader, RoomLvlConfig& out) {
     reader.Require("PriceUpdate", out.PriceUpdate);
     reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
@@ -134,6 +140,11 @@ std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
     reader.Read("InterstitialMinInterval", config->InterstitialMinInterval);
     reader.Read("InterstitialQuietAfterEvent", config->InterstitialQuietAfterEvent);
     reader.Read("RewardedBonusCooldown", config->RewardedBonusCooldown);
+    reader.Read("OfflineMinSeconds", config->OfflineMinSeconds);
+    reader.Read("OfflineMaxHours", config->OfflineMaxHours);
+    reader.Read("OfflineEarningsFactor", config->OfflineEarningsFactor);
+    reader.Read("OfflineWalkSeconds", config->OfflineWalkSeconds);
+    reader.Read("DailyRewards", config->DailyRewards, ReadDailyReward);
 
     std::vector<PlayerConfig> players;
     std::vector<AttributeConfig> attributes;

@@ -83,6 +83,41 @@ std::string FormatConfigProblem(const std::string& file, const ConfigProblem& pr
     return file + ": " + (problem.Path.empty() ? "/" : problem.Path) + ": " + problem.Text;
 }
 
+namespace {
+
+// Earnings while away and the seven-day reward calendar.
+void ValidateAwayRewards(Problems& problems, const GameConfig& config) {
+    AtLeast(problems, "/OfflineMinSeconds", config.OfflineMinSeconds, 0);
+    if (!(config.OfflineMaxHours > 0))
+        problems.push_back(
+            {"/OfflineMaxHours", "must be above 0, is " + std::to_string(config.OfflineMaxHours)});
+    if (!(config.OfflineEarningsFactor >= 0 && config.OfflineEarningsFactor <= 1)) {
+        problems.push_back({"/OfflineEarningsFactor",
+                            "must be from 0 to 1, is " + std::to_string(config.OfflineEarningsFactor)});
+    }
+    if (!(config.OfflineWalkSeconds >= 0)) {
+        problems.push_back(
+            {"/OfflineWalkSeconds", "must be at least 0, is " + std::to_string(config.OfflineWalkSeconds)});
+    }
+    const auto& days = config.DailyRewards;
+    if (!days.empty() && days.size() != kDailyRewardDays) {
+        problems.push_back({"/DailyRewards", "must list " + std::to_string(kDailyRewardDays) +
+                                                 " days, lists " + std::to_string(days.size())});
+    }
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const std::string path = "/DailyRewards/" + std::to_string(i);
+        if (days[i].Day != static_cast<int>(i) + 1) {
+            problems.push_back(
+                {path + "/Day", "must be " + std::to_string(i + 1) + ", is " + std::to_string(days[i].Day)});
+        }
+        if (!(days[i].IncomeMinutes >= 0))
+            problems.push_back({path + "/IncomeMinutes", "must be at least 0"});
+        AtLeast(problems, path + "/MinCash", days[i].MinCash, 0);
+    }
+}
+
+}  // namespace
+
 std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
     Problems problems;
     AtLeast(problems, "/DefaultCash", config.DefaultCash, 0);
@@ -139,6 +174,7 @@ std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
         const std::string& id = config.ShopProductIAPConfigs()[i].ID;
         products.Add(problems, i, id, "\"" + id + "\"");
     }
+    ValidateAwayRewards(problems, config);
     return problems;
 }
 

@@ -8,6 +8,7 @@
 
 #include "config/AttributeConfig.h"
 #include "config/ConfigAsset.h"
+#include "config/DailyRewardConfig.h"
 #include "config/HotelConfig.h"
 #include "config/OrderedMap.h"
 #include "config/PlayerConfig.h"
@@ -39,6 +40,13 @@ public:
     float SplashScreenDuration = 1.f;   // seconds
     int AllScenariosDurationHrs = 0;    // hours, at least 1
     int NoScenarioDurationMinutes = 0;  // minutes, at least 1
+    // Earnings while away: counted from OfflineMinSeconds of absence, up to OfflineMaxHours, at
+    // OfflineEarningsFactor of what the staff would earn in play (away play earns less than play).
+    int OfflineMinSeconds = 300;                  // seconds, at least 0
+    float OfflineMaxHours = 2.f;                  // hours, above 0
+    float OfflineEarningsFactor = 0.25f;          // 0 … 1
+    float OfflineWalkSeconds = 4.f;               // seconds a guest walks to a room or a cabin, at least 0
+    std::vector<DailyRewardConfig> DailyRewards;  // the seven days of the reward calendar; none: no calendar
 
     // Advert pacing, in seconds of play (counted across runs, not while an advert shows); each at
     // least 0, and 0 leaves that rule out.

@@ -31,5 +31,14 @@ inline constexpr std::string_view kAllScenariosDate = "allScenariosDate";       
 inline constexpr std::string_view kPendingRewardType = "PendingRewardType";
 inline constexpr std::string_view kGuideDone = "guide_done";  // 1 once the first-minutes guide is over
 inline constexpr std::string_view kLanguage = "Language";     // the language the player chose ("de")
+inline constexpr std::string_view kLastPlayedUtc = "last_played_utc";  // UTC ISO 8601, only moves forward
+// Earnings while away, owed from the moment they are counted until the welcome-back panel pays them.
+inline constexpr std::string_view kPendingOfflineCash = "PendingOfflineCash";        // decimal text
+inline constexpr std::string_view kPendingOfflineSeconds = "PendingOfflineSeconds";  // the away time
+// The daily reward: the counted login ("login_date" and "login_days", a space between) whose day
+// was claimed, that day, and the login for which the calendar opened by itself.
+inline constexpr std::string_view kDailyClaimedLogin = "daily_claimed_login";
+inline constexpr std::string_view kDailyClaimedDay = "daily_claimed_day";
+inline constexpr std::string_view kDailyShownLogin = "daily_shown_login";
 
 }  // namespace config::keys

@@ -18,6 +18,8 @@
 #include "level/player/PlayerSetup.h"
 #include "level/world/GameManager.h"
 #include "level/world/Kinds.h"
+#include "panels/ComebackModule.h"
+#include "panels/DailyRewardHudMediator.h"
 #include "panels/GamePlayHudMediator.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/HotelsHudOpener.h"
@@ -76,6 +78,8 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
     AddModule(std::make_shared<AdvertBreaksModule>());
+    // Last: it reads the staff the modules above built to count what they earned while away.
+    AddModule(std::make_shared<ui::ComebackModule>(_levelModules));
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).
@@ -102,6 +106,8 @@ void GamePlayState::Exit() {
         _hudManager->HideAdditional<ui::PurchaseHudMediator>();
         // Left open (the player walked off the elevator), it would list the old visit's hotels.
         _hudManager->HideAdditional<ui::HotelsHudMediator>();
+        _hudManager->HideAdditional<ui::WelcomeBackHudMediator>();
+        _hudManager->HideAdditional<ui::DailyRewardHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
     if (_gameManager) {

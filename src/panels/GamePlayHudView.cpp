@@ -51,6 +51,18 @@ void GamePlayHudView::ShowBonusOffer(BonusOffer offer, const std::string& captio
     }
 }
 
+void GamePlayHudView::SetDailyButtonVisible(bool visible) {
+    if (_dailyButton != nullptr) _dailyButton->GetGameObject().SetActive(visible);
+}
+
+void GamePlayHudView::SetDailyBadgeVisible(bool visible) {
+    if (_dailyBadge != nullptr) _dailyBadge->SetActive(visible);
+}
+
+bool GamePlayHudView::DailyBadgeVisible() const {
+    return _dailyBadge != nullptr && _dailyBadge->ActiveSelf();
+}
+
 void GamePlayHudView::OnModelChanged(config::GameModel& model) {
     SetLabel(_cashText, core::MathUtil::NiceCash(model.Cash));
     const int lvl = model.LoadLvl();

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -29,6 +30,10 @@ public:
 
     void SetHotelsButtonVisible(bool visible);
     bool HotelsButtonVisible() const;
+    // The daily reward calendar's button, and its badge while today's reward waits.
+    void SetDailyButtonVisible(bool visible);
+    void SetDailyBadgeVisible(bool visible);
+    bool DailyBadgeVisible() const;
 
     // What the bonus advert button offers: nothing (no advert network), an advert that cannot
     // come now, a cool-down running, or the bonus.
@@ -56,6 +61,8 @@ public:
     engine::Text* _bonusText = nullptr;
     engine::Text* _bonusStatusText = nullptr;
     glm::vec4 _bonusInactiveColor{0.55f, 0.55f, 0.58f, 1.0f};
+    engine::Button* _dailyButton = nullptr;     // may be left out
+    engine::GameObject* _dailyBadge = nullptr;  // may be left out
 
 protected:
     void OnModelChanged(config::GameModel& model) override;

@@ -1,5 +1,6 @@
 #include "panels/PanelsContentTypes.h"
 
+#include "config/DailyRewardConfig.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Toggle.h"
 #include "hud/ScrollView.h"
 #include "panels/AttributeSlotView.h"
+#include "panels/DailyRewardDayView.h"
+#include "panels/DailyRewardHudView.h"
 #include "panels/DeveloperHudView.h"
 #include "panels/GamePlayHudView.h"
 #include "panels/HotelSlotView.h"
@@ -24,6 +27,7 @@
 #include "panels/ShopHudView.h"
 #include "panels/ShopProductView.h"
 #include "panels/SplashScreenHudView.h"
+#include "panels/WelcomeBackHudView.h"
 
 namespace ui {
 namespace {
@@ -95,6 +99,36 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
         });
 }
 
+// The panels a returning player sees: the welcome back and the daily reward calendar.
+void RegisterComebackPanels(engine::ComponentRegistry& components) {
+    components.Register<WelcomeBackHudView>("WelcomeBackHudView",
+                                            [](WelcomeBackHudView& view, engine::FieldReader& reader) {
+                                                RequireRef(reader, "_awayText", view._awayText);
+                                                RequireRef(reader, "_amountText", view._amountText);
+                                                reader.Ref("_hintText", view._hintText);
+                                                RequireRef(reader, "_collectButton", view._collectButton);
+                                                reader.Ref("_collectText", view._collectText);
+                                                RequireRef(reader, "_doubleButton", view._doubleButton);
+                                            });
+    components.Register<DailyRewardDayView>("DailyRewardDayView",
+                                            [](DailyRewardDayView& view, engine::FieldReader& reader) {
+                                                RequireRef(reader, "_dayText", view._dayText);
+                                                RequireRef(reader, "_rewardText", view._rewardText);
+                                                reader.Ref("_background", view._background);
+                                                reader.Ref("_claimedMark", view._claimedMark);
+                                            });
+    components.Register<DailyRewardHudView>(
+        "DailyRewardHudView", [](DailyRewardHudView& view, engine::FieldReader& reader) {
+            RequireRef(reader, "_closeButton", view._closeButton);
+            RequireRef(reader, "_claimButton", view._claimButton);
+            reader.Ref("_claimText", view._claimText);
+            reader.Ref("_infoText", view._infoText);
+            reader.Refs("_days", view._days);
+            if (view._days.size() != config::kDailyRewardDays)
+                reader.Fail("_days", "must list " + std::to_string(config::kDailyRewardDays) + " days");
+        });
+}
+
 }  // namespace
 
 void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
@@ -112,6 +146,8 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
             reader.Ref("_bonusImage", view._bonusImage);
             reader.Ref("_bonusText", view._bonusText);
             reader.Ref("_bonusStatusText", view._bonusStatusText);
+            reader.Ref("_dailyButton", view._dailyButton);
+            reader.Ref("_dailyBadge", view._dailyBadge);
         });
     components.Register<PurchaseHudView>("PurchaseHudView",
                                          [](PurchaseHudView& view, engine::FieldReader& reader) {
@@ -159,6 +195,7 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
                                             RequireRef(reader, "_rewardText", view._rewardText);
                                         });
     RegisterCharacterAndSettingsPanels(components);
+    RegisterComebackPanels(components);
     components.Register<ShopProductView>("ShopProductView",
                                          [](ShopProductView& view, engine::FieldReader& reader) {
                                              if (!reader.Has("_config"))
