@@ -29,6 +29,7 @@ inline constexpr std::string_view kScenarioIndex = "scenarioIndex";             
 inline constexpr std::string_view kScenarioDate = "scenarioDate";                   // product id +
 inline constexpr std::string_view kAllScenariosDate = "allScenariosDate";           // product id +
 inline constexpr std::string_view kPendingRewardType = "PendingRewardType";
-inline constexpr std::string_view kGuideDone = "guide_done";  // 1 once the first-minutes guide is over
+// 1 once the first-minutes guide is over: as it is in the first hotel, + hotel index in the others.
+inline constexpr std::string_view kGuideDone = "guide_done";
 
 }  // namespace config::keys

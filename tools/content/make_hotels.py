@@ -890,6 +890,10 @@ def level(hotel, area_count, floors, staff=()):
     ])
 
 
+# Every hotel's lobby has the desk at the same place (reception() is never moved), so the start too.
+PLAYER_START = [0, 0, 0]
+
+
 def level_scene(hotel, spawn, places):
     """The scene of a hotel: its root with the level modules, where guests appear (x, z), its places
     (areas, the reception, rooms, toilets, the utility room, the elevator and staff), and the pools
@@ -905,6 +909,9 @@ def level_scene(hotel, spawn, places):
          "SadaCanPool": "@Level/Pools/SodaCan"}],
         children=[
             obj("UnitSpawnPoint", [spawn[0], 0, spawn[1]]),
+            # The player enters every hotel here, in the lobby a step north of the desk's cash pile,
+            # facing the desk: the first walk straight ahead ends on the serving spot.
+            obj("PlayerStart", PLAYER_START, [0, 180, 0], components=[{"type": "PlayerStartView"}]),
             *places,
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
