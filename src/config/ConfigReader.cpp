@@ -23,6 +23,7 @@ void ReadHotel(FieldReader& reader, HotelConfig& out) {
     reader.Require("SceneIndex", out.SceneIndex);
     reader.Read("Icon", out.Icon);
     reader.Require("Label", out.Label);
+    reader.Read("StartPurse", out.StartPurse);
 }
 
 void ReadAttribute(FieldReader& reader, AttributeConfig& out) {
@@ -127,6 +128,9 @@ std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
     reader.Read("SplashScreenDuration", config->SplashScreenDuration);
     reader.Require("AllScenariosDurationHrs", config->AllScenariosDurationHrs);
     reader.Require("NoScenarioDurationMinutes", config->NoScenarioDurationMinutes);
+    reader.Read("RenovationPriceFactor", config->RenovationPriceFactor);
+    reader.Read("RenovationEarningFactor", config->RenovationEarningFactor);
+    reader.Read("MaxHotelStars", config->MaxHotelStars);
 
     std::vector<PlayerConfig> players;
     std::vector<AttributeConfig> attributes;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace config {
 namespace {
@@ -83,12 +84,19 @@ std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
     AtLeast(problems, "/ToiletVisitsCountMax", config.ToiletVisitsCountMax, 1);
     AtLeast(problems, "/AllScenariosDurationHrs", config.AllScenariosDurationHrs, 1);
     AtLeast(problems, "/NoScenarioDurationMinutes", config.NoScenarioDurationMinutes, 1);
+    AtLeast(problems, "/MaxHotelStars", config.MaxHotelStars, 0);
+    for (const auto& [path, factor] : {std::pair{"/RenovationPriceFactor", config.RenovationPriceFactor},
+                                       std::pair{"/RenovationEarningFactor", config.RenovationEarningFactor}}) {
+        if (!(factor >= 1.0f && factor <= 100.0f))
+            problems.push_back({path, "must be between 1 and 100, is " + std::to_string(factor)});
+    }
 
     std::set<int> sceneIndices;
     DuplicateFinder<int> hotels("/_hotels", "SceneIndex");
     for (std::size_t i = 0; i < config.Hotels().size(); ++i) {
         const HotelConfig& hotel = config.Hotels()[i];
         AtLeast(problems, "/_hotels/" + std::to_string(i) + "/SceneIndex", hotel.SceneIndex, 1);
+        AtLeast(problems, "/_hotels/" + std::to_string(i) + "/StartPurse", hotel.StartPurse, 0);
         hotels.Add(problems, i, hotel.SceneIndex, std::to_string(hotel.SceneIndex));
         sceneIndices.insert(hotel.SceneIndex);
     }

@@ -39,6 +39,11 @@ public:
     float SplashScreenDuration = 1.f;   // seconds
     int AllScenariosDurationHrs = 0;    // hours, at least 1
     int NoScenarioDurationMinutes = 0;  // minutes, at least 1
+    // A renovated hotel's prices, and its fees and level rewards, are multiplied by these once per
+    // star; a hotel has at most MaxHotelStars.
+    float RenovationPriceFactor = 2.f;
+    float RenovationEarningFactor = 2.f;
+    int MaxHotelStars = 5;
 
     // Built by Init, each in array order, a later entry replacing an earlier one with the same key
     // (in the earlier one's place). Walking a map lists its entries in that order.

@@ -8,6 +8,7 @@ struct HotelConfig {
     int SceneIndex = 0;  // build index of the hotel's scene, at least 1
     std::string Icon;    // sprite resource name
     std::string Label;   // display name
+    int StartPurse = 0;  // cash given on the first entry into the hotel, at least 0
 };
 
 }  // namespace config

@@ -21,10 +21,14 @@
 #include "level/toilet/ToiletModule.h"
 #include "level/utility/UtilityModule.h"
 #include "level/world/GameManager.h"
+#include "flow/HotelStartPurse.h"
+#include "panels/CelebrationHudMediator.h"
+#include "panels/CelebrationModule.h"
 #include "panels/GamePlayHudMediator.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/HotelsHudOpener.h"
 #include "panels/PurchaseHudMediator.h"
+#include "panels/RenovationHudMediator.h"
 #include "panels/RoomUpgradeHudOpener.h"
 #include "panels/guide/GuideModule.h"
 #include "panels/sprites/UINotificationModule.h"
@@ -84,6 +88,7 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
+    AddModule(std::make_shared<ui::CelebrationModule>());
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).
@@ -94,6 +99,7 @@ void GamePlayState::Initialize() {
     // Points a stop left in flight, and level-up cash a stop left unpaid, are paid now that every
     // place listens for the levels they may reach.
     _gameManager->SettlePending(*_levelView);
+    GiveStartPurse(*_config, *_gameManager->Model);
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
@@ -110,6 +116,8 @@ void GamePlayState::Exit() {
         _hudManager->HideAdditional<ui::PurchaseHudMediator>();
         // Left open (the player walked off the elevator), it would list the old visit's hotels.
         _hudManager->HideAdditional<ui::HotelsHudMediator>();
+        _hudManager->HideAdditional<ui::RenovationHudMediator>();
+        _hudManager->HideAdditional<ui::CelebrationHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
     // The advert hooks went with the state's subscriptions; the manager stands on the boot scene,

@@ -2,6 +2,7 @@
 
 #include "config/EntityType.h"
 #include "config/GameModel.h"
+#include "config/HotelRenovation.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "level/world/GameManager.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/PlayersHudMediator.h"
+#include "panels/RenovationHudMediator.h"
 #include "panels/SettingsHudMediator.h"
 #include "panels/ShopHudMediator.h"
 #include "world/GameConstants.h"
@@ -34,6 +36,8 @@ void GamePlayHudMediator::Show() {
     const std::shared_ptr<config::GameModel>& model = _gameManager->Model;
     view.MaxLevels = _levelView->MaxLevels();
     view.MaxProgress = _levelView->MaxProgress(model->LoadLvl());
+    view.StarsText = RenovationHudMediator::EarnedStarsText(
+        config::LoadHotelStars(model->Store(), model->Hotel, config::kNoStarLimit));
     UpdateHotelsButton();
     view.SetModel(model);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/GameModel.h"
 #include "hud/BaseHudWithModel.h"
 #include "panels/HudTexts.h"
@@ -19,6 +21,7 @@ public:
     static constexpr std::string_view kMaxWord = "MAX";
 
     int MaxProgress = 0;  // cumulative progress points that complete the current level
+    std::string StarsText;  // the hotel's renovation stars, shown under its level
     int MaxLevels = 0;    // the hotel's highest level
 
     void SetHotelsButtonVisible(bool visible);
@@ -29,6 +32,7 @@ public:
     // Set from content.
     engine::Text* _cashText = nullptr;
     engine::Text* _lvlText = nullptr;
+    engine::Text* _starsText = nullptr;  // under the level: the hotel's renovation stars
     engine::Text* _progressText = nullptr;
     engine::Image* _progressFillImage = nullptr;
     engine::Button* _hotelsButton = nullptr;
