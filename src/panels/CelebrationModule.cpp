@@ -8,6 +8,8 @@
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
 #include "panels/CelebrationHudMediator.h"
+#include "panels/LevelUpHudMediator.h"
+#include "panels/RoomUpgradeHudMediator.h"
 #include "world/LevelView.h"
 
 namespace ui {
@@ -22,10 +24,12 @@ void CelebrationModule::DeclareInjectedFields(core::InjectedFields& fields) {
 
 void CelebrationModule::Initialize() {
     _unsavedSeconds = 0;
+    _celebrationDue = false;
     _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &CelebrationModule::OnLevelChanged);
     _subscriptions.Add(_gameManager->GUEST_CHECKED_IN, this, &CelebrationModule::OnGuestCheckedIn);
     _subscriptions.Add(_gameManager->CASH_COLLECTED, this, &CelebrationModule::OnCashCollected);
     _subscriptions.Add(_timer->ONE_SECOND_TICK(), this, &CelebrationModule::OnOneSecondTick);
+    _subscriptions.AddCallback(_timer->TICK(), [this] { ShowWhenClear(); });
     // A hotel finished before its finishing was saved (an older save) counts now; a last hotel
     // finished but not yet celebrated (the game was closed first) is celebrated now.
     if (_gameManager->Model->LoadLvl() >= _levelView->MaxLevels()) {
@@ -68,6 +72,24 @@ void CelebrationModule::SaveSeconds() {
 
 void CelebrationModule::Celebrate() {
     SaveSeconds();
+    _celebrationDue = true;
+    ShowWhenClear();
+}
+
+bool CelebrationModule::AnotherPanelUp() const {
+    for (const auto& mediator : _hudManager->AdditionalHuds()) {
+        if (const auto* levelUp = dynamic_cast<const LevelUpHudMediator*>(mediator.get()))
+            if (levelUp->View() != nullptr && levelUp->View()->IsActive()) return true;
+        if (const auto* upgrade = dynamic_cast<const RoomUpgradeHudMediator*>(mediator.get()))
+            if (upgrade->View() != nullptr && upgrade->View()->IsActive()) return true;
+    }
+    return false;
+}
+
+void CelebrationModule::ShowWhenClear() {
+    // The last level's own panel (its reward) comes first; the celebration follows once it closed.
+    if (!_celebrationDue || AnotherPanelUp()) return;
+    _celebrationDue = false;
     _hudManager->ShowAdditional<CelebrationHudMediator>();
 }
 

@@ -43,6 +43,8 @@ private:
     void OnOneSecondTick();
     void SaveSeconds();
     void Celebrate();
+    bool AnotherPanelUp() const;
+    void ShowWhenClear();
 
     std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<game::LevelView> _levelView;
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<HudManager> _hudManager;
     int _unsavedSeconds = 0;
+    bool _celebrationDue = false;  // waits for the panels of the moment (the level's reward) to close
 };
 
 }  // namespace ui

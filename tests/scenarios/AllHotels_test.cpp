@@ -11,7 +11,7 @@
 #include "support/TempDir.h"
 
 // The three hotels played one after the other from a fresh save, by the driver alone: each to its
-// last level, its elevator bought and taken to the next; the last one's elevator stays hidden. The
+// last level, its elevator bought and taken to the next; the last one's elevator says all hotels are open. The
 // game time each hotel took is reported, so that content that plays slower shows up here. This runs
 // for game hours and, on the virtual clock, minutes of wall time.
 namespace {
@@ -47,7 +47,7 @@ TEST(AllHotels, ArePlayedToTheirLastLevelAndJoinedByTheirElevators) {
         const engine::Json elevator = scenarios::HotelPlayer::Elevator(state);
         if (hotel == kHotels) {
             EXPECT_EQ(elevator.at("state"), "ElevatorNoHotelSceneState");
-            EXPECT_FALSE(elevator.at("label").at("shown").get<bool>());
+            EXPECT_EQ(elevator.at("label").at("info"), "ALL HOTELS OPEN");
             break;
         }
         state = player.PlayUntilElevatorBought(state.at("time").get<double>() + kBudgetPerHotel);

@@ -11,7 +11,6 @@
 #include "core/Timer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Text.h"
 #include "level/area/AreaController.h"
 #include "level/area/AreaModel.h"
 #include "level/elevator/ElevatorController.h"
@@ -141,8 +140,7 @@ void ElevatorNoHotelSceneState::ShowSign() {
 void ElevatorNoHotelSceneState::ShowLabelText(int lvl) {
     EntityHudView& label = _elevator->View().HudView();
     const bool finished = ElevatorController::IsPurchasable(lvl, _elevator->Model()->TargetPurchaseValue);
-    if (label._infoText != nullptr) label._infoText->SetText(finished ? kAllHotelsOpen : kMoreHotelsSoon);
-    if (label._priceText != nullptr) label._priceText->SetText("");
+    label.ShowSign(finished ? kAllHotelsOpen : kMoreHotelsSoon);
 }
 
 void ElevatorWaitForLevelState::Initialize() {

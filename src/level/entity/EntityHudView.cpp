@@ -75,6 +75,13 @@ std::string EntityHudView::PriceText(const EntityModel& model) {
     return CashText(model.PricePurchase);
 }
 
+void EntityHudView::ShowSign(const std::string& info) {
+    _info = info;
+    _price.clear();
+    if (_infoText != nullptr) _infoText->SetText(_info);
+    if (_priceText != nullptr) _priceText->SetText(_price);
+}
+
 void EntityHudView::OnModelChanged(EntityModel& model) {
     _info = InfoText(model);
     _price = PriceText(model);

@@ -25,6 +25,9 @@ public:
     // while the player is near it).
     bool IsDrawn() const;
 
+    // A sign in place of the model's texts, kept until the model next changes.
+    void ShowSign(const std::string& info);
+
     const std::string& Info() const { return _info; }
     const std::string& Price() const { return _price; }
 
