@@ -29,7 +29,10 @@ void CelebrationModule::Initialize() {
     _subscriptions.Add(_gameManager->GUEST_CHECKED_IN, this, &CelebrationModule::OnGuestCheckedIn);
     _subscriptions.Add(_gameManager->CASH_COLLECTED, this, &CelebrationModule::OnCashCollected);
     _subscriptions.Add(_timer->ONE_SECOND_TICK(), this, &CelebrationModule::OnOneSecondTick);
-    _subscriptions.AddCallback(_timer->TICK(), [this] { ShowWhenClear(); });
+    _subscriptions.AddCallback(_timer->TICK(), [this] {
+        _celebrationDueIn -= _timer->DeltaTime();
+        ShowWhenClear();
+    });
     // A hotel finished before its finishing was saved (an older save) counts now; a last hotel
     // finished but not yet celebrated (the game was closed first) is celebrated now.
     if (_gameManager->Model->LoadLvl() >= _levelView->MaxLevels()) {
@@ -73,7 +76,7 @@ void CelebrationModule::SaveSeconds() {
 void CelebrationModule::Celebrate() {
     SaveSeconds();
     _celebrationDue = true;
-    ShowWhenClear();
+    _celebrationDueIn = kCelebrationDelay;
 }
 
 bool CelebrationModule::AnotherPanelUp() const {
@@ -88,7 +91,7 @@ bool CelebrationModule::AnotherPanelUp() const {
 
 void CelebrationModule::ShowWhenClear() {
     // The last level's own panel (its reward) comes first; the celebration follows once it closed.
-    if (!_celebrationDue || AnotherPanelUp()) return;
+    if (!_celebrationDue || _celebrationDueIn > 0.0f || AnotherPanelUp()) return;
     _celebrationDue = false;
     _hudManager->ShowAdditional<CelebrationHudMediator>();
 }

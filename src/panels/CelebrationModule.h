@@ -28,6 +28,9 @@ class HudManager;
 class CelebrationModule : public game::Module {
 public:
     static constexpr int kSecondsPerSave = 10;  // played time is saved this often, and on leaving
+    // Seconds from the last level to the celebration: the level's own panel, raised by the same
+    // change, opens first, and the celebration waits for it to close.
+    static constexpr float kCelebrationDelay = 0.5f;
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void Initialize() override;
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<HudManager> _hudManager;
     int _unsavedSeconds = 0;
     bool _celebrationDue = false;  // waits for the panels of the moment (the level's reward) to close
+    float _celebrationDueIn = 0.0f;  // seconds
 };
 
 }  // namespace ui

@@ -162,13 +162,17 @@ void RenovationRun(int kills, std::mt19937& random, const std::string& binary, R
             ++totals.mixed;
             continue;
         }
-        const int killAfterMs = std::uniform_int_distribution<int>(0, 40)(random);
+        // The confirmation comes after a random number of frames and the kill at a random moment,
+        // so kills fall before, inside and after the renovation's commit.
+        const int framesBefore = std::uniform_int_distribution<int>(0, 400)(random);
+        const int killAfterUs = std::uniform_int_distribution<int>(0, 20000)(random);
         const pid_t pid = game.Pid();
         std::thread killer([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs));
             ::kill(pid, SIGKILL);
         });
         try {
+            if (framesBefore > 0) game.Send("step " + std::to_string(framesBefore));
             game.Send("click ConfirmRenovation");
             for (;;) game.Send("step 1");
         } catch (const std::exception&) {
