@@ -85,8 +85,9 @@ std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
     AtLeast(problems, "/AllScenariosDurationHrs", config.AllScenariosDurationHrs, 1);
     AtLeast(problems, "/NoScenarioDurationMinutes", config.NoScenarioDurationMinutes, 1);
     AtLeast(problems, "/MaxHotelStars", config.MaxHotelStars, 0);
-    for (const auto& [path, factor] : {std::pair{"/RenovationPriceFactor", config.RenovationPriceFactor},
-                                       std::pair{"/RenovationEarningFactor", config.RenovationEarningFactor}}) {
+    for (const auto& [path, factor] :
+         {std::pair{"/RenovationPriceFactor", config.RenovationPriceFactor},
+          std::pair{"/RenovationEarningFactor", config.RenovationEarningFactor}}) {
         if (!(factor >= 1.0f && factor <= 100.0f))
             problems.push_back({path, "must be between 1 and 100, is " + std::to_string(factor)});
     }

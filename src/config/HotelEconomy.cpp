@@ -86,7 +86,8 @@ int ScaledCash(int value, double factor) {
     return static_cast<int>(scaled);
 }
 
-void ScaleHotelEconomy(engine::AssetStore& assets, int hotel, int stars, double priceFactor, double earningFactor) {
+void ScaleHotelEconomy(engine::AssetStore& assets, int hotel, int stars, double priceFactor,
+                       double earningFactor) {
     const Factors f{std::pow(priceFactor, stars), std::pow(earningFactor, stars)};
     const std::string prefix = "configs/hotel" + std::to_string(hotel) + "/";
     ScaleAll<RoomConfig>(assets, prefix, f);

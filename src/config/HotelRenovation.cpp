@@ -36,7 +36,8 @@ bool IsPlaceKeyOf(std::string_view key, int hotel) {
         // "Hotel1" must not match "Hotel12…", and the id goes on with its kind's name.
         if (at == 0 || after >= key.size() || !std::isupper(static_cast<unsigned char>(key[after]))) continue;
         const std::string_view prefix = key.substr(0, at);
-        if (std::all_of(prefix.begin(), prefix.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        if (std::all_of(prefix.begin(), prefix.end(),
+                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
             return true;
     }
     return false;
@@ -50,7 +51,8 @@ bool RenovateHotel(engine::PrefsStore& store, int hotel, int maxStars) {
         (void)value;
         if (IsPlaceKeyOf(key, hotel)) doomed.push_back(key);
     }
-    for (std::string_view prefix : {keys::kHotelLvl, keys::kHotelProgress, keys::kPendingProgress, keys::kHotelFinished})
+    for (std::string_view prefix :
+         {keys::kHotelLvl, keys::kHotelProgress, keys::kPendingProgress, keys::kHotelFinished})
         doomed.push_back(HotelKeyOf(prefix, hotel));
     for (const std::string& key : doomed) store.DeleteKey(key);
     store.SetInt(HotelKeyOf(keys::kHotelStars, hotel), stars + 1);

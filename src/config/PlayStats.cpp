@@ -54,7 +54,8 @@ bool PlayStats::MarkHotelFinished(engine::PrefsStore& store, int hotel) {
     const std::string key = HotelKeyOf(keys::kHotelFinished, hotel);
     if (store.GetInt(key, 0) == 1) return false;
     store.SetInt(key, 1);
-    store.SetInt(keys::kHotelsFinished, core::SaturatingAdd(std::max(0, store.GetInt(keys::kHotelsFinished, 0)), 1));
+    store.SetInt(keys::kHotelsFinished,
+                 core::SaturatingAdd(std::max(0, store.GetInt(keys::kHotelsFinished, 0)), 1));
     store.Save();
     return true;
 }

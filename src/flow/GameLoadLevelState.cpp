@@ -7,8 +7,8 @@
 #include "config/GameModel.h"
 #include "config/HotelEconomy.h"
 #include "config/HotelRenovation.h"
-#include "core/Log.h"
 #include "core/Context.h"
+#include "core/Log.h"
 #include "engine/Platform.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
@@ -69,8 +69,9 @@ void GameLoadLevelState::OnSceneLoaded(engine::Scene& scene) {
     for (engine::GameObject* root : scene.RootObjects()) {
         if (auto levelView = root->GetSharedComponent<LevelView>()) {
             // The hotel's records are read with its scene; its places are built from them next.
-            config::ScaleHotelEconomy(_platform->content.Assets(), *_config, _hotel,
-                                      config::LoadHotelStars(_platform->prefs, _hotel, _config->MaxHotelStars));
+            config::ScaleHotelEconomy(
+                _platform->content.Assets(), *_config, _hotel,
+                config::LoadHotelStars(_platform->prefs, _hotel, _config->MaxHotelStars));
             _context->Install(levelView);
             _gameStateManager->SwitchToState<GamePlayState>();
             return;

@@ -20,7 +20,8 @@ int GiveStartPurse(const config::GameConfig& config, config::GameModel& model) {
     const auto hotel = config.HotelConfigMap.find(model.Hotel);
     // A new game's purse is its DefaultCash.
     const bool newGameHotel = model.Hotel == config.DefaultHotel;
-    if (hotel != config.HotelConfigMap.end() && !newGameHotel && model.LoadLvl() <= 1 && model.LoadProgress() == 0)
+    if (hotel != config.HotelConfigMap.end() && !newGameHotel && model.LoadLvl() <= 1 &&
+        model.LoadProgress() == 0)
         purse = hotel->second.StartPurse;
     if (purse > 0) model.Cash = core::SaturatingAdd<std::int64_t>(model.Cash, purse);
     // The flag and the cash in one commit.

@@ -55,7 +55,7 @@ private:
     std::shared_ptr<core::Timer> _timer;
     std::shared_ptr<HudManager> _hudManager;
     int _unsavedSeconds = 0;
-    bool _celebrationDue = false;  // waits for the panels of the moment (the level's reward) to close
+    bool _celebrationDue = false;    // waits for the panels of the moment (the level's reward) to close
     float _celebrationDueIn = 0.0f;  // seconds
 };
 

@@ -21,8 +21,9 @@ public:
     static constexpr std::string_view kMaxWord = "MAX";
 
     int MaxProgress = 0;  // cumulative progress points that complete the current level
-    std::string StarsText;  // the hotel's renovation stars, shown under its level
     int MaxLevels = 0;    // the hotel's highest level
+
+    std::string StarsText;  // the hotel's renovation stars, shown under its level
 
     void SetHotelsButtonVisible(bool visible);
     bool HotelsButtonVisible() const;

@@ -56,7 +56,7 @@ protected:
     void OnHudDisabled() override;
 
 private:
-    engine::Button* _subscribed = nullptr;           // the button whose listener is ours
+    engine::Button* _subscribed = nullptr;  // the button whose listener is ours
     engine::Button* _subscribedRenovate = nullptr;
 };
 

@@ -120,9 +120,9 @@ void HotelsHudMediator::InsantiateSlots() {
         if (slot->_renovateButton != nullptr)
             slot->_renovateButton->GetGameObject().SetName("RenovateHotel" + std::to_string(sceneIndex));
         const engine::PrefsStore& store = model.Store();
-        slot->SetRenovation(
-            RenovationHudMediator::EarnedStarsText(config::LoadHotelStars(store, sceneIndex, _config->MaxHotelStars)),
-            config::CanRenovate(store, sceneIndex, _config->MaxHotelStars));
+        slot->SetRenovation(RenovationHudMediator::EarnedStarsText(
+                                config::LoadHotelStars(store, sceneIndex, _config->MaxHotelStars)),
+                            config::CanRenovate(store, sceneIndex, _config->MaxHotelStars));
         slot->ON_SLOT_CLICK.Add(this, &HotelsHudMediator::OnSlotClick);
         slot->ON_RENOVATE_CLICK.Add(this, &HotelsHudMediator::OnRenovateClick);
         _slots.push_back(slot);

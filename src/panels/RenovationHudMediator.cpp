@@ -19,7 +19,8 @@ namespace {
 
 std::string FactorText(float factor) {
     char text[16];
-    std::snprintf(text, sizeof text, std::fabs(factor - std::round(factor)) < 0.01f ? "%.0f" : "%.1f", factor);
+    std::snprintf(text, sizeof text, std::fabs(factor - std::round(factor)) < 0.01f ? "%.0f" : "%.1f",
+                  factor);
     return text;
 }
 
@@ -59,7 +60,8 @@ void RenovationHudMediator::Show() {
     SetLabel(view._keptText, kKept);
     SetLabel(view._resetText, kReset);
     if (view.ConfirmButton() != nullptr)
-        _subscriptions.Add(view.ConfirmButton()->ON_CLICK, this, &RenovationHudMediator::OnConfirmButtonClick);
+        _subscriptions.Add(view.ConfirmButton()->ON_CLICK, this,
+                           &RenovationHudMediator::OnConfirmButtonClick);
     if (view.CancelButton() != nullptr)
         _subscriptions.Add(view.CancelButton()->ON_CLICK, this, &RenovationHudMediator::OnCancelButtonClick);
 }

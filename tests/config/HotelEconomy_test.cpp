@@ -18,7 +18,8 @@ namespace {
 class AHotelsEconomy : public ::testing::Test {
 protected:
     AHotelsEconomy() {
-        Write("configs/hotel2/room1.json", R"({"type": "RoomConfig", "Number": 1, "Area": 1, "PricePurchase": 80,
+        Write("configs/hotel2/room1.json",
+              R"({"type": "RoomConfig", "Number": 1, "Area": 1, "PricePurchase": 80,
             "TargetPurchaseProgress": 0, "PurchaseProgressReward": 6, "UpdateProgressReward": 4, "StayDuration": 6,
             "Lvls": [{"PriceUpdate": 0, "TargetUpdateProgress": 0, "CleaningTime": 1.5, "EntranceFee": 20, "StayFee": 11},
                      {"PriceUpdate": 75, "TargetUpdateProgress": 6, "CleaningTime": 1.2, "EntranceFee": 28, "StayFee": 15}]})");

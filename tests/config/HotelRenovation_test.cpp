@@ -23,18 +23,16 @@ TEST_P(APlaceKey, BelongsToTheHotelWhoseIdItCarries) {
     EXPECT_EQ(IsPlaceKeyOf(GetParam().key, GetParam().hotel), GetParam().belongs) << GetParam().key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, APlaceKey,
-                         ::testing::Values(PlaceKeyCase{"IsPurchasedHotel2Room3", 2, true},
-                                           PlaceKeyCase{"LvlHotel1Reception0", 1, true},
-                                           PlaceKeyCase{"PricePurchaseHotel1Elevator2", 1, true},
-                                           PlaceKeyCase{"CashHotel3WC1", 3, true},
-                                           PlaceKeyCase{"IsPurchasedHotel12Room3", 1, false},
-                                           PlaceKeyCase{"IsPurchasedHotel2Room3", 1, false},
-                                           PlaceKeyCase{"HotelLvl1", 1, false},
-                                           PlaceKeyCase{"HotelStars1", 1, false},
-                                           PlaceKeyCase{"Hotel1Room0", 1, false},
-                                           PlaceKeyCase{"model", 1, false},
-                                           PlaceKeyCase{"guide_done", 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, APlaceKey,
+    ::testing::Values(PlaceKeyCase{"IsPurchasedHotel2Room3", 2, true},
+                      PlaceKeyCase{"LvlHotel1Reception0", 1, true},
+                      PlaceKeyCase{"PricePurchaseHotel1Elevator2", 1, true},
+                      PlaceKeyCase{"CashHotel3WC1", 3, true},
+                      PlaceKeyCase{"IsPurchasedHotel12Room3", 1, false},
+                      PlaceKeyCase{"IsPurchasedHotel2Room3", 1, false}, PlaceKeyCase{"HotelLvl1", 1, false},
+                      PlaceKeyCase{"HotelStars1", 1, false}, PlaceKeyCase{"Hotel1Room0", 1, false},
+                      PlaceKeyCase{"model", 1, false}, PlaceKeyCase{"guide_done", 1, false}));
 
 // Hotel 1 finished (its elevator bought) with places, level and progress; hotel 2 begun.
 void SeedTwoHotels(engine::PrefsStore& store) {

@@ -128,8 +128,8 @@ struct RenovationTotals {
 };
 
 // Every place the renovation starts over, bought in hotel 1.
-constexpr const char* kRenovatedPlaces[] = {"Area2", "Area3", "Room1", "Room2", "Room3", "Room4", "Room5",
-                                            "WC0",   "WC1",   "Elevator2"};
+constexpr const char* kRenovatedPlaces[] = {"Area2", "Area3", "Room1", "Room2", "Room3",
+                                            "Room4", "Room5", "WC0",   "WC1",   "Elevator2"};
 
 void SeedFinishedFirstHotel(const std::filesystem::path& storeFile) {
     engine::SqlitePrefsStore store(storeFile);
@@ -185,19 +185,22 @@ void RenovationRun(int kills, std::mt19937& random, const std::string& binary, R
         engine::SqlitePrefsStore store(storeFile);
         const auto entries = store.Entries();
         int bought = 0;
-        for (const char* id : kRenovatedPlaces) bought += IntOf(entries, std::string("IsPurchasedHotel1") + id);
+        for (const char* id : kRenovatedPlaces)
+            bought += IntOf(entries, std::string("IsPurchasedHotel1") + id);
         const int stars = IntOf(entries, "HotelStars1");
         const int level = IntOf(entries, "HotelLvl1");
         const int pending = IntOf(entries, "RenovationPending");
         const int all = static_cast<int>(std::size(kRenovatedPlaces));
         if (bought == all && stars == 0 && level == 4) {
             ++totals.old;  // a renovation asked for but not yet done is done at the next start
-        } else if (bought == 0 && stars == 1 && level == 0 && pending == 0 && IntOf(entries, "LvlHotel1Room0") == 0) {
+        } else if (bought == 0 && stars == 1 && level == 0 && pending == 0 &&
+                   IntOf(entries, "LvlHotel1Room0") == 0) {
             ++totals.renovated;
         } else {
             ++totals.mixed;
-            std::printf("renovation %d: a mixed hotel: %d of %d places bought, %d stars, level %d, pending %d\n",
-                        round, bought, all, stars, level, pending);
+            std::printf(
+                "renovation %d: a mixed hotel: %d of %d places bought, %d stars, level %d, pending %d\n",
+                round, bought, all, stars, level, pending);
         }
     }
 }
@@ -218,7 +221,8 @@ int main(int argc, char** argv) {
         else if (name == "--game")
             options.binary = argv[i + 1];
         else {
-            std::fprintf(stderr, "usage: %s\n", "hotel_crash_test [--kills N] [--renovation-kills N] [--seed S] [--game BINARY]");
+            std::fprintf(stderr, "usage: %s\n",
+                         "hotel_crash_test [--kills N] [--renovation-kills N] [--seed S] [--game BINARY]");
             return 2;
         }
     }
@@ -339,7 +343,7 @@ int main(int argc, char** argv) {
         totals.kills, totals.commits, seconds, totals.unreadable, totals.movedAside, totals.differing,
         totals.progressLost);
     const bool ok = totals.kills == options.kills && totals.unreadable == 0 && totals.movedAside == 0 &&
-                    totals.differing == 0 && totals.progressLost == 0 && renovations.kills == renovationKills &&
-                    renovations.mixed == 0;
+                    totals.differing == 0 && totals.progressLost == 0 &&
+                    renovations.kills == renovationKills && renovations.mixed == 0;
     return ok ? 0 : 1;
 }

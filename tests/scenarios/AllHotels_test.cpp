@@ -11,9 +11,9 @@
 #include "support/TempDir.h"
 
 // The three hotels played one after the other from a fresh save, by the driver alone: each to its
-// last level, its elevator bought and taken to the next; the last one's elevator says all hotels are open. The
-// game time each hotel took is reported, so that content that plays slower shows up here. This runs
-// for game hours and, on the virtual clock, minutes of wall time.
+// last level, its elevator bought and taken to the next; the last one's elevator says all hotels are open.
+// The game time each hotel took is reported, so that content that plays slower shows up here. This runs for
+// game hours and, on the virtual clock, minutes of wall time.
 namespace {
 
 constexpr int kHotels = 3;

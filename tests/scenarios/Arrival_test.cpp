@@ -30,14 +30,16 @@ Start StartOf(int hotel) {
     for (const engine::Json& child : scene.at("objects").at(0).at("children")) {
         if (child.at("name") == "PlayerStart") {
             const engine::Json& transform = child.at("transform");
-            return {transform.at("position"), transform.value("rotation", engine::Json::array({0, 0, 0})).at(1)};
+            return {transform.at("position"),
+                    transform.value("rotation", engine::Json::array({0, 0, 0})).at(1)};
         }
     }
     throw std::runtime_error("hotel " + std::to_string(hotel) + " has no PlayerStart");
 }
 
 double FlatDistance(const engine::Json& a, const engine::Json& b) {
-    return std::hypot(a.at(0).get<double>() - b.at(0).get<double>(), a.at(2).get<double>() - b.at(2).get<double>());
+    return std::hypot(a.at(0).get<double>() - b.at(0).get<double>(),
+                      a.at(2).get<double>() - b.at(2).get<double>());
 }
 
 class Arrival : public ::testing::Test {
@@ -52,8 +54,8 @@ protected:
     // The first hotel finished and its elevator bought, the player left far from the lobby.
     void SeedFirstHotelWithItsElevator() {
         _game->SendOk("prefs set model string " + scenarios::ModelText(kWallet, 1));
-        for (const char* id : {"Area2", "Area3", "Room1", "Room2", "Room3", "Room4", "Room5", "WC0", "WC1",
-                               "Elevator2"})
+        for (const char* id :
+             {"Area2", "Area3", "Room1", "Room2", "Room3", "Room4", "Room5", "WC0", "WC1", "Elevator2"})
             _game->SendOk(std::string("prefs set IsPurchasedHotel1") + id + " int 1");
         _game->SendOk("prefs set HotelLvl1 int 4");
         _game->SendOk("reload");
@@ -72,7 +74,8 @@ protected:
         EXPECT_LT(FlatDistance(player, start.position), 0.05) << player.dump();
         EXPECT_LT(FlatDistance(state.at("view").at("camera").at("position"), player), 0.5)
             << "the camera is framed on the player from the first frame: " << state.at("view").dump();
-        EXPECT_TRUE(scenarios::PanelOpen(state, "SplashScreenHudView")) << "all of it before the splash lifts";
+        EXPECT_TRUE(scenarios::PanelOpen(state, "SplashScreenHudView"))
+            << "all of it before the splash lifts";
 
         _game->SendOk("advance 1.5");
         _game->SendOk("stick 0 1");
@@ -137,7 +140,8 @@ TEST_F(Arrival, TheElevatorsZoneOpensTheHotelsPanelOnEveryStopButNotAgainWhileSt
         scenarios::WaitForPanel(*_game, "HotelsHudView");
         _game->SendOk("click CloseHotels");
         _game->SendOk("advance 1");
-        EXPECT_FALSE(scenarios::PanelOpen(State(), "HotelsHudView")) << "closed while on the zone, it stays closed";
+        EXPECT_FALSE(scenarios::PanelOpen(State(), "HotelsHudView"))
+            << "closed while on the zone, it stays closed";
         // A step along the edge, still inside: the panel does not come back.
         walk(x + radius * 0.3, z - radius * 0.6);
         _game->SendOk("advance 1");

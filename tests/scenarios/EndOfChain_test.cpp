@@ -25,10 +25,10 @@ constexpr double kLongestWaitWithin = 4 * 60;
 struct Pace {
     std::string name;
     int64_t arrivalCash = 0;
-    double firstPurchase = -1;  // seconds from arrival to the first thing bought
-    double levelTwo = -1;       // seconds from arrival to level 2
-    double lastLevel = -1;      // seconds from arrival to the last level
-    double longestWait = 0;     // the longest stretch before the last level with nothing affordable
+    double firstPurchase = -1;   // seconds from arrival to the first thing bought
+    double levelTwo = -1;        // seconds from arrival to level 2
+    double lastLevel = -1;       // seconds from arrival to the last level
+    double longestWait = 0;      // the longest stretch before the last level with nothing affordable
     std::vector<double> levels;  // seconds spent at each level
 };
 
@@ -133,7 +133,8 @@ TEST(EndOfChain, EveryHotelIsPacedLikeTheFirstAndTheEndLeadsIntoARenovation) {
         PrintPace(paces.back());
         ExpectPacedLikeTheFirst(paces.back());
         if (hotel == 3) break;
-        const engine::Json state = player.PlayUntilElevatorBought(player.State().at("time").get<double>() + kBudgetPerHotel);
+        const engine::Json state =
+            player.PlayUntilElevatorBought(player.State().at("time").get<double>() + kBudgetPerHotel);
         ASSERT_TRUE(scenarios::HotelPlayer::Elevator(state).at("bought").get<bool>()) << state.dump();
         player.TravelByElevator(hotel + 1);
     }

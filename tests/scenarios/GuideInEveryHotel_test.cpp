@@ -56,7 +56,8 @@ TEST_F(GuideInEveryHotel, RunsInANewHotelAfterTheFirstAndEndsThereForThatHotelAl
     _game.SendOk("prefs set guide_done int 1");
     _game.SendOk("prefs set model string " + scenarios::ModelText(500, 2));
     Reload();
-    EXPECT_TRUE(Guide().at("active").get<bool>()) << "the first hotel's guide being over does not end the second's";
+    EXPECT_TRUE(Guide().at("active").get<bool>())
+        << "the first hotel's guide being over does not end the second's";
 
     _game.SendOk("prefs set HotelLvl2 int 2");
     Reload();

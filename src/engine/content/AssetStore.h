@@ -59,7 +59,8 @@ public:
     template <class T>
     std::vector<std::shared_ptr<T>> CachedUnder(std::string_view prefix) const {
         std::vector<std::shared_ptr<T>> found;
-        for (auto it = _cache.lower_bound(prefix); it != _cache.end() && it->first.starts_with(prefix); ++it) {
+        for (auto it = _cache.lower_bound(prefix); it != _cache.end() && it->first.starts_with(prefix);
+             ++it) {
             if (it->second.type == std::type_index(typeid(T)))
                 found.push_back(std::static_pointer_cast<T>(it->second.asset));
         }

@@ -88,8 +88,8 @@ public:
         if (&zone == _worked && (step == GuideStep::Clean || step == GuideStep::Buy)) rank = -1;
         Offer(rank, step, zone.Transform().Position(), owner, hint, measure);
     }
-    void Offer(int rank, GuideStep step, const glm::vec3& position, const std::string& owner, const char* hint,
-               std::optional<float> measure = std::nullopt) {
+    void Offer(int rank, GuideStep step, const glm::vec3& position, const std::string& owner,
+               const char* hint, std::optional<float> measure = std::nullopt) {
         const float key = measure ? *measure : glm::distance(position, _player);
         if (_best && (rank > _rank || (rank == _rank && key >= _key))) return;
         _rank = rank;
@@ -146,7 +146,8 @@ void OfferPaper(Candidates& candidates, const level::GameManager& manager, const
     for (const auto& toilet : manager.Toilets) {
         for (const auto& [cabin, free] : toilet->CabinesMap()) {
             (void)free;
-            if (cabin == nullptr || cabin->Type() != level::ItemType::DropInventory || !open.Contains(cabin.get()))
+            if (cabin == nullptr || cabin->Type() != level::ItemType::DropInventory ||
+                !open.Contains(cabin.get()))
                 continue;
             if (carrying) {
                 candidates.Offer(kPaperRank, GuideStep::Refill, *cabin, toilet->Model()->ID, kRefillHint);
@@ -157,7 +158,8 @@ void OfferPaper(Candidates& candidates, const level::GameManager& manager, const
                 std::dynamic_pointer_cast<level::UtilityPurchasedState>(utility->CurrentState()) == nullptr)
                 continue;
             const level::ItemUtilityView* shelf = utility->Item(config::InventoryType::ToiletPaper);
-            if (shelf == nullptr || manager.Player == nullptr || !manager.Player->Model()->HasInventorySpace())
+            if (shelf == nullptr || manager.Player == nullptr ||
+                !manager.Player->Model()->HasInventorySpace())
                 continue;
             candidates.Offer(kPaperRank, GuideStep::Fetch, shelf->GetTransform().Position(),
                              utility->Model()->ID, kFetchPaperHint);

@@ -14,12 +14,12 @@ namespace ui {
 
 // What the first-minutes guide asks the player to do next.
 enum class GuideStep {
-    Desk,   // stand at the desk, so waiting guests are checked in
-    Pile,   // pick up cash waiting on a pile
-    Buy,    // pay for a place, or its next level, that the wallet can afford
-    Clean,  // clean a used room
-    Fetch,  // take toilet paper from the utility room's shelf, for a cabin that ran out
-    Refill, // carry the paper into the empty cabin
+    Desk,    // stand at the desk, so waiting guests are checked in
+    Pile,    // pick up cash waiting on a pile
+    Buy,     // pay for a place, or its next level, that the wallet can afford
+    Clean,   // clean a used room
+    Fetch,   // take toilet paper from the utility room's shelf, for a cabin that ran out
+    Refill,  // carry the paper into the empty cabin
 };
 
 std::string_view GuideStepName(GuideStep step);
