@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace config {
@@ -11,6 +12,10 @@ public:
     virtual ~ConfigAsset() = default;
     // The record's name as written in the asset's "type" member.
     virtual std::string_view TypeName() const = 0;
+
+    // The record as its file has it, kept the first time a renovated hotel scales it (see
+    // ScaleHotelEconomy), so every later scaling starts from the file's figures.
+    std::shared_ptr<const ConfigAsset> Unscaled;
 
 protected:
     ConfigAsset() = default;

@@ -23,6 +23,7 @@ void ReadHotel(FieldReader& reader, HotelConfig& out) {
     reader.Read("Icon", out.Icon);
     reader.Require("Label", out.Label);
     reader.Read("RewardedBonus", out.RewardedBonus);
+    reader.Read("StartPurse", out.StartPurse);
 }
 
 void ReadAttribute(FieldReader& reader, AttributeConfig& out) {
@@ -145,6 +146,9 @@ std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
     reader.Read("OfflineEarningsFactor", config->OfflineEarningsFactor);
     reader.Read("OfflineWalkSeconds", config->OfflineWalkSeconds);
     reader.Read("DailyRewards", config->DailyRewards, ReadDailyReward);
+    reader.Read("RenovationPriceFactor", config->RenovationPriceFactor);
+    reader.Read("RenovationEarningFactor", config->RenovationEarningFactor);
+    reader.Read("MaxHotelStars", config->MaxHotelStars);
 
     std::vector<PlayerConfig> players;
     std::vector<AttributeConfig> attributes;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace config {
 namespace {
@@ -130,6 +131,13 @@ std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
     Seconds(problems, "/InterstitialMinInterval", config.InterstitialMinInterval);
     Seconds(problems, "/InterstitialQuietAfterEvent", config.InterstitialQuietAfterEvent);
     Seconds(problems, "/RewardedBonusCooldown", config.RewardedBonusCooldown);
+    AtLeast(problems, "/MaxHotelStars", config.MaxHotelStars, 0);
+    for (const auto& [path, factor] :
+         {std::pair{"/RenovationPriceFactor", config.RenovationPriceFactor},
+          std::pair{"/RenovationEarningFactor", config.RenovationEarningFactor}}) {
+        if (!(factor >= 1.0f && factor <= 100.0f))
+            problems.push_back({path, "must be between 1 and 100, is " + std::to_string(factor)});
+    }
 
     std::set<int> sceneIndices;
     DuplicateFinder<int> hotels("/_hotels", "SceneIndex");
@@ -137,6 +145,7 @@ std::vector<ConfigProblem> ValidateGameConfig(const GameConfig& config) {
         const HotelConfig& hotel = config.Hotels()[i];
         AtLeast(problems, "/_hotels/" + std::to_string(i) + "/SceneIndex", hotel.SceneIndex, 1);
         AtLeast(problems, "/_hotels/" + std::to_string(i) + "/RewardedBonus", hotel.RewardedBonus, 1);
+        AtLeast(problems, "/_hotels/" + std::to_string(i) + "/StartPurse", hotel.StartPurse, 0);
         hotels.Add(problems, i, hotel.SceneIndex, std::to_string(hotel.SceneIndex));
         sceneIndices.insert(hotel.SceneIndex);
     }

@@ -62,6 +62,11 @@ public:
     // The shop's advert cash products name what they pay in the first hotel; elsewhere they pay in
     // proportion to that hotel's bonus, so the bar never offers more for one advert than the shop.
     int ScaledAdvertCash(int amount, int sceneIndex) const;
+    // A renovated hotel's prices, and its fees and level rewards, are multiplied by these once per
+    // star; a hotel has at most MaxHotelStars.
+    float RenovationPriceFactor = 2.f;
+    float RenovationEarningFactor = 2.f;
+    int MaxHotelStars = 5;
 
     // Built by Init, each in array order, a later entry replacing an earlier one with the same key
     // (in the earlier one's place). Walking a map lists its entries in that order.

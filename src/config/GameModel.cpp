@@ -524,12 +524,17 @@ void GameModel::ResetLoginDays() {
     SetInt(std::string(keys::kLoginDays), 1);
 }
 
+std::string GameModel::GuideDoneKey() const {
+    // The first hotel's key is older than the later hotels' guides.
+    return Hotel <= 1 ? std::string(keys::kGuideDone) : std::string(keys::kGuideDone) + std::to_string(Hotel);
+}
+
 bool GameModel::LoadGuideDone() const {
-    return LoadChecked(std::string(keys::kGuideDone), 0, 0, 1) == 1;
+    return LoadChecked(GuideDoneKey(), 0, 0, 1) == 1;
 }
 
 void GameModel::SaveGuideDone() {
-    SetInt(std::string(keys::kGuideDone), 1);
+    SetInt(GuideDoneKey(), 1);
 }
 
 }  // namespace config

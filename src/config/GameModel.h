@@ -99,9 +99,11 @@ public:
     // Stores the read count plus 1.
     void SaveLoginDay();
     void ResetLoginDays();
-    // The first-minutes guide is over for good once this is set.
+    // The first-minutes guide of the current hotel is over for good once this is set.
     bool LoadGuideDone() const;
     void SaveGuideDone();
+    // "guide_done" in the first hotel, "guide_done" + hotel index in the others.
+    std::string GuideDoneKey() const;
 
     engine::PrefsStore& Store() const { return *_store; }
 

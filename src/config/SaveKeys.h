@@ -29,7 +29,18 @@ inline constexpr std::string_view kScenarioIndex = "scenarioIndex";             
 inline constexpr std::string_view kScenarioDate = "scenarioDate";                   // product id +
 inline constexpr std::string_view kAllScenariosDate = "allScenariosDate";           // product id +
 inline constexpr std::string_view kPendingRewardType = "PendingRewardType";
-inline constexpr std::string_view kGuideDone = "guide_done";  // 1 once the first-minutes guide is over
+// 1 once the first-minutes guide is over: as it is in the first hotel, + hotel index in the others.
+inline constexpr std::string_view kGuideDone = "guide_done";
+// The hotel chain's end and its renovations, each + hotel index unless said otherwise.
+inline constexpr std::string_view kHotelStars = "HotelStars";        // renovations done, 0 to the maximum
+inline constexpr std::string_view kHotelStarted = "HotelStarted";    // 1 once its start purse was given
+inline constexpr std::string_view kHotelFinished = "HotelFinished";  // 1 while at its last level
+inline constexpr std::string_view kRenovationPending = "RenovationPending";  // hotel index to renovate
+inline constexpr std::string_view kHotelsFinished = "HotelsFinished";        // times any hotel was finished
+inline constexpr std::string_view kGuestsServed = "GuestsServed";            // guests checked in, all hotels
+inline constexpr std::string_view kCashEarned = "CashEarned";                // cash collected, decimal text
+inline constexpr std::string_view kTimePlayed = "TimePlayed";                // seconds of play
+inline constexpr std::string_view kCelebrationShown = "CelebrationShown";    // 1 once the end was celebrated
 inline constexpr std::string_view kLanguage = "Language";     // the language the player chose ("de")
 inline constexpr std::string_view kLastPlayedUtc = "last_played_utc";  // UTC ISO 8601, only moves forward
 // Earnings while away, owed from the moment they are counted until the welcome-back panel pays them.

@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "flow/AdvertBreaksModule.h"
+#include "flow/HotelStartPurse.h"
 #include "hud/HudManager.h"
 #include "level/audio/GameSoundsModule.h"
 #include "level/cash/CashModule.h"
@@ -20,10 +21,13 @@
 #include "level/world/Kinds.h"
 #include "panels/ComebackModule.h"
 #include "panels/DailyRewardHudMediator.h"
+#include "panels/CelebrationHudMediator.h"
+#include "panels/CelebrationModule.h"
 #include "panels/GamePlayHudMediator.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/HotelsHudOpener.h"
 #include "panels/PurchaseHudMediator.h"
+#include "panels/RenovationHudMediator.h"
 #include "panels/RoomUpgradeHudOpener.h"
 #include "panels/guide/GuideModule.h"
 #include "panels/sprites/UINotificationModule.h"
@@ -78,6 +82,7 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
     AddModule(std::make_shared<AdvertBreaksModule>());
+    AddModule(std::make_shared<ui::CelebrationModule>());
     // Last: it reads the staff the modules above built to count what they earned while away.
     AddModule(std::make_shared<ui::ComebackModule>(_levelModules));
 
@@ -90,6 +95,7 @@ void GamePlayState::Initialize() {
     // Points a stop left in flight, and level-up cash a stop left unpaid, are paid now that every
     // place listens for the levels they may reach.
     _gameManager->SettlePending(*_levelView);
+    GiveStartPurse(*_config, *_gameManager->Model);
 
     _hudManager->ShowAdditional<ui::GamePlayHudMediator>();
     _hudManager->ShowAdditional<ui::PurchaseHudMediator>();
@@ -108,6 +114,8 @@ void GamePlayState::Exit() {
         _hudManager->HideAdditional<ui::HotelsHudMediator>();
         _hudManager->HideAdditional<ui::WelcomeBackHudMediator>();
         _hudManager->HideAdditional<ui::DailyRewardHudMediator>();
+        _hudManager->HideAdditional<ui::RenovationHudMediator>();
+        _hudManager->HideAdditional<ui::CelebrationHudMediator>();
     }
     if (_gameView) level::DisableJoystick(*_gameView);
     if (_gameManager) {

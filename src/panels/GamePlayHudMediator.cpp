@@ -7,6 +7,7 @@
 #include "config/GameModel.h"
 #include "core/Context.h"
 #include "core/Timer.h"
+#include "config/HotelRenovation.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/ads/TestAdNetwork.h"
@@ -15,6 +16,7 @@
 #include "level/world/GameManager.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/PlayersHudMediator.h"
+#include "panels/RenovationHudMediator.h"
 #include "panels/SettingsHudMediator.h"
 #include "panels/ShopHudMediator.h"
 #include "world/GameConstants.h"
@@ -43,6 +45,8 @@ void GamePlayHudMediator::Show() {
     const std::shared_ptr<config::GameModel>& model = _gameManager->Model;
     view.MaxLevels = _levelView->MaxLevels();
     view.MaxProgress = _levelView->MaxProgress(model->LoadLvl());
+    view.StarsText = RenovationHudMediator::EarnedStarsText(
+        config::LoadHotelStars(model->Store(), model->Hotel, config::kNoStarLimit));
     UpdateHotelsButton();
     view.SetModel(model);
 

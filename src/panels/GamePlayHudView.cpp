@@ -67,6 +67,7 @@ void GamePlayHudView::OnModelChanged(config::GameModel& model) {
     SetLabel(_cashText, core::MathUtil::NiceCash(model.Cash));
     const int lvl = model.LoadLvl();
     SetLabel(_lvlText, std::to_string(lvl));
+    SetLabel(_starsText, StarsText);
     const int progress = model.LoadProgress();
     float fill = 1.0f;
     if (lvl < MaxLevels) {

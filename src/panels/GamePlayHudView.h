@@ -28,6 +28,8 @@ public:
     int MaxProgress = 0;  // cumulative progress points that complete the current level
     int MaxLevels = 0;    // the hotel's highest level
 
+    std::string StarsText;  // the hotel's renovation stars, shown under its level
+
     void SetHotelsButtonVisible(bool visible);
     bool HotelsButtonVisible() const;
     // The daily reward calendar's button, and its badge while today's reward waits.
@@ -50,6 +52,7 @@ public:
     // Set from content.
     engine::Text* _cashText = nullptr;
     engine::Text* _lvlText = nullptr;
+    engine::Text* _starsText = nullptr;  // under the level: the hotel's renovation stars
     engine::Text* _progressText = nullptr;
     engine::Image* _progressFillImage = nullptr;
     engine::Button* _hotelsButton = nullptr;

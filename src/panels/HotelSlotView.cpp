@@ -38,16 +38,43 @@ void HotelSlotView::OnButtonClick() {
     ON_SLOT_CLICK.Raise(_slotHotelSceneIndex);
 }
 
+void HotelSlotView::SetRenovation(const std::string& starsText, bool canRenovate) {
+    if (_renovateButton != nullptr) _renovateButton->GetGameObject().SetActive(canRenovate);
+    if (_starsText != nullptr) _starsText->SetText(starsText);
+}
+
+bool HotelSlotView::CanRenovate() const {
+    return _renovateButton != nullptr && _renovateButton->GetGameObject().ActiveSelf();
+}
+
+std::string HotelSlotView::StarsText() const {
+    return _starsText != nullptr ? _starsText->GetText() : "";
+}
+
+void HotelSlotView::OnRenovateClick() {
+    ON_RENOVATE_CLICK.Raise(_slotHotelSceneIndex);
+}
+
 void HotelSlotView::OnHudEnabled() {
-    if (_button == nullptr || _subscribed != nullptr) return;
-    _button->ON_CLICK.Add(this, &HotelSlotView::OnButtonClick);
-    _subscribed = _button;
+    if (_button != nullptr && _subscribed == nullptr) {
+        _button->ON_CLICK.Add(this, &HotelSlotView::OnButtonClick);
+        _subscribed = _button;
+    }
+    if (_renovateButton != nullptr && _subscribedRenovate == nullptr) {
+        _renovateButton->ON_CLICK.Add(this, &HotelSlotView::OnRenovateClick);
+        _subscribedRenovate = _renovateButton;
+    }
 }
 
 void HotelSlotView::OnHudDisabled() {
-    if (_subscribed == nullptr) return;
-    _subscribed->ON_CLICK.Remove(this, &HotelSlotView::OnButtonClick);
-    _subscribed = nullptr;
+    if (_subscribed != nullptr) {
+        _subscribed->ON_CLICK.Remove(this, &HotelSlotView::OnButtonClick);
+        _subscribed = nullptr;
+    }
+    if (_subscribedRenovate != nullptr) {
+        _subscribedRenovate->ON_CLICK.Remove(this, &HotelSlotView::OnRenovateClick);
+        _subscribedRenovate = nullptr;
+    }
 }
 
 }  // namespace ui

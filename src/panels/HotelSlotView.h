@@ -24,6 +24,8 @@ class HotelSlotView : public BaseHud {
 public:
     // The hotel's scene index, raised when its travel button is tapped.
     engine::Event<int> ON_SLOT_CLICK;
+    // The hotel's scene index, raised when its renovate button is tapped.
+    engine::Event<int> ON_RENOVATE_CLICK;
 
     // lockReason is empty for a hotel open for travel.
     void Initialize(const config::HotelConfig& config, int currentHotelSceneIndex,
@@ -33,6 +35,11 @@ public:
     bool CanTravel() const;
     std::string LockReason() const;
     void OnButtonClick();
+    // The hotel's stars (rich text, empty for none) and whether it is offered for renovation.
+    void SetRenovation(const std::string& starsText, bool canRenovate);
+    bool CanRenovate() const;
+    std::string StarsText() const;
+    void OnRenovateClick();
 
     // Set from content.
     engine::Image* _icon = nullptr;
@@ -41,6 +48,8 @@ public:
     engine::GameObject* _youAreHereHolder = nullptr;
     engine::GameObject* _lockedHolder = nullptr;  // the locked look, with its reason
     engine::Text* _lockedText = nullptr;
+    engine::Button* _renovateButton = nullptr;
+    engine::Text* _starsText = nullptr;
     int _slotHotelSceneIndex = 0;
 
 protected:
@@ -49,6 +58,7 @@ protected:
 
 private:
     engine::Button* _subscribed = nullptr;  // the button whose listener is ours
+    engine::Button* _subscribedRenovate = nullptr;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "config/EntityType.h"
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
+#include "config/HotelRenovation.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -18,6 +19,7 @@
 #include "level/entity/PlacePayment.h"
 #include "level/world/GameManager.h"
 #include "panels/HotelSlotView.h"
+#include "panels/RenovationHudMediator.h"
 #include "world/IHotelTravel.h"
 
 namespace ui {
@@ -48,6 +50,7 @@ void HotelsHudMediator::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&HotelsHudMediator::_config);
     fields.Private(&HotelsHudMediator::_gameManager);
     fields.Private(&HotelsHudMediator::_hotelTravel);
+    fields.Private(&HotelsHudMediator::_hudManager);
     Mediator<HotelsHudView>::DeclareInjectedFields(fields);
 }
 
@@ -60,8 +63,11 @@ void HotelsHudMediator::Show() {
 }
 
 void HotelsHudMediator::Hide() {
+    // A renovation asked about from this panel is asked about no more once it closes.
+    if (_hudManager) _hudManager->HideAdditional<RenovationHudMediator>();
     for (HotelSlotView* slot : _slots) {
         slot->ON_SLOT_CLICK.Remove(this, &HotelsHudMediator::OnSlotClick);
+        slot->ON_RENOVATE_CLICK.Remove(this, &HotelsHudMediator::OnRenovateClick);
         // Deferred to the end of the frame, so a slot whose tap closed the panel finishes its tap.
         if (!slot->IsDestroyed()) slot->GetEngine().Destroy(slot->GetGameObject());
     }
@@ -111,7 +117,14 @@ void HotelsHudMediator::InsantiateSlots() {
         if (slot->_button != nullptr)
             slot->_button->GetGameObject().SetName("TravelToHotel" + std::to_string(sceneIndex));
         slot->Initialize(hotel, model.Hotel, LockReason(*_config, model, sceneIndex));
+        if (slot->_renovateButton != nullptr)
+            slot->_renovateButton->GetGameObject().SetName("RenovateHotel" + std::to_string(sceneIndex));
+        const engine::PrefsStore& store = model.Store();
+        slot->SetRenovation(RenovationHudMediator::EarnedStarsText(
+                                config::LoadHotelStars(store, sceneIndex, _config->MaxHotelStars)),
+                            config::CanRenovate(store, sceneIndex, _config->MaxHotelStars));
         slot->ON_SLOT_CLICK.Add(this, &HotelsHudMediator::OnSlotClick);
+        slot->ON_RENOVATE_CLICK.Add(this, &HotelsHudMediator::OnRenovateClick);
         _slots.push_back(slot);
     }
 }
@@ -134,6 +147,16 @@ void HotelsHudMediator::OnSlotClick(int hotelSceneIndex) {
     manager->Model->Hotel = hotelSceneIndex;
     manager->Model->Save();
     travel->LoadSavedHotel();
+}
+
+void HotelsHudMediator::OnRenovateClick(int hotelSceneIndex) {
+    if (!config::CanRenovate(_gameManager->Model->Store(), hotelSceneIndex, _config->MaxHotelStars)) {
+        core::Log::Error("OnRenovateClick. Hotel Scene Index " + std::to_string(hotelSceneIndex) +
+                         " cannot be renovated");
+        return;
+    }
+    _hudManager->HideAdditional<RenovationHudMediator>();
+    _hudManager->ShowAdditional<RenovationHudMediator>(hotelSceneIndex);
 }
 
 void HotelsHudMediator::OnCloseButtonClick() {

@@ -41,6 +41,8 @@ public:
     void InsantiateSlots();
     void OnSlotClick(int hotelSceneIndex);
     void OnCloseButtonClick();
+    // Asks whether to renovate a finished hotel (the confirmation dialog).
+    void OnRenovateClick(int hotelSceneIndex);
 
     const std::vector<HotelSlotView*>& Slots() const { return _slots; }
 
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<config::GameConfig> _config;
     std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<game::IHotelTravel> _hotelTravel;
+    std::shared_ptr<HudManager> _hudManager;
     std::vector<HotelSlotView*> _slots;
     engine::Button* _subscribedClose = nullptr;
 };

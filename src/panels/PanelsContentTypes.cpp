@@ -13,6 +13,7 @@
 #include "panels/AttributeSlotView.h"
 #include "panels/DailyRewardDayView.h"
 #include "panels/DailyRewardHudView.h"
+#include "panels/CelebrationHudView.h"
 #include "panels/DeveloperHudView.h"
 #include "panels/GamePlayHudView.h"
 #include "panels/HotelSlotView.h"
@@ -21,6 +22,7 @@
 #include "panels/PlayerSlotView.h"
 #include "panels/PlayersHudView.h"
 #include "panels/PurchaseHudView.h"
+#include "panels/RenovationHudView.h"
 #include "panels/RoomSlotView.h"
 #include "panels/RoomUpgradeHudView.h"
 #include "panels/SettingsHudView.h"
@@ -136,6 +138,7 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
         "GamePlayHudView", [](GamePlayHudView& view, engine::FieldReader& reader) {
             RequireRef(reader, "_cashText", view._cashText);
             RequireRef(reader, "_lvlText", view._lvlText);
+            reader.Ref("_starsText", view._starsText);
             RequireRef(reader, "_progressText", view._progressText);
             RequireRef(reader, "_progressFillImage", view._progressFillImage);
             RequireRef(reader, "_hotelsButton", view._hotelsButton);
@@ -181,6 +184,8 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
         RequireRef(reader, "_youAreHereHolder", view._youAreHereHolder);
         reader.Ref("_lockedHolder", view._lockedHolder);
         reader.Ref("_lockedText", view._lockedText);
+        reader.Ref("_renovateButton", view._renovateButton);
+        reader.Ref("_starsText", view._starsText);
     });
     components.Register<HotelsHudView>("HotelsHudView", [](HotelsHudView& view, engine::FieldReader& reader) {
         reader.Require("_hotelSlotTemplate", view._hotelSlotTemplate);
@@ -194,6 +199,26 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
                                             RequireRef(reader, "_lvlText", view._lvlText);
                                             RequireRef(reader, "_rewardText", view._rewardText);
                                         });
+    components.Register<CelebrationHudView>("CelebrationHudView",
+                                            [](CelebrationHudView& view, engine::FieldReader& reader) {
+                                                RequireRef(reader, "_closeButton", view._closeButton);
+                                                reader.Ref("_titleText", view._titleText);
+                                                RequireRef(reader, "_hotelsText", view._hotelsText);
+                                                RequireRef(reader, "_guestsText", view._guestsText);
+                                                RequireRef(reader, "_cashText", view._cashText);
+                                                RequireRef(reader, "_timeText", view._timeText);
+                                                reader.Ref("_confetti", view._confetti);
+                                            });
+    components.Register<RenovationHudView>("RenovationHudView",
+                                           [](RenovationHudView& view, engine::FieldReader& reader) {
+                                               RequireRef(reader, "_confirmButton", view._confirmButton);
+                                               RequireRef(reader, "_cancelButton", view._cancelButton);
+                                               RequireRef(reader, "_titleText", view._titleText);
+                                               reader.Ref("_starsText", view._starsText);
+                                               reader.Ref("_gainText", view._gainText);
+                                               RequireRef(reader, "_keptText", view._keptText);
+                                               RequireRef(reader, "_resetText", view._resetText);
+                                           });
     RegisterCharacterAndSettingsPanels(components);
     RegisterComebackPanels(components);
     components.Register<ShopProductView>("ShopProductView",

@@ -66,7 +66,9 @@ engine::Json PanelsSnapshot(const HudManager& hudManager) {
                                  {"icon", slot->_icon != nullptr ? slot->_icon->Sprite : ""},
                                  {"youAreHere", slot->IsCurrent()},
                                  {"canTravel", slot->CanTravel()},
-                                 {"locked", slot->LockReason()}});
+                                 {"locked", slot->LockReason()},
+                                 {"canRenovate", slot->CanRenovate()},
+                                 {"stars", slot->StarsText()}});
             }
             panel["slots"] = std::move(slots);
         }

@@ -2,7 +2,10 @@
 // that the save opens, nothing was moved aside, the save holds exactly the last commit the game made
 // (or the one before it, when the kill fell inside that commit), and no progress was lost.
 //
-//   hotel_crash_test [--kills N] [--seed S] [--game BINARY]
+// Then it kills the game at random moments of a renovation and checks that the hotel is either the
+// old one or the renovated one.
+//
+//   hotel_crash_test [--kills N] [--renovation-kills N] [--seed S] [--game BINARY]
 //
 // Prints one line per kill and a summary; exits 0 only when every check held.
 #include <signal.h>
@@ -115,20 +118,111 @@ int SavedProgress(const std::vector<std::pair<std::string, engine::PrefsStore::V
     return IntOf(entries, "HotelProgress1") + IntOf(entries, "PendingProgress1");
 }
 
+// A renovation killed at random moments: after each kill the first hotel is either as it was (its
+// places bought, no star) or renovated (no place of it bought, one star more), never a mix.
+struct RenovationTotals {
+    int kills = 0;
+    int old = 0;
+    int renovated = 0;
+    int mixed = 0;
+};
+
+// Every place the renovation starts over, bought in hotel 1.
+constexpr const char* kRenovatedPlaces[] = {"Area2", "Area3", "Room1", "Room2", "Room3",
+                                            "Room4", "Room5", "WC0",   "WC1",   "Elevator2"};
+
+void SeedFinishedFirstHotel(const std::filesystem::path& storeFile) {
+    engine::SqlitePrefsStore store(storeFile);
+    store.DeleteAll();
+    store.SetString("model", R"({"Player":0,"Cash":5000,"Hotel":1,"IsNoAds":false,"InventoryTypes":[],)"
+                             R"("JoystickVisibility":false})");
+    for (const char* id : kRenovatedPlaces) store.SetInt(std::string("IsPurchasedHotel1") + id, 1);
+    store.SetInt("LvlHotel1Room0", 2);
+    store.SetInt("HotelLvl1", 4);
+    store.SetInt("HotelProgress1", 0);
+    store.Save();
+}
+
+void RenovationRun(int kills, std::mt19937& random, const std::string& binary, RenovationTotals& totals) {
+    testsupport::TempDir data{"hotel-crash-renovation"};
+    const std::filesystem::path storeFile = std::filesystem::path(data.Path()) / "prefs.sqlite";
+    for (int round = 0; round < kills; ++round) {
+        SeedFinishedFirstHotel(storeFile);
+        testsupport::DriverClient game(binary, testsupport::HeadlessDriverArgs(data.Path(), round + 1));
+        game.SetReplyTimeout(std::chrono::seconds(30));
+        try {
+            game.SendOk("until playing==true max 600");
+            game.SendOk("advance 1.5");
+            game.SendOk("click HotelsButton");
+            game.SendOk("step 2");
+            game.SendOk("click RenovateHotel1");
+            game.SendOk("step 2");
+        } catch (const std::exception& error) {
+            std::printf("renovation %d: no renovation offered: %s\n", round, error.what());
+            ++totals.mixed;
+            continue;
+        }
+        // The confirmation comes after a random number of frames and the kill at a random moment,
+        // so kills fall before, inside and after the renovation's commit.
+        const int framesBefore = std::uniform_int_distribution<int>(0, 400)(random);
+        const int killAfterUs = std::uniform_int_distribution<int>(0, 20000)(random);
+        const pid_t pid = game.Pid();
+        std::thread killer([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs));
+            ::kill(pid, SIGKILL);
+        });
+        try {
+            if (framesBefore > 0) game.Send("step " + std::to_string(framesBefore));
+            game.Send("click ConfirmRenovation");
+            for (;;) game.Send("step 1");
+        } catch (const std::exception&) {
+            // The kill ended the game mid-command.
+        }
+        killer.join();
+        game.Close();
+        ++totals.kills;
+
+        engine::SqlitePrefsStore store(storeFile);
+        const auto entries = store.Entries();
+        int bought = 0;
+        for (const char* id : kRenovatedPlaces)
+            bought += IntOf(entries, std::string("IsPurchasedHotel1") + id);
+        const int stars = IntOf(entries, "HotelStars1");
+        const int level = IntOf(entries, "HotelLvl1");
+        const int pending = IntOf(entries, "RenovationPending");
+        const int all = static_cast<int>(std::size(kRenovatedPlaces));
+        if (bought == all && stars == 0 && level == 4) {
+            ++totals.old;  // a renovation asked for but not yet done is done at the next start
+        } else if (bought == 0 && stars == 1 && level == 0 && pending == 0 &&
+                   IntOf(entries, "LvlHotel1Room0") == 0) {
+            ++totals.renovated;
+        } else {
+            ++totals.mixed;
+            std::printf(
+                "renovation %d: a mixed hotel: %d of %d places bought, %d stars, level %d, pending %d\n",
+                round, bought, all, stars, level, pending);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
+    int renovationKills = 50;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--kills")
             options.kills = std::atoi(argv[i + 1]);
+        else if (name == "--renovation-kills")
+            renovationKills = std::atoi(argv[i + 1]);
         else if (name == "--seed")
             options.seed = static_cast<std::uint32_t>(std::atoi(argv[i + 1]));
         else if (name == "--game")
             options.binary = argv[i + 1];
         else {
-            std::fprintf(stderr, "usage: %s\n", "hotel_crash_test [--kills N] [--seed S] [--game BINARY]");
+            std::fprintf(stderr, "usage: %s\n",
+                         "hotel_crash_test [--kills N] [--renovation-kills N] [--seed S] [--game BINARY]");
             return 2;
         }
     }
@@ -240,12 +334,17 @@ int main(int argc, char** argv) {
                     IntOf(store.Entries(), "HotelLvl1"), IntOf(store.Entries(), "HotelProgress1"),
                     store.Entries().size());
     }
+    RenovationTotals renovations;
+    RenovationRun(renovationKills, random, options.binary, renovations);
+    std::printf("%d kills during a renovation: %d left the old hotel, %d the renovated one, %d a mix\n",
+                renovations.kills, renovations.old, renovations.renovated, renovations.mixed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
         "%d kills, %d commits in %.1f s: %d unreadable, %d moved aside, %d differing, %d progress lost\n",
         totals.kills, totals.commits, seconds, totals.unreadable, totals.movedAside, totals.differing,
         totals.progressLost);
     const bool ok = totals.kills == options.kills && totals.unreadable == 0 && totals.movedAside == 0 &&
-                    totals.differing == 0 && totals.progressLost == 0;
+                    totals.differing == 0 && totals.progressLost == 0 &&
+                    renovations.kills == renovationKills && renovations.mixed == 0;
     return ok ? 0 : 1;
 }

@@ -12,9 +12,9 @@
 #include "support/TempDir.h"
 
 // The hotels of the build list played one after the other from a fresh save, by the driver alone: each to its
-// last level, its elevator bought and taken to the next; the last one's elevator stays hidden. The
-// game time each hotel took is reported, so that content that plays slower shows up here. This runs
-// for game hours and, on the virtual clock, minutes of wall time.
+// last level, its elevator bought and taken to the next; the last one's elevator says all hotels are open.
+// The game time each hotel took is reported, so that content that plays slower shows up here. This runs for
+// game hours and, on the virtual clock, minutes of wall time.
 namespace {
 
 // The hotels the game ships: the build list's scenes after the boot scene.
@@ -57,7 +57,7 @@ TEST(AllHotels, ArePlayedToTheirLastLevelAndJoinedByTheirElevators) {
         const engine::Json elevator = testsupport::HotelPlayer::Elevator(state);
         if (hotel == hotels) {
             EXPECT_EQ(elevator.at("state"), "ElevatorNoHotelSceneState");
-            EXPECT_FALSE(elevator.at("label").at("shown").get<bool>());
+            EXPECT_EQ(elevator.at("label").at("info"), "ALL HOTELS OPEN");
             break;
         }
         state = player.PlayUntilElevatorBought(state.at("time").get<double>() + kBudgetPerHotel);

@@ -142,7 +142,7 @@ TEST_F(CarryingGoods, TheStackIsBackAfterARestartAndSoIsARollThatWasOnItsWayInto
         << state.dump();
 
     // Stopped beside an empty cabin, the game ends while the roll flies: nothing is lost. The player
-    // starts again beside the cabin, so the roll it carries again flies in at once.
+    // starts again in the lobby, still carrying that roll, and brings it to the cabin again.
     const engine::Json at = Cabin(state, kCabin).at("position");
     _game.SendOk("walk " + std::to_string(at[0].get<double>()) + " " + std::to_string(at[2].get<double>()) +
                  " max 3000");
@@ -152,6 +152,8 @@ TEST_F(CarryingGoods, TheStackIsBackAfterARestartAndSoIsARollThatWasOnItsWayInto
     state = _game.SendOk("state");
     EXPECT_EQ(state.at("player").at("carryingSaved").size(), 2u) << state.dump();
     EXPECT_TRUE(Cabin(state, kCabin).at("outOfPaper").get<bool>());
+    _game.SendOk("walk " + std::to_string(at[0].get<double>()) + " " + std::to_string(at[2].get<double>()) +
+                 " max 3000");
     _game.SendOk("advance 0.5");
     state = _game.SendOk("state");
     EXPECT_FALSE(Cabin(state, kCabin).at("outOfPaper").get<bool>()) << state.dump();

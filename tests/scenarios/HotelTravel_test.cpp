@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,16 @@ void SeedFirstHotelAtItsLastLevel(testsupport::DriverClient& game, int level = 4
     game.SendOk("reload");
     scenarios::WaitUntilPlaying(game);
     game.SendOk("advance 1.5");
+}
+
+// The cash the content gives on the first entry into a hotel.
+int64_t StartPurse(int hotel) {
+    const engine::Json config =
+        scenarios::ReadJsonFile(std::filesystem::path(HOTEL_CONTENT_DIR) / "resources" / "GameConfig.json");
+    for (const engine::Json& entry : config.at("_hotels")) {
+        if (entry.at("SceneIndex") == hotel) return entry.value("StartPurse", int64_t{0});
+    }
+    return 0;
 }
 
 double Distance(const engine::Json& a, const engine::Json& b) {
@@ -127,7 +138,8 @@ TEST_F(HotelTravel, TakesThePlayerToTheSecondHotelAndBackWithTheWalletAndEveryth
     EXPECT_FALSE(_game->Send("click TravelToHotel3").at("ok").get<bool>()) << "a locked hotel has no button";
 
     const engine::Json before = State();
-    const int64_t wallet = before.at("cash").get<int64_t>();
+    // The second hotel greets the player with its start purse, once.
+    const int64_t wallet = before.at("cash").get<int64_t>() + StartPurse(2);
     _game->SendOk("click TravelToHotel2");
     EXPECT_TRUE(scenarios::PanelOpen(State(), "SplashScreenHudView"));
     scenarios::WaitUntilPlaying(*_game);

@@ -62,6 +62,8 @@ TEST_P(ASavedHotelIndex, IsCorrectedAndSavedCorrectedOnReload) {
     WaitUntilPlaying(game);
 
     game.SendOk("prefs set model string " + ModelText(1234, clamp.saved));
+    // Entered before: no start purse changes the wallet.
+    game.SendOk("prefs set HotelStarted" + std::to_string(clamp.loaded) + " int 1");
     game.SendOk("reload");
     WaitUntilPlaying(game);
 

@@ -890,6 +890,10 @@ def level(hotel, area_count, floors, staff=()):
     ])
 
 
+# Every hotel's lobby has the desk at the same place (reception() is never moved), so the start too.
+PLAYER_START = [0, 0, 0]
+
+
 def level_scene(hotel, spawn, places):
     """The scene of a hotel: its root with the level modules, where guests appear (x, z), its places
     (areas, the reception, rooms, toilets, the utility room, the elevator and staff), and the pools
@@ -905,6 +909,9 @@ def level_scene(hotel, spawn, places):
          "SadaCanPool": "@Level/Pools/SodaCan"}],
         children=[
             obj("UnitSpawnPoint", [spawn[0], 0, spawn[1]]),
+            # The player enters every hotel here, in the lobby a step north of the desk's cash pile,
+            # facing the desk: the first walk straight ahead ends on the serving spot.
+            obj("PlayerStart", PLAYER_START, [0, 180, 0], components=[{"type": "PlayerStartView"}]),
             *places,
             obj("Pools", children=[pool("Guest0", "templates/Guest0", 4), pool("Guest1", "templates/Guest1", 4),
                                    pool("Guest2", "templates/Guest2", 4),
@@ -1102,6 +1109,10 @@ def hotel3_level(staff):
     ])
 
 
+# The first hotel's lobby rooms' upgrade prices (room 0, room 1), one per level after the first.
+LOBBY_ROOM_UPDATES = {0: (25, 60), 1: (30, 70)}
+
+
 def round_price(value):
     return int(round(value / 10.0)) * 10
 
@@ -1119,14 +1130,16 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
 
     # A new hotel starts with two rooms and what the wallet brought along: its first area sells as
     # the first hotel's does, at this hotel's scale, so its first level does not drag.
+    # The lobby's two rooms, toilet and desk cost what the first hotel's do, at this hotel's scale,
+    # and earn as they do: its first level plays at the first hotel's pace.
     def purchase_price(number, area_number):
         if number == 0:
             return 0
-        return round_price((30 if area_number == 1 else 50 + 40 * number) * scale)
+        return round_price((25 if area_number == 1 else 50 + 40 * number) * scale)
 
     def update_price(number, area_number, i):
         if area_number == 1:
-            return round_price((40 + 10 * number) * scale * (1 + 1.5 * (i - 1)))
+            return round_price(LOBBY_ROOM_UPDATES[number % 2][i - 1] * scale)
         return round_price((40 + 60 * area_number) * scale * i)
 
     def room_config(number, area_number, bought_before):
@@ -1136,11 +1149,11 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
         lvl_count = 3 if area_number == 1 else 2
         target = before + bought_before
         upgrade_target = before + bought_before + purchase_reward
-        fee = (5 + 3 * (area_number - 1)) * scale
+        fee = (8 + 4 * (area_number - 1)) * scale
         lvls = [{"PriceUpdate": 0 if i == 0 else update_price(number, area_number, i),
                  "TargetUpdateProgress": 0 if i == 0 else upgrade_target,
-                 "CleaningTime": round(2.5 - 0.5 * i, 2), "EntranceFee": int(fee * (1 + 0.4 * i)),
-                 "StayFee": int(fee * 0.6 * (1 + 0.4 * i))} for i in range(lvl_count)]
+                 "CleaningTime": round(1.5 - 0.3 * i, 2), "EntranceFee": int(fee * (1 + 0.4 * i)),
+                 "StayFee": int(fee * 0.55 * (1 + 0.4 * i))} for i in range(lvl_count)]
         levels_total[area_number] = levels_total.get(area_number, 0) + purchase_reward + update_reward * (lvl_count - 1)
         return purchase_reward, {
             "type": "RoomConfig", "Number": number, "Area": area_number,
@@ -1157,8 +1170,8 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
             number += 1
         if area_number == 1:
             records["toilet0"] = {"type": "ToiletConfig", "Number": 0, "Area": 1,
-                                  "PricePurchase": round_price(60 * scale), "TargetPurchaseProgress": 5,
-                                  "PurchaseProgressReward": 3 + bonus, "StayFee": int(2 * scale),
+                                  "PricePurchase": round_price(40 * scale), "TargetPurchaseProgress": 5,
+                                  "PurchaseProgressReward": 3 + bonus, "StayFee": int(3 * scale),
                                   "StayDuration": 2.5}
             levels_total[1] += 3 + bonus
     before_last = sum(levels_total.get(k, 0) for k in range(1, area_count))
@@ -1172,7 +1185,7 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
     records["utility"] = {"type": "UtilityConfig", "Area": 1, "TargetPurchaseProgress": 5}
     records["reception"] = {"type": "ReceptionConfig", "Lvls": [
         {"TargetUpdateProgress": 0, "ReceptionistCount": 0, "Price": 0},
-        {"TargetUpdateProgress": 5, "ReceptionistCount": 1, "Price": round_price(60 * scale)},
+        {"TargetUpdateProgress": 5, "ReceptionistCount": 1, "Price": round_price(50 * scale)},
         {"TargetUpdateProgress": levels_total[1], "ReceptionistCount": 2, "Price": round_price(200 * scale)}]}
     records["elevator"] = {"type": "ElevatorConfig", "Area": area_count, "PricePurchase": elevator_price}
     folder = ROOT / "resources" / "configs" / f"hotel{hotel}"

@@ -55,6 +55,18 @@ public:
     Json ReadResource(std::string_view resourcePath, std::string* displayName = nullptr) const;
     std::string DisplayNameOf(std::string_view resourcePath) const;
 
+    // The assets of type T read so far whose resource path starts with `prefix`.
+    template <class T>
+    std::vector<std::shared_ptr<T>> CachedUnder(std::string_view prefix) const {
+        std::vector<std::shared_ptr<T>> found;
+        for (auto it = _cache.lower_bound(prefix); it != _cache.end() && it->first.starts_with(prefix);
+             ++it) {
+            if (it->second.type == std::type_index(typeid(T)))
+                found.push_back(std::static_pointer_cast<T>(it->second.asset));
+        }
+        return found;
+    }
+
     // Forgets a cached asset; the next Load reads the file again.
     void Release(std::string_view resourcePath) { _cache.erase(std::string(resourcePath)); }
     void Clear() { _cache.clear(); }

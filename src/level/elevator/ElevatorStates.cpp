@@ -1,5 +1,7 @@
 #include "level/elevator/ElevatorStates.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -41,6 +43,20 @@ void ElevatorState::DeclareInjectedFields(core::InjectedFields& fields) {
 void ElevatorState::RegisterZone(const std::shared_ptr<ItemController>& zone) {
     _gameManager->AddItem(zone);
     _subscriptions.OnRelease([manager = _gameManager, zone] { manager->RemoveItem(zone); });
+}
+
+void ElevatorState::OfferHotelsPanel() {
+    const std::shared_ptr<ItemController> zone = _elevator->ShowHudItem();
+    RegisterZone(zone);
+    // A visit takes the zone out of the registry (its work never runs down); it comes back once
+    // the player is outside it, so standing on past a closed panel does not open it again.
+    _subscriptions.AddCallback(_timer->TICK(), [manager = _gameManager, zone] {
+        const auto& items = manager->Items();
+        if (std::find(items.begin(), items.end(), zone) != items.end()) return;
+        const std::optional<glm::vec3> player = manager->FindPlayerPosition();
+        if (player && glm::distance(*player, zone->Transform().Position()) < zone->Radius()) return;
+        manager->AddItem(zone);
+    });
 }
 
 void ElevatorState::ShowOutsideWalls(int lvl) {
@@ -86,6 +102,45 @@ void ElevatorHiddenState::OnAreaPurchased(AreaController* area) {
 
 void ElevatorNoHotelSceneState::Initialize() {
     HideDisplay(_elevator->View());
+    _area = _gameManager->FindArea(_elevator->Model()->Area);
+    if (_area != nullptr && _area->Model() != nullptr && _area->Model()->IsPurchased()) {
+        ShowSign();
+    } else {
+        _subscriptions.Add(_gameManager->AREA_PURCHASED, this, &ElevatorNoHotelSceneState::OnAreaPurchased);
+    }
+}
+
+void ElevatorNoHotelSceneState::OnAreaPurchased(AreaController* area) {
+    if (_shown || _area == nullptr || area->Config().Number != _area->Config().Number) return;
+    ShowSign();
+}
+
+void ElevatorNoHotelSceneState::ShowSign() {
+    _shown = true;
+    ElevatorView& view = _elevator->View();
+    EntityHudView& label = view.HudView();
+    label.GetGameObject().SetActive(true);
+    label.ReadyToPuchase();
+    // A sign, not a price: no icon.
+    if (label._purchaseIcon != nullptr) label._purchaseIcon->SetActive(false);
+    view.SetMeshesVisible(true);
+    view.HideWallsHiddenState();
+    view.HideWallsPurchasedState();
+    view.CloseDoor();
+    const int lvl = _gameManager->Model->LoadLvl();
+    ShowOutsideWalls(lvl);
+    ShowLabelText(lvl);
+    OfferHotelsPanel();
+    _subscriptions.AddCallback(_gameManager->LEVEL_CHANGED, [this](int changed) {
+        ShowOutsideWalls(changed);
+        ShowLabelText(changed);
+    });
+}
+
+void ElevatorNoHotelSceneState::ShowLabelText(int lvl) {
+    EntityHudView& label = _elevator->View().HudView();
+    const bool finished = ElevatorController::IsPurchasable(lvl, _elevator->Model()->TargetPurchaseValue);
+    label.ShowSign(finished ? kAllHotelsOpen : kMoreHotelsSoon);
 }
 
 void ElevatorWaitForLevelState::Initialize() {
@@ -159,7 +214,7 @@ void ElevatorPurchasedState::Initialize() {
     view.HudView().GetGameObject().SetActive(false);
     view.SetMeshesVisible(true);
     ShowOutsideWalls(_gameManager->Model->LoadLvl());
-    RegisterZone(_elevator->ShowHudItem());
+    OfferHotelsPanel();
     _subscriptions.AddCallback(_gameManager->LEVEL_CHANGED, [this](int lvl) { ShowOutsideWalls(lvl); });
     _subscriptions.Add(_timer->ONE_SECOND_TICK(), this, &ElevatorPurchasedState::OnOneSecondTick);
 }

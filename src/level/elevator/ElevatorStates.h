@@ -24,6 +24,10 @@ public:
 protected:
     // Registers a zone for as long as the state lasts.
     void RegisterZone(const std::shared_ptr<ItemController>& zone);
+    // Registers the hotels panel's zone for as long as the state lasts, and again each time the
+    // player has left it after a visit took it: every stop on the elevator opens the panel, but
+    // closing the panel while still standing there does not open it again.
+    void OfferHotelsPanel();
     // The outside walls show the mesh of the hotel level.
     void ShowOutsideWalls(int lvl);
     // The state that follows once the elevator's area is bought: locked below the last level.
@@ -55,10 +59,22 @@ private:
     std::shared_ptr<AreaController> _area;
 };
 
-// The last hotel of the build: the elevator leads nowhere and stays invisible.
+// The last hotel of the build: the elevator leads to no new hotel. Invisible until its area is
+// bought; then it says so on its label and its zone opens the hotels panel (travel back, renovate).
 class ElevatorNoHotelSceneState final : public ElevatorState {
 public:
+    static constexpr const char* kMoreHotelsSoon = "MORE HOTELS SOON";  // below the last level
+    static constexpr const char* kAllHotelsOpen = "ALL HOTELS OPEN";    // at the last level
+
     void Initialize() override;
+
+private:
+    void OnAreaPurchased(AreaController* area);
+    void ShowSign();
+    void ShowLabelText(int lvl);
+
+    std::shared_ptr<AreaController> _area;
+    bool _shown = false;
 };
 
 // Locked until the hotel's last level; standing in its zone says which level.

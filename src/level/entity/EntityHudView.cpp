@@ -79,6 +79,13 @@ std::string EntityHudView::PriceText(const EntityModel& model) {
     return CashText(model.PricePurchase);
 }
 
+void EntityHudView::ShowSign(const std::string& key) {
+    _info = {key, {}};
+    _price.clear();
+    if (_infoText != nullptr) _infoText->SetLocal(_info);
+    if (_priceText != nullptr) _priceText->SetText(_price);
+}
+
 void EntityHudView::OnModelChanged(EntityModel& model) {
     _info = InfoText(model);
     _price = PriceText(model);

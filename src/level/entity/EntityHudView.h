@@ -27,6 +27,10 @@ public:
     // while the player is near it).
     bool IsDrawn() const;
 
+    // A sign in place of the model's texts (a key of the string tables), kept until the model next
+    // changes.
+    void ShowSign(const std::string& key);
+
     // The label's words in the language in use.
     std::string Info() const;
     const std::string& Price() const { return _price; }

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Figure.h"
 #include "engine/scene/Transform.h"
+#include "level/player/PlayerStartView.h"
 #include "level/player/PlayerView.h"
 #include "level/unit/UnitContentTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterPlayerContentTypes(engine::ComponentRegistry& components) {
         reader.Ref("_body", view._body);
         ReadUnitStaffView(view, reader);
     });
+    components.Register<PlayerStartView>("PlayerStartView", [](PlayerStartView&, engine::FieldReader&) {});
 }
 
 }  // namespace level

@@ -6,15 +6,18 @@
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
 #include "core/Context.h"
+#include "core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerModel.h"
+#include "level/player/PlayerStartView.h"
 #include "level/player/PlayerStates.h"
 #include "level/player/PlayerView.h"
 #include "level/world/GameManager.h"
 #include "world/CameraController.h"
 #include "world/GameView.h"
 #include "world/Joystick.h"
+#include "world/LevelView.h"
 
 namespace level {
 namespace {
@@ -45,10 +48,21 @@ std::shared_ptr<PlayerController> CreatePlayer(const std::shared_ptr<core::Conte
     auto player = std::make_shared<PlayerController>(*view, std::move(model), context);
     gameManager->Player = player;
 
+    // Every entry into a hotel (first visit, travel, restart, reload) starts at its marker: the
+    // figure is shared by all hotels and would otherwise stand where it left the last one.
     view->SetEuler({0.0f, 180.0f, 0.0f});
+    const auto levelView = context->Contains<game::LevelView>() ? context->Get<game::LevelView>() : nullptr;
+    const PlayerStartView* start = levelView ? PlayerStartView::Find(levelView->GetGameObject()) : nullptr;
+    if (start != nullptr) {
+        start->PlacePlayer(*view);
+    } else {
+        core::Log::Warning("The hotel has no PlayerStartView; the player starts where it stands");
+    }
     if (game::CameraController* rig = gameView->CameraController()) {
         rig->SetTarget(&view->GetTransform());
         rig->SetEnabled(true);
+        // Framed on the player from the first drawn frame, not gliding over from the last hotel.
+        rig->SetPosition(view->GetTransform().Position());
     }
     return player;
 }

@@ -18,10 +18,10 @@ class GameManager;
 
 namespace ui {
 
-// The first minutes of a new game: until the hotel first reaches level 2, an arrow on the floor
-// points the player at the next useful place (the desk, a pile, a place to buy, a used room) and
-// a line on screen says what to do there. Reaching level 2 ends it for good (saved), whichever
-// hotel or level the player is in afterwards.
+// The first minutes in each hotel: until the hotel first reaches level 2, an arrow on the floor
+// points the player at the next useful place (the desk, a pile, a place to buy, an empty cabin, a
+// used room) and a line on screen says what to do there. Reaching level 2 ends it for that hotel
+// for good (saved per hotel); each new hotel runs it again.
 class GuideModule : public game::ViewModule<GuideModuleView> {
 public:
     static constexpr int kEndLevel = 2;           // the level that ends the guide

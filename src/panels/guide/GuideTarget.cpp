@@ -17,7 +17,10 @@
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
+#include "level/item/ItemToiletController.h"
+#include "level/item/ItemView.h"
 #include "level/player/PlayerController.h"
+#include "level/player/PlayerModel.h"
 #include "level/player/PlayerStates.h"
 #include "level/reception/ReceptionController.h"
 #include "level/reception/ReceptionModel.h"
@@ -25,6 +28,9 @@
 #include "level/room/RoomModel.h"
 #include "level/toilet/ToiletController.h"
 #include "level/toilet/ToiletModel.h"
+#include "level/utility/UtilityController.h"
+#include "level/utility/UtilityModel.h"
+#include "level/utility/UtilityStates.h"
 #include "level/world/GameManager.h"
 
 namespace ui {
@@ -41,6 +47,8 @@ constexpr const char* kBuyToiletHint = "guide.buy_toilet";
 constexpr const char* kUpgradeToiletHint = "guide.upgrade_toilet";
 constexpr const char* kUpgradeDeskHint = "guide.upgrade_desk";
 constexpr const char* kBuyAreaHint = "guide.buy_area";
+constexpr const char* kFetchPaperHint = "guide.fetch_paper";
+constexpr const char* kRefillHint = "guide.refill_toilet";
 
 // The zones that want attention: the registered ones, and the one the player has taken out of the
 // registry to work on. A set, so a large hotel's many zones are looked up in constant time.
@@ -78,10 +86,13 @@ public:
     // `rank`: lower goes first; within a rank the lower `measure` (price or distance) wins.
     void Offer(int rank, GuideStep step, const level::ItemController& zone, const std::string& owner,
                const char* hint, std::optional<float> measure = std::nullopt) {
-        const glm::vec3 position = zone.Transform().Position();
-        const float key = measure ? *measure : glm::distance(position, _player);
         // Work begun outranks everything.
         if (&zone == _worked && (step == GuideStep::Clean || step == GuideStep::Buy)) rank = -1;
+        Offer(rank, step, zone.Transform().Position(), owner, hint, measure);
+    }
+    void Offer(int rank, GuideStep step, const glm::vec3& position, const std::string& owner,
+               const char* hint, std::optional<float> measure = std::nullopt) {
+        const float key = measure ? *measure : glm::distance(position, _player);
         if (_best && (rank > _rank || (rank == _rank && key >= _key))) return;
         _rank = rank;
         _key = key;
@@ -100,9 +111,10 @@ private:
 
 constexpr int kBuyRank = 0;
 constexpr int kPileRank = 1;
-constexpr int kCleanRank = 2;
-constexpr int kDeskRank = 3;
-constexpr int kClosedDeskRank = 4;
+constexpr int kPaperRank = 2;
+constexpr int kCleanRank = 3;
+constexpr int kDeskRank = 4;
+constexpr int kClosedDeskRank = 5;
 
 // A purchase, or the next level of a bought place, whose zone is open (a buy zone is registered
 // exactly while it can be paid) and whose whole price the wallet holds.
@@ -152,6 +164,39 @@ void OfferPile(Candidates& candidates, const level::EntityModel& model,
         candidates.Offer(kPileRank, GuideStep::Pile, *zone, model.ID, kPileHint);
 }
 
+bool CarriesPaper(const level::GameManager& manager) {
+    const auto& carried = manager.Model->InventoryTypes;
+    return std::find(carried.begin(), carried.end(), config::InventoryType::ToiletPaper) != carried.end();
+}
+
+// A cabin out of paper is a registered drop zone until it is refilled (a loader that took it
+// has taken it out): the player with paper is sent there, the player without to the shelf.
+void OfferPaper(Candidates& candidates, const level::GameManager& manager, const OpenZones& open) {
+    const bool carrying = CarriesPaper(manager);
+    for (const auto& toilet : manager.Toilets) {
+        for (const auto& [cabin, free] : toilet->CabinesMap()) {
+            (void)free;
+            if (cabin == nullptr || cabin->Type() != level::ItemType::DropInventory ||
+                !open.Contains(cabin.get()))
+                continue;
+            if (carrying) {
+                candidates.Offer(kPaperRank, GuideStep::Refill, *cabin, toilet->Model()->ID, kRefillHint);
+                continue;
+            }
+            const level::UtilityController* utility = manager.Utility.get();
+            if (utility == nullptr ||
+                std::dynamic_pointer_cast<level::UtilityPurchasedState>(utility->CurrentState()) == nullptr)
+                continue;
+            const level::ItemUtilityView* shelf = utility->Item(config::InventoryType::ToiletPaper);
+            if (shelf == nullptr || manager.Player == nullptr ||
+                !manager.Player->Model()->HasInventorySpace())
+                continue;
+            candidates.Offer(kPaperRank, GuideStep::Fetch, shelf->GetTransform().Position(),
+                             utility->Model()->ID, kFetchPaperHint);
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view GuideStepName(GuideStep step) {
@@ -164,6 +209,10 @@ std::string_view GuideStepName(GuideStep step) {
             return "Buy";
         case GuideStep::Clean:
             return "Clean";
+        case GuideStep::Fetch:
+            return "Fetch";
+        case GuideStep::Refill:
+            return "Refill";
     }
     return "?";
 }
@@ -183,6 +232,8 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
     }
     for (const level::Place* place : manager.Places())
         OfferPile(candidates, *place->PlaceModel(), place->PileZone());
+
+    OfferPaper(candidates, manager, open);
 
     for (const auto& room : manager.Rooms) {
         for (const auto& zone : room->Items()) {

@@ -14,10 +14,12 @@ namespace ui {
 
 // What the first-minutes guide asks the player to do next.
 enum class GuideStep {
-    Desk,   // stand at the desk, so waiting guests are checked in
-    Pile,   // pick up cash waiting on a pile
-    Buy,    // pay for a place, or its next level, that the wallet can afford
-    Clean,  // clean a used room
+    Desk,    // stand at the desk, so waiting guests are checked in
+    Pile,    // pick up cash waiting on a pile
+    Buy,     // pay for a place, or its next level, that the wallet can afford
+    Clean,   // clean a used room
+    Fetch,   // take toilet paper from the utility room's shelf, for a cabin that ran out
+    Refill,  // carry the paper into the empty cabin
 };
 
 std::string_view GuideStepName(GuideStep step);
@@ -30,8 +32,9 @@ struct GuideTarget {
 };
 
 // The next useful place for a new player: a cleaning or payment already begun is finished; then
-// the cheapest purchase or upgrade the wallet pays in full, the nearest pile of cash, the nearest
-// used room, and the desk (to wait at while every room is taken). None while the hotel has no
+// the cheapest purchase or upgrade the wallet pays in full, the nearest pile of cash, an empty
+// cabin (the paper shelf first when the player carries none), the nearest used room, and the desk
+// (to wait at while every room is taken). None while the hotel has no
 // player or no reception.
 std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager);
 

@@ -145,13 +145,25 @@ TEST_F(Elevator, OnceBoughtOpensItsDoorsAtTheNextSecondWhileThePlayerIsWithinFiv
     _manager->Player = nullptr;
 }
 
-TEST_F(Elevator, OfTheLastHotelStaysHiddenWithAWarning) {
-    BuyArea3();
-    Saved().SaveLvl(4);
-    ElevatorController& elevator = Build(2);
-    EXPECT_TRUE(IsIn<level::ElevatorNoHotelSceneState>(elevator));
+TEST_F(Elevator, OfTheLastHotelIsInvisibleBeforeItsAreaIsBought) {
+    ElevatorController& hidden = Build(2);
+    EXPECT_TRUE(IsIn<level::ElevatorNoHotelSceneState>(hidden));
     EXPECT_FALSE(_view->HudView().GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Registered(elevator.BuyUpdateItem()));
+    EXPECT_FALSE(Registered(hidden.ShowHudItem()));
+}
+
+TEST_F(Elevator, OfTheLastHotelSaysSoOnceItsAreaIsBoughtAndOpensTheHotelsPanel) {
+    BuyArea3();
+    Saved().SaveLvl(3);
+    ElevatorController& elevator = Build(2);
+    ASSERT_TRUE(IsIn<level::ElevatorNoHotelSceneState>(elevator));
+    EXPECT_TRUE(_view->HudView().GetGameObject().ActiveSelf());
+    EXPECT_EQ(_view->HudView().Info(), "MORE HOTELS SOON");
+    EXPECT_TRUE(Registered(elevator.ShowHudItem())) << "its zone opens the hotels panel";
+    EXPECT_FALSE(Registered(elevator.BuyUpdateItem())) << "there is nothing to buy";
+    _manager->FireLevelChanged(4);
+    EXPECT_EQ(_view->HudView().Info(), "ALL HOTELS OPEN");
+    EXPECT_EQ(_view->HudView().Price(), "");
 }
 
 }  // namespace
