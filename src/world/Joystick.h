@@ -70,7 +70,7 @@ private:
 
     bool _isDown = false;     // the first finger is on the input area
     bool _isTouched = false;  // ... and has left the dead zone since it came down
-    bool _byKeys = false;  // the current steering comes from the keyboard, not a finger
+    bool _byKeys = false;     // the current steering comes from the keyboard, not a finger
     float _horizontal = 0.0f;
     float _vertical = 0.0f;
     glm::vec2 _touchPosition{0.0f};  // screen pixels, the first finger's last position

@@ -302,8 +302,8 @@ Pcm SynthesizeMusicLoop(int sampleRate) {
         Em{{52, 55, 59}, 40}, Dm{{50, 53, 57}, 38};
     // A, B, A again with a new ending and a counter-line, and a bridge whose last G leads back
     // into the first C.
-    const std::array<Chord, kMusicBars> chords{C,  Am, F, G, C,  Am, F, G,  Am, F, C, G, Am, F, Dm, G,
-                                               C,  Am, F, G, C,  Am, F, G,  F,  G, Em, Am, F, G, C, G};
+    const std::array<Chord, kMusicBars> chords{C, Am, F, G, C, Am, F, G, Am, F, C,  G,  Am, F, Dm, G,
+                                               C, Am, F, G, C, Am, F, G, F,  G, Em, Am, F,  G, C,  G};
     // Beats into the bar at which the bass plays, one pattern per phrase.
     const std::array<std::vector<double>, 4> bassBeats{
         {{0.0, 2.0, 3.5}, {0.0, 1.5, 2.0, 3.0}, {0.0, 2.0, 3.5}, {0.0, 2.0, 2.5, 3.5}}};
@@ -335,7 +335,8 @@ Pcm SynthesizeMusicLoop(int sampleRate) {
             // The counter-line: the chord broken in eighths, an octave up and soft.
             for (int eighth = 0; eighth < 8; ++eighth) {
                 const double midi = chord.notes[static_cast<size_t>(eighth % 3)] + 12.0;
-                Note note = Tone(start + eighth * beat / 2.0, beat / 2.0 + 0.15, midi, 0.025, 0.12, kBellTone);
+                Note note =
+                    Tone(start + eighth * beat / 2.0, beat / 2.0 + 0.15, midi, 0.025, 0.12, kBellTone);
                 note.attack = 0.005;
                 mix.Add(note);
             }
