@@ -21,6 +21,7 @@
 #include "level/toilet/ToiletModule.h"
 #include "level/utility/UtilityModule.h"
 #include "level/world/GameManager.h"
+#include "panels/CameraFramingModule.h"
 #include "panels/GamePlayHudMediator.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/HotelsHudOpener.h"
@@ -84,6 +85,7 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::RoomUpgradeHudOpener>());
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
+    AddModule(std::make_shared<ui::CameraFramingModule>());
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).
