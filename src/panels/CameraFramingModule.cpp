@@ -86,7 +86,9 @@ std::vector<glm::vec3> CameraFramingModule::FramedPoints(const level::GameManage
             area = AreaOf(spot.area);
         }
     }
-    std::vector<glm::vec3> points{player};
+    // Not the player itself: the rig follows it anyway, and the framing then stays the same while
+    // the player walks about its area.
+    std::vector<glm::vec3> points;
     for (const Spot& spot : spots) {
         if (AreaOf(spot.area) != area) continue;
         const glm::vec3 floor(spot.position.x, player.y, spot.position.z);

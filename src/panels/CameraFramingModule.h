@@ -23,7 +23,7 @@ namespace ui {
 class HudManager;
 
 // Tells the camera rig what it must keep in view: every place of the area the player stands in
-// (the nearest place's area) and the player, clear of the gameplay panel's bar and buttons. While
+// (the nearest place's area), clear of the gameplay panel's bar and buttons. While
 // another panel has the joystick off, the framing stays as it was, so opening a panel does not
 // move the view.
 class CameraFramingModule : public game::Module {

@@ -24,6 +24,9 @@ float EaseOutQuad(float t) {
 constexpr float kSwingStep = 1.0f / 60.0f;
 // Share of the screen's height kept free round the framed points (a place is more than its spot).
 constexpr float kFramingMargin = 0.03f;
+// The camera stands this much further back than the tightest fit, so it can still follow the
+// player a little within the framing instead of freezing.
+constexpr float kFramingSlack = 1.15f;
 // Per second: how quickly the camera backs off or comes in as what it frames changes.
 constexpr float kFramingScaleSpeed = 2.0f;
 // Metres (at scale 1) the middle of the screen lies ahead of what the rig follows: the target
@@ -102,6 +105,14 @@ void CameraController::LateUpdate() {
 void CameraController::StepSwing(float deltaTime) {
     // A critically damped spring: the swing sets off gently, is never quicker than the zoom's
     // easing, and a change of mind mid-swing keeps its speed instead of jerking.
+    engine::Transform& rig = GetTransform();
+    if (rig.Rotation() != _swungRotation) {
+        // Turned by someone else: the swing goes on from there.
+        float yaw = rig.EulerAngles().y;
+        if (yaw > 180.0f) yaw -= 360.0f;
+        _yaw = yaw;
+        _yawVelocity = 0.0f;
+    }
     const float goal = static_cast<float>(_sign) * _angleY;
     const float omega = _speedRotation;
     const float steps = std::ceil(deltaTime / kSwingStep);
@@ -110,7 +121,8 @@ void CameraController::StepSwing(float deltaTime) {
         _yawVelocity += (omega * omega * (goal - _yaw) - 2.0f * omega * _yawVelocity) * dt;
         _yaw += _yawVelocity * dt;
     }
-    GetTransform().SetRotation(glm::angleAxis(glm::radians(_yaw), glm::vec3(0, 1, 0)));
+    rig.SetRotation(glm::angleAxis(glm::radians(_yaw), glm::vec3(0, 1, 0)));
+    _swungRotation = rig.Rotation();
 }
 
 void CameraController::StartZoom(float toOffset) {
@@ -250,7 +262,9 @@ glm::vec3 CameraController::FramedGoal(const glm::vec3& goal, float deltaTime) {
     _cameraPosition = _camera->GetTransform().Position();  // where _viewProjection sees from
     _rigPosition = GetTransform().Position();
     glm::vec3 centred;
-    const float scale = FittingScale(centred);
+    const float fitting = FittingScale(centred);
+    const float scale = std::min(fitting * kFramingSlack, _maxFramingScale);
+    if (scale != fitting) centred = Centred(centred, scale);
     const float a = std::clamp(deltaTime * kFramingScaleSpeed, 0.0f, 1.0f);
     _framingScale += (scale - _framingScale) * a;
 

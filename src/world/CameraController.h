@@ -98,9 +98,10 @@ private:
 
     void StepSwing(float deltaTime);
 
-    float _yaw = 0.0f;          // degrees, where the swing is now
-    float _yawVelocity = 0.0f;  // degrees per second
-    float _timer = 0.0f;        // seconds into the current automatic zoom
+    float _yaw = 0.0f;                                 // degrees, where the swing is now
+    float _yawVelocity = 0.0f;                         // degrees per second
+    glm::quat _swungRotation{1.0f, 0.0f, 0.0f, 0.0f};  // what the swing last set
+    float _timer = 0.0f;                               // seconds into the current automatic zoom
     float _zInitialPosition = 0.0f;
     glm::vec3 _initialLocal{0.0f};  // the camera's place below the rig before any zoom
     bool _isAutoZoomOut = false;

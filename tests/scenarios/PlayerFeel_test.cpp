@@ -22,21 +22,69 @@ double Coordinate(const engine::Json& position, size_t axis) {
     return position.at(axis).get<double>();
 }
 
-TEST(StandingStillOnAPile, CollectsItWithoutAStep) {
+TEST(StandingStillOnAPile, CollectsWhatLandsOnItWithoutAStep) {
     testsupport::TempDir data("hotel-still-pile");
     testsupport::DriverClient game(HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path()));
     scenarios::WaitUntilPlaying(game);
-    // The player starts beside the desk, on the drawn pile; cash saved on it from the last visit
-    // is there at once.
-    const engine::Json spawn = game.SendOk("state").at("player").at("position");
-    game.SendOk("prefs set CashHotel1Reception0 string 12");
+    // A receptionist checks guests in while the player stands still on the reception's pile.
+    game.SendOk("prefs set LvlHotel1Reception0 int 1");
+    game.SendOk("prefs set IsPurchasedHotel1Room1 int 1");
     game.SendOk("reload");
     scenarios::WaitUntilPlaying(game);
-    game.SendOk("step 30");
+    const engine::Json start = game.SendOk("state");
+    engine::Json pile;
+    for (const engine::Json& zone : start.at("zones"))
+        if (zone.at("type") == "CashPile" && zone.at("owner") == "Hotel1Reception0")
+            pile = zone.at("position");
+    ASSERT_FALSE(pile.is_null());
+    game.SendOk("walk " + std::to_string(Coordinate(pile, 0)) + " " + std::to_string(Coordinate(pile, 2)));
+    const engine::Json standing = game.SendOk("state");
+    game.SendOk("advance 3");  // the desk checks in a guest a second
     const engine::Json after = game.SendOk("state");
-    EXPECT_EQ(after.at("player").at("position"), spawn);
+    EXPECT_EQ(after.at("player").at("position"), standing.at("player").at("position"));
     EXPECT_EQ(scenarios::GetPlace(after, "Hotel1Reception0").at("cash"), 0) << after.dump();
-    EXPECT_EQ(after.at("cash").get<int64_t>(), scenarios::DefaultCash() + 12);
+    EXPECT_EQ(after.at("cash").get<int64_t>(), standing.at("cash").get<int64_t>() +
+                                                   scenarios::RoomFee(0, "EntranceFee") +
+                                                   scenarios::RoomFee(1, "EntranceFee"));
+}
+
+TEST(ADrawnPile, LiesWithinTheReachOfAFigureStandingOnAnyOfIt) {
+    // A figure (0.3 m across its middle) that covers any of a pile's mark collects it: the mark
+    // reaches no further than the collecting radius less the figure's half-width.
+    constexpr double kFigureRadius = 0.3;
+    const double reach =
+        scenarios::ReadJsonFile(std::filesystem::path(HOTEL_CONTENT_DIR) / "resources" / "GameConfig.json")
+            .at("CashPileRadius")
+            .get<double>();
+    int piles = 0;
+    for (const char* hotel : {"Hotel1", "Hotel2", "Hotel3"}) {
+        const engine::Json scene = scenarios::ReadJsonFile(std::filesystem::path(HOTEL_CONTENT_DIR) /
+                                                           "scenes" / (std::string(hotel) + ".json"));
+        std::vector<const engine::Json*> open{&scene};
+        while (!open.empty()) {
+            const engine::Json& object = *open.back();
+            open.pop_back();
+            if (object.is_object() && object.contains("components")) {
+                for (const engine::Json& component : object.at("components")) {
+                    if (component.value("type", "") != "CashPileView") continue;
+                    for (const engine::Json& child : object.at("children")) {
+                        if (child.value("name", "") != "Marker") continue;
+                        const double radius = child.at("components").at(0).at("size").at(0).get<double>() / 2;
+                        EXPECT_LE(radius + kFigureRadius, reach + 1e-6)
+                            << hotel << " " << object.value("name", "");
+                        ++piles;
+                    }
+                }
+            }
+            if (object.is_object()) {
+                for (const auto& [key, value] : object.items())
+                    if (value.is_array() || value.is_object()) open.push_back(&value);
+            } else if (object.is_array()) {
+                for (const engine::Json& item : object) open.push_back(&item);
+            }
+        }
+    }
+    EXPECT_GT(piles, 10);
 }
 
 TEST(TheStickUnderTheFinger, SteersFromWhereTheFingerTouchedDownThroughAHold) {
