@@ -59,6 +59,9 @@ public:
     // bar; they land one by one, and whatever a stop left in flight lands at the next visit.
     int LoadPendingProgress() const;
     void SavePendingProgress(int points);
+    // The vibration switch of the settings (on until the player turns it off).
+    bool LoadVibration() const;
+    void SaveVibration(bool on);
     // Level-up cash earned but not yet paid (the level-up screen was open); paid at the next start.
     int LoadPendingLevelReward() const;
     void SavePendingLevelReward(int cash);

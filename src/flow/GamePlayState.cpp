@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HudManager.h"
+#include "level/audio/GameHapticsModule.h"
 #include "level/audio/GameSoundsModule.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashModuleView.h"
@@ -86,6 +87,7 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::HotelsHudOpener>());
     AddModule(std::make_shared<level::GameSoundsModule>());
     AddModule(std::make_shared<ui::CameraFramingModule>());
+    AddModule(std::make_shared<level::GameHapticsModule>());
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).

@@ -74,6 +74,7 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             RequireRef(reader, "_joystickVisibilityToggle", view._joystickVisibilityToggle);
             RequireRef(reader, "_soundToggle", view._soundToggle);
             RequireRef(reader, "_musicToggle", view._musicToggle);
+            RequireRef(reader, "_vibrationToggle", view._vibrationToggle);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

@@ -4,6 +4,7 @@
 #include "config/GameModel.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,9 @@ void SettingsHudMediator::Show() {
     if (view._musicToggle != nullptr)
         _subscriptions.Add(view._musicToggle->ON_VALUE_CHANGED, this,
                            &SettingsHudMediator::OnMusicToggleClick);
+    if (view._vibrationToggle != nullptr)
+        _subscriptions.Add(view._vibrationToggle->ON_VALUE_CHANGED, this,
+                           &SettingsHudMediator::OnVibrationToggleClick);
 }
 
 void SettingsHudMediator::Hide() {
@@ -98,12 +102,28 @@ void SettingsHudMediator::OnMusicToggleClick(bool value) {
     SoundTogglesVisibility();
 }
 
+void SettingsHudMediator::OnVibrationToggleClick(bool value) {
+    engine::Haptics& haptics = View()->GetEngine().GetHaptics();
+    if (!haptics.Available()) {
+        SoundTogglesVisibility();
+        return;
+    }
+    _gameManager->Model->SaveVibration(value);
+    haptics.SetOn(value);
+    SoundTogglesVisibility();
+}
+
 void SettingsHudMediator::SoundTogglesVisibility() {
     SettingsHudView* view = View();
     if (view == nullptr) return;
     const config::GameModel& model = *_gameManager->Model;
     if (view->_soundToggle != nullptr) view->_soundToggle->SetIsOnWithoutNotify(model.Sound);
     if (view->_musicToggle != nullptr) view->_musicToggle->SetIsOnWithoutNotify(model.Music);
+    if (view->_vibrationToggle != nullptr) {
+        const engine::Haptics& haptics = view->GetEngine().GetHaptics();
+        view->_vibrationToggle->SetIsOnWithoutNotify(haptics.Available() && model.LoadVibration());
+        view->_vibrationToggle->Interactable = haptics.Available();
+    }
 }
 
 void SettingsHudMediator::OnProductPurchased(const std::string& productID) {

@@ -9,7 +9,7 @@ class Toggle;
 
 namespace ui {
 
-// The settings panel: the joystick visibility, sound and music switches, the close button, the
+// The settings panel: the joystick visibility, sound, music and vibration switches, the close button, the
 // restore-purchases button (kept hidden: the game sells nothing to restore yet) and, in development builds,
 // the way to the developer panel.
 class SettingsHudView : public BaseHud {
@@ -20,6 +20,7 @@ public:
     engine::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
     engine::Toggle* SoundToggle() const { return _soundToggle; }
     engine::Toggle* MusicToggle() const { return _musicToggle; }
+    engine::Toggle* VibrationToggle() const { return _vibrationToggle; }
 
     // Set from content.
     engine::Button* _closeButton = nullptr;
@@ -28,6 +29,7 @@ public:
     engine::Toggle* _joystickVisibilityToggle = nullptr;
     engine::Toggle* _soundToggle = nullptr;
     engine::Toggle* _musicToggle = nullptr;
+    engine::Toggle* _vibrationToggle = nullptr;  // off and still where the device cannot vibrate
 
 protected:
     void OnHudEnabled() override {}
