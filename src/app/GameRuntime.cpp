@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/ads/TestStore.h"
+#include "engine/Haptics.h"
 #include "engine/audio/OpenAlSoundPlayer.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
@@ -161,6 +162,8 @@ engine::Json GameRuntime::State() const {
     state["view"] = ViewStateJson(const_cast<GameRuntime&>(*this));
     state["ads"] = AdsStateJson();
     state["sound"] = SoundStateJson();
+    const engine::Haptics& haptics = _engine->GetHaptics();
+    state["haptics"] = {{"available", haptics.Available()}, {"on", haptics.On()}, {"pulses", haptics.Pulses()}};
     return state;
 }
 

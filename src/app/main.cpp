@@ -17,6 +17,7 @@
 #include "app/driver/InputCommands.h"
 #include "app/driver/LocateCommand.h"
 #include "engine/CalendarClock.h"
+#include "engine/Engine.h"
 #include "engine/Version.h"
 #include "engine/content/ContentError.h"
 #include "engine/prefs/DataDirectory.h"
@@ -225,6 +226,11 @@ int main(int argc, char** argv) {
             return app::RunDriverLoop(session, std::cin, std::cout);
         }
         if (driver) {
+            // Without a picture the size is still the screen the game lays itself out for.
+            if (!size.empty()) {
+                runtime.Engine().GetScreen().Width = windowOptions.width;
+                runtime.Engine().GetScreen().Height = windowOptions.height;
+            }
             app::HeadlessHost host(runtime);
             app::DriverSession session(host);
             app::AddInputCommands(session, runtime);

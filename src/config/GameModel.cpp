@@ -333,6 +333,14 @@ int GameModel::LoadChecked(const std::string& key, int defaultValue, int min, in
     return used;
 }
 
+bool GameModel::LoadVibration() const {
+    return LoadChecked(std::string(keys::kVibration), 1, 0, 1) == 1;
+}
+
+void GameModel::SaveVibration(bool on) {
+    SetInt(std::string(keys::kVibration), on ? 1 : 0);
+}
+
 void GameModel::SetInt(const std::string& key, int value) {
     _store->SetInt(key, value);
     _store->Save();

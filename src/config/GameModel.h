@@ -63,6 +63,9 @@ public:
     // level table is set, never more than the hotel's whole progress.
     int LoadPendingProgress() const;
     void SavePendingProgress(int points);
+    // The vibration switch of the settings (on until the player turns it off).
+    bool LoadVibration() const;
+    void SaveVibration(bool on);
     // Level-up cash earned but not yet paid (the level-up screen was open); paid at the next start.
     int LoadPendingLevelReward() const;
     void SavePendingLevelReward(int cash);

@@ -10,6 +10,7 @@ inline constexpr std::string_view kModelUnreadable = "model.unreadable";  // a r
 inline constexpr std::string_view kHotelLvl = "HotelLvl";                 // + hotel index
 inline constexpr std::string_view kHotelProgress = "HotelProgress";       // + hotel index
 inline constexpr std::string_view kIsPurchased = "IsPurchased";           // + entity id
+inline constexpr std::string_view kVibration = "Vibration";  // 1: short vibrations on big moments, 0: none
 inline constexpr std::string_view kLvl = "Lvl";                           // + entity id
 inline constexpr std::string_view kCash = "Cash";                         // + entity id, decimal text
 inline constexpr std::string_view kIsUsed = "IsUsed";                     // + entity id

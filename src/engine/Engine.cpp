@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/ads/TestStore.h"
+#include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/nav/Navigation.h"
@@ -57,6 +58,7 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _store = std::make_unique<TestStore>(*this);
     _localization = std::make_unique<Localization>();
     _sound = std::make_unique<NullSoundPlayer>();
+    _haptics = std::make_unique<Haptics>();
 }
 
 void Engine::SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
@@ -66,6 +68,12 @@ void Engine::SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
     _sound = player ? std::move(player) : std::make_unique<NullSoundPlayer>();
     _sound->SetEffectsOn(effectsOn);
     _sound->SetMusicOn(musicOn);
+}
+
+void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) {
+    const bool on = _haptics->Switch();
+    _haptics = haptics ? std::move(haptics) : std::make_unique<Haptics>();
+    _haptics->SetOn(on);
 }
 
 Platform& Engine::GetPlatform() const {

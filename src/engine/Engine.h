@@ -23,6 +23,7 @@ class GameObject;
 class Navigation;
 class Scene;
 class SoundPlayer;
+class Haptics;
 class TestAdNetwork;
 class TestStore;
 class Tweener;
@@ -71,6 +72,10 @@ public:
     Localization& GetLocalization() { return *_localization; }
     const Localization& GetLocalization() const { return *_localization; }
     void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);
+    Haptics& GetHaptics() { return *_haptics; }
+    const Haptics& GetHaptics() const { return *_haptics; }
+    // A device's vibration; none (a null one) keeps the switch the game set.
+    void SetHaptics(std::unique_ptr<Haptics> haptics);
     // Counts changes of the object tree and of the components on it (parents, added and
     // destroyed components and objects), so a derived fact can be kept until the tree changes.
     uint64_t HierarchyVersion() const { return _hierarchyVersion; }
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<TestStore> _store;
     std::unique_ptr<Localization> _localization;
     std::unique_ptr<SoundPlayer> _sound;
+    std::unique_ptr<Haptics> _haptics;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;

@@ -12,6 +12,7 @@
 #include "flow/AdvertBreaksModule.h"
 #include "flow/HotelStartPurse.h"
 #include "hud/HudManager.h"
+#include "level/audio/GameHapticsModule.h"
 #include "level/audio/GameSoundsModule.h"
 #include "level/cash/CashModule.h"
 #include "level/cash/CashModuleView.h"
@@ -23,6 +24,7 @@
 #include "panels/DailyRewardHudMediator.h"
 #include "panels/CelebrationHudMediator.h"
 #include "panels/CelebrationModule.h"
+#include "panels/CameraFramingModule.h"
 #include "panels/GamePlayHudMediator.h"
 #include "panels/HotelsHudMediator.h"
 #include "panels/HotelsHudOpener.h"
@@ -85,6 +87,8 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::CelebrationModule>());
     // Last: it reads the staff the modules above built to count what they earned while away.
     AddModule(std::make_shared<ui::ComebackModule>(_levelModules));
+    AddModule(std::make_shared<ui::CameraFramingModule>());
+    AddModule(std::make_shared<level::GameHapticsModule>());
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).

@@ -82,6 +82,7 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             RequireRef(reader, "_musicToggle", view._musicToggle);
             reader.Ref("_languageButton", view._languageButton);
             reader.Ref("_languageText", view._languageText);
+            RequireRef(reader, "_vibrationToggle", view._vibrationToggle);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

@@ -5,6 +5,7 @@
 #include "config/LanguageChoice.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
@@ -57,6 +58,9 @@ void SettingsHudMediator::Show() {
                            &SettingsHudMediator::OnMusicToggleClick);
     if (view._languageButton != nullptr)
         _subscriptions.Add(view._languageButton->ON_CLICK, this, &SettingsHudMediator::OnLanguageButtonClick);
+    if (view._vibrationToggle != nullptr)
+        _subscriptions.Add(view._vibrationToggle->ON_VALUE_CHANGED, this,
+                           &SettingsHudMediator::OnVibrationToggleClick);
 }
 
 void SettingsHudMediator::Hide() {
@@ -104,12 +108,28 @@ void SettingsHudMediator::OnMusicToggleClick(bool value) {
     SoundTogglesVisibility();
 }
 
+void SettingsHudMediator::OnVibrationToggleClick(bool value) {
+    engine::Haptics& haptics = View()->GetEngine().GetHaptics();
+    if (!haptics.Available()) {
+        SoundTogglesVisibility();
+        return;
+    }
+    _gameManager->Model->SaveVibration(value);
+    haptics.SetOn(value);
+    SoundTogglesVisibility();
+}
+
 void SettingsHudMediator::SoundTogglesVisibility() {
     SettingsHudView* view = View();
     if (view == nullptr) return;
     const config::GameModel& model = *_gameManager->Model;
     if (view->_soundToggle != nullptr) view->_soundToggle->SetIsOnWithoutNotify(model.Sound);
     if (view->_musicToggle != nullptr) view->_musicToggle->SetIsOnWithoutNotify(model.Music);
+    if (view->_vibrationToggle != nullptr) {
+        const engine::Haptics& haptics = view->GetEngine().GetHaptics();
+        view->_vibrationToggle->SetIsOnWithoutNotify(haptics.Available() && model.LoadVibration());
+        view->_vibrationToggle->Interactable = haptics.Available();
+    }
 }
 
 void SettingsHudMediator::OnLanguageButtonClick() {

@@ -36,6 +36,7 @@ public:
     void JoystickVisibilityToggleVisibility();
     void OnSoundToggleClick(bool value);
     void OnMusicToggleClick(bool value);
+    void OnVibrationToggleClick(bool value);
     // The sound and music switches show the saved settings, without reporting a change.
     void SoundTogglesVisibility();
     // Switches every text to the next language at once, and keeps the choice.

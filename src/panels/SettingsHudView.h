@@ -10,7 +10,7 @@ class Toggle;
 
 namespace ui {
 
-// The settings panel: the joystick visibility, sound and music switches, the close button, the
+// The settings panel: the joystick visibility, sound, music and vibration switches, the close button, the
 // restore-purchases button (kept hidden: the game sells nothing to restore yet) and, in development builds,
 // the way to the developer panel.
 class SettingsHudView : public BaseHud {
@@ -21,6 +21,7 @@ public:
     engine::Toggle* JoystickVisibilityToggle() const { return _joystickVisibilityToggle; }
     engine::Toggle* SoundToggle() const { return _soundToggle; }
     engine::Toggle* MusicToggle() const { return _musicToggle; }
+    engine::Toggle* VibrationToggle() const { return _vibrationToggle; }
 
     // Set from content.
     engine::Button* _closeButton = nullptr;
@@ -31,6 +32,7 @@ public:
     engine::Toggle* _musicToggle = nullptr;
     engine::Button* _languageButton = nullptr;  // shows the language in use; a tap takes the next
     engine::Text* _languageText = nullptr;
+    engine::Toggle* _vibrationToggle = nullptr;  // off and still where the device cannot vibrate
 
 protected:
     void OnHudEnabled() override {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -13,6 +15,7 @@ struct CameraView {
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
+    uint32_t cullingMask = 0xFFFFFFFFu;  // the mesh layers it draws
 };
 
 // A camera looking down at `target` from behind (−Z) at pitchDegrees, far enough that a sphere of

@@ -39,6 +39,7 @@ CameraView ViewOf(const engine::Camera& camera) {
     view.forward = transform.Forward();
     view.right = transform.Right();
     view.up = transform.Up();
+    view.cullingMask = camera.CullingMask;
     return view;
 }
 

@@ -199,7 +199,8 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
     for (const engine::WorldLabel& label : world) {
         _opacity = label.Opacity;
-        DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Offset);
+        DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Offset,
+                   label.MetresPerUnit);
     }
     _opacity = 1.0f;
     Flush();
@@ -220,11 +221,11 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
 
 void UiRenderer::DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements,
                             bool worldSpace, const CameraView& camera, const TextureLookup& renderTargets,
-                            glm::vec3 lift) {
+                            glm::vec3 lift, float labelMetresPerUnit) {
     const engine::Transform& root = canvas.GetTransform();
     const glm::mat4 toCanvas = root.WorldToLocalMatrix();
     const glm::vec3 anchor = root.Position() + lift;
-    const float metresPerUnit = root.LossyScale().x;
+    const float metresPerUnit = labelMetresPerUnit > 0.0f ? labelMetresPerUnit : root.LossyScale().x;
 
     for (const engine::UiElement& element : elements) {
         Frame frame{element.WorldCorners, element.Rectangle->Size()};

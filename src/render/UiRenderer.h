@@ -61,10 +61,10 @@ private:
     };
 
     // Draws the canvas's elements (its draw list); a world-space canvas with `lift` (its offset out
-    // of the way) added to its position.
+    // of the way) added to its position, drawn at labelMetresPerUnit (0: its own scale).
     void DrawCanvas(engine::Canvas& canvas, const std::vector<engine::UiElement>& elements, bool worldSpace,
                     const CameraView& camera, const TextureLookup& renderTargets,
-                    glm::vec3 lift = glm::vec3(0.0f));
+                    glm::vec3 lift = glm::vec3(0.0f), float labelMetresPerUnit = 0.0f);
     void DrawElement(const engine::UiElement& element, const Frame& frame,
                      const TextureLookup& renderTargets);
     void Quad(const Frame& frame, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,

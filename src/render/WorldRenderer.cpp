@@ -151,12 +151,13 @@ WorldRenderer::~WorldRenderer() {
 size_t WorldRenderer::InstanceCount() const {
     size_t count = 0;
     for (size_t i = 0; i < kShapeCount; ++i) count += _opaque[i].size() + _transparent[i].size();
-    return count;
+    return count + _layered.size();
 }
 
 void WorldRenderer::Collect(engine::Engine& engine) {
     for (auto& list : _opaque) list.clear();
     for (auto& list : _transparent) list.clear();
+    _layered.clear();
     _lights.clear();
     _ambient = glm::vec3(0.0f);
     _bounds = {};
@@ -173,7 +174,11 @@ void WorldRenderer::Collect(engine::Engine& engine) {
     _ambient = _lights.front().ambient;
 }
 
-void WorldRenderer::Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color) {
+void WorldRenderer::Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color, int layer) {
+    if (layer != 0) {
+        _layered.push_back({layer, ShapeIndex(shape), color.a < 0.999f, {model, color}});
+        return;
+    }
     auto& lists = color.a < 0.999f ? _transparent : _opaque;
     lists[ShapeIndex(shape)].push_back({model, color});
 }
@@ -186,7 +191,7 @@ void WorldRenderer::Visit(engine::GameObject& object, double time) {
         engine::Component* raw = component.get();
         if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(raw)) {
             const glm::mat4 model = glm::scale(glm::translate(world, mesh->Offset), mesh->Size);
-            Add(mesh->Shape, model, mesh->Color);
+            Add(mesh->Shape, model, mesh->Color, mesh->Layer);
             _bounds.Add(glm::vec3(model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
             _bounds.Add(glm::vec3(model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
         } else if (auto* figure = dynamic_cast<engine::Figure*>(raw)) {
@@ -265,12 +270,19 @@ void WorldRenderer::Draw(const CameraView& camera) {
                    glm::dot(glm::vec3(b.model[3]) - camera.position, camera.forward);
         });
     }
+    std::array<std::vector<Instance>, kShapeCount> layeredOpaque, layeredTransparent;
+    for (const LayeredInstance& layered : _layered) {
+        if ((camera.cullingMask >> layered.layer & 1u) == 0) continue;
+        (layered.transparent ? layeredTransparent : layeredOpaque)[layered.shape].push_back(layered.instance);
+    }
     DrawList(_opaque);
+    DrawList(layeredOpaque);
     glEnable(GL_BLEND);
     // The picture stays opaque where it was: see-through shapes tint it, they do not thin it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawList(_transparent);
+    DrawList(layeredTransparent);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

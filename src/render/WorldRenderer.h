@@ -63,13 +63,21 @@ private:
     static constexpr size_t kShapeCount = 5;
 
     void Visit(engine::GameObject& object, double time);
-    void Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color);
+    void Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color, int layer = 0);
     void DrawList(std::array<std::vector<Instance>, kShapeCount>& lists);
 
     std::unique_ptr<Shader> _shader;
     std::array<GpuMesh, kShapeCount> _meshes{};
     std::array<std::vector<Instance>, kShapeCount> _opaque;
     std::array<std::vector<Instance>, kShapeCount> _transparent;
+    // Shapes on a layer other than 0: few, and filtered by each camera's mask.
+    struct LayeredInstance {
+        int layer;
+        size_t shape;
+        bool transparent;
+        Instance instance;
+    };
+    std::vector<LayeredInstance> _layered;
     std::vector<WorldLight> _lights;
     glm::vec3 _ambient{0.0f};
     WorldBounds _bounds;

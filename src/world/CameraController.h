@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/BehaviourComponent.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Camera;
@@ -17,11 +21,13 @@ namespace game {
 // camera below it is tilted down in the scene.
 class CameraController : public core::BehaviourComponent {
 public:
-    static constexpr float _angleY = 35.0f;        // degrees of yaw per unit of sign
-    static constexpr float _speedPosition = 5.0f;  // position smoothing, per second
-    static constexpr float _speedRotation = 3.0f;  // rotation smoothing, per second
-    static constexpr float _zoomDuration = 1.0f;   // seconds of one zoom movement
-    static constexpr float _duration = 2.0f;       // seconds an automatic zoom lasts
+    static constexpr float _angleY = 35.0f;          // degrees of yaw per unit of sign
+    static constexpr float _speedPosition = 5.0f;    // position smoothing, per second
+    static constexpr float _speedRotation = 3.0f;    // rotation smoothing, per second: the swing's
+                                                     // spring stiffness (radians per second)
+    static constexpr float _zoomDuration = 1.0f;     // seconds of one zoom movement
+    static constexpr float _duration = 2.0f;         // seconds an automatic zoom lasts
+    static constexpr float _maxFramingScale = 2.4f;  // the camera backs off at most this far
 
     engine::Camera* Camera() const { return _camera; }
     engine::Transform* Target() const { return _target; }
@@ -43,6 +49,18 @@ public:
     void SetSign(int sign) { _sign = sign; }
     void SetPosition(const glm::vec3& position);
 
+    // What must be seen while the rig follows its target at rest (not zoomed in, no framing
+    // offset): the camera backs off along its line until every point fits the screen clear of the
+    // `keepClear` rectangles (screen pixels: the HUD's buttons), and the rig stops short of its
+    // target where following further would push a point out. The target is framed in the lower
+    // middle of the screen, so more of what lies ahead shows.
+    void SetFraming(std::vector<glm::vec3> points, std::vector<engine::Rect> keepClear);
+    void ClearFraming();
+    // How far the camera stands back, as a share of its distance in the scene (1: not at all).
+    float FramingScale() const { return _framingScale; }
+    // Whether `world` is seen on screen, off the keepClear rectangles, with the camera as it is.
+    bool IsFramed(const glm::vec3& world) const;
+
     // Set from content.
     engine::Camera* _camera = nullptr;
     float _zPositionDelta = 5.0f;  // metres the camera moves forward to zoom in
@@ -56,16 +74,34 @@ private:
     // One movement of the camera's local depth; a new one replaces a running one.
     struct Zoom {
         bool running = false;
-        float from = 0.0f;
+        float from = 0.0f;  // metres forward of the resting depth
         float to = 0.0f;
         float elapsed = 0.0f;  // seconds
     };
 
-    void StartZoom(float toLocalZ);
+    void StartZoom(float toOffset);
     void StepZoom(float deltaTime);
+    void PlaceCamera();
     engine::Transform* CameraTransform() const;
 
-    float _timer = 0.0f;  // seconds into the current automatic zoom
+    // Framing: the screen point of `world` with the rig at `rigPosition` and the camera backed
+    // off by `scale`; false behind the camera.
+    bool ScreenPoint(const glm::vec3& world, const glm::vec3& rigPosition, float scale,
+                     glm::vec2& screen) const;
+    bool AllFramed(const glm::vec3& rigPosition, float scale) const;
+    // The rig position near `start` at which the points sit in the middle of the free screen.
+    glm::vec3 Centred(glm::vec3 start, float scale) const;
+    // The smallest scale at which the points can all be framed, and where the rig then stands.
+    float FittingScale(glm::vec3& centred) const;
+    bool Framing() const;
+    glm::vec3 FramedGoal(const glm::vec3& goal, float deltaTime);
+
+    void StepSwing(float deltaTime);
+
+    float _yaw = 0.0f;                                 // degrees, where the swing is now
+    float _yawVelocity = 0.0f;                         // degrees per second
+    glm::quat _swungRotation{1.0f, 0.0f, 0.0f, 0.0f};  // what the swing last set
+    float _timer = 0.0f;                               // seconds into the current automatic zoom
     float _zInitialPosition = 0.0f;
     glm::vec3 _initialLocal{0.0f};  // the camera's place below the rig before any zoom
     bool _isAutoZoomOut = false;
@@ -74,6 +110,15 @@ private:
     int _sign = 0;
     glm::vec3 _targetOffset{0.0f};
     Zoom _zoom;
+    float _zoomOffset = 0.0f;  // metres the camera stands forward of its resting depth
+    std::vector<glm::vec3> _framePoints;
+    std::vector<engine::Rect> _keepClear;
+    float _framingScale = 1.0f;
+    // This frame's camera pose relative to which hypothetical rig positions are projected.
+    glm::mat4 _viewProjection{1.0f};
+    glm::vec3 _cameraPosition{0.0f};
+    glm::vec3 _rigPosition{0.0f};
+    glm::vec2 _screen{0.0f};
 };
 
 }  // namespace game

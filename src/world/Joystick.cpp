@@ -24,7 +24,19 @@ void Joystick::OnDisable() {
 void Joystick::OnPointerDown(const engine::PointerEventData& event) {
     if (!IsActiveAndEnabled()) return;
     ON_FIRST_TOUCH.Raise();
-    DragStep(event);
+    if (event.PointerId != kFirstFinger) return;
+    _isDown = true;
+    _touchPosition = event.Position;
+    PlaceRing(event.Position);
+    MoveHandle();
+}
+
+void Joystick::PlaceRing(const glm::vec2& screenPosition) {
+    _centre = screenPosition;
+    SetShown(true);
+    if (_background == nullptr) return;
+    engine::Transform& ring = _background->GetTransform();
+    ring.SetPosition({screenPosition, ring.Position().z});
 }
 
 void Joystick::OnDrag(const engine::PointerEventData& event) {
@@ -35,39 +47,53 @@ void Joystick::OnDrag(const engine::PointerEventData& event) {
 void Joystick::OnPointerUp(const engine::PointerEventData& event) {
     // A second finger lifted must not stop the first one's steering.
     if (event.PointerId != kFirstFinger) return;
-    if (_byKeys) return;
+    if (_byKeys) {
+        _isDown = false;
+        SetShown(false);
+        return;
+    }
     Release();
 }
 
 void Joystick::DragStep(const engine::PointerEventData& event) {
     if (event.Delta == glm::vec2(0.0f) || event.PointerId != kFirstFinger) return;
-    _touchPosition = event.Position;
-    if (!_isTouched || _byKeys) {
-        _isTouched = true;
-        _byKeys = false;
-        SetShown(true);
-        if (_background != nullptr) {
-            engine::Transform& ring = _background->GetTransform();
-            ring.SetPosition({_touchPosition, ring.Position().z});
-        }
+    // A drag whose touch-down went elsewhere (pressed on another widget, then slid here) centres
+    // the ring where it is first seen.
+    if (!_isDown) {
+        _isDown = true;
+        PlaceRing(event.Position);
     }
+    _touchPosition = event.Position;
     MoveHandle();
 }
 
 void Joystick::MoveHandle() {
-    if (_background == nullptr || _handle == nullptr) return;
-    engine::Transform& ring = _background->GetTransform();
-    engine::Transform& knob = _handle->GetTransform();
-    const glm::vec3 local = ring.InverseTransformPoint({_touchPosition, knob.Position().z});
-    glm::vec2 offset(local.x, local.y);
+    glm::vec2 offset = _touchPosition - _centre;
+    if (_background != nullptr) {
+        engine::Transform& ring = _background->GetTransform();
+        const glm::vec3 local = ring.InverseTransformPoint({_touchPosition, ring.Position().z});
+        offset = {local.x, local.y};
+    }
     const float length = glm::length(offset);
     if (length > _maxRadius) offset *= _maxRadius / length;
-    knob.SetPosition(ring.TransformPoint({offset, local.z}));
-    _horizontal = offset.x / _maxRadius;
-    _vertical = offset.y / _maxRadius;
+    if (_background != nullptr && _handle != nullptr) {
+        engine::Transform& knob = _handle->GetTransform();
+        const float depth = _background->GetTransform().InverseTransformPoint(knob.Position()).z;
+        knob.SetPosition(_background->GetTransform().TransformPoint({offset, depth}));
+    }
+    const bool outsideDeadZone = length > _deadZone;
+    if (outsideDeadZone && (!_isTouched || _byKeys)) {
+        _isTouched = true;
+        _byKeys = false;
+    }
+    if (!_isTouched || _byKeys) return;
+    const glm::vec2 direction = outsideDeadZone ? offset / _maxRadius : glm::vec2(0.0f);
+    _horizontal = direction.x;
+    _vertical = direction.y;
 }
 
 void Joystick::Release() {
+    _isDown = false;
     _isTouched = false;
     _byKeys = false;
     SetShown(false);
@@ -103,7 +129,10 @@ void Joystick::Update() {
         _horizontal = direction.x;
         _vertical = direction.y;
     } else if (_byKeys) {
-        Release();
+        _isTouched = false;
+        _byKeys = false;
+        // A finger resting on the stick keeps its ring.
+        if (!_isDown) SetShown(false);
     }
 }
 

@@ -13,15 +13,20 @@ class GameObject;
 namespace game {
 
 // The on-screen stick: a finger dragged anywhere on the input area this component sits on becomes
-// a direction of length at most 1. The ring appears where the finger first moves and the knob
-// follows the finger, held within the ring. The arrow keys and WASD steer it too, for play at a
-// keyboard.
+// a direction of length at most 1. The ring's centre is where the finger touches down, so a
+// finger that lands and slides at once steers from the first frame; the knob follows the finger,
+// held within the ring, and steering starts once it leaves a small dead zone round the centre
+// (a resting thumb must not walk the player). The arrow keys and WASD steer it too, for play at
+// a keyboard.
 class Joystick : public core::BehaviourComponent,
                  public engine::IPointerDownHandler,
                  public engine::IDragHandler,
                  public engine::IPointerUpHandler {
 public:
     static constexpr float _maxRadius = 60.0f;  // knob travel, in the ring's local units
+    // Ring units round the centre in which a finger does not steer yet (and, once steering, holds
+    // still).
+    static constexpr float _deadZone = 6.0f;
 
     // Raised at every touch-down on the input area.
     engine::Event<> ON_FIRST_TOUCH;
@@ -55,6 +60,7 @@ protected:
 private:
     static constexpr int kFirstFinger = 0;
 
+    void PlaceRing(const glm::vec2& screenPosition);
     void DragStep(const engine::PointerEventData& event);
     void MoveHandle();
     void Release();
@@ -62,11 +68,13 @@ private:
     // The direction the arrow keys and WASD hold, zero when none (or opposite ones) are down.
     glm::vec2 KeyDirection() const;
 
-    bool _isTouched = false;
-    bool _byKeys = false;  // the current steering comes from the keyboard, not a finger
+    bool _isDown = false;     // the first finger is on the input area
+    bool _isTouched = false;  // ... and has left the dead zone since it came down
+    bool _byKeys = false;     // the current steering comes from the keyboard, not a finger
     float _horizontal = 0.0f;
     float _vertical = 0.0f;
     glm::vec2 _touchPosition{0.0f};  // screen pixels, the first finger's last position
+    glm::vec2 _centre{0.0f};         // screen pixels, where the first finger came down
     bool _joystickVisibility = false;
 };
 

@@ -93,7 +93,11 @@ TEST(CharactersPanel, PreviewsLockedAndUnlockedCharactersSelectsOneAndPutsEveryt
     EXPECT_EQ(closed.at("view").at("panelLight"), false);
     EXPECT_EQ(closed.at("view").at("previewCameras"), 0);
     EXPECT_EQ(closed.at("view").at("camera").at("target"), "Player");
-    EXPECT_LT(Distance(closed.at("view").at("camera").at("position"), stood), 0.5f) << closed.dump();
+    // The camera is back where it stood before the panel opened.
+    EXPECT_LT(Distance(closed.at("view").at("camera").at("position"),
+                       before.at("view").at("camera").at("position")),
+              0.5f)
+        << closed.dump();
 
     // Reopening shows the saved choice; a preview closed without selecting is undone. However often
     // the panel opens, there is one preview camera at most.

@@ -165,6 +165,25 @@ def drag_walks_the_player(game):
     return moved
 
 
+def the_stick_steers_from_where_the_finger_touched_down(game):
+    """A finger that lands, slides once and then holds still steers for the whole hold."""
+    before = game.state()["player"]["position"]
+    rect = game.canvas_rect()
+    x = rect["left"] + rect["width"] / 2
+    y = rect["top"] + rect["height"] * 0.75
+    game.touch("touchStart", [(x, y)])
+    time.sleep(0.1)
+    game.touch("touchMove", [(x + 50, y)])
+    time.sleep(1.0)
+    held = game.state()
+    game.touch("touchEnd", [])
+    time.sleep(0.2)
+    moved = distance(before, held["player"]["position"])
+    check(held["joystick"]["touched"], f"a held finger does not hold the stick: {held['joystick']}")
+    check(moved > 0.5, f"a touch-down, one move and a hold walked {moved:.2f} m")
+    return moved
+
+
 def buy_something(game):
     """Walks onto the price zone of the cheapest place on sale and stays until it is bought."""
     state = game.state()
@@ -458,6 +477,7 @@ def main():
             figures["navigation_to_start_ms"] = round(timing["started"])
             figures["navigation_to_play_ms"] = round(timing["playing"])
             figures["walked_m"] = round(drag_walks_the_player(game), 2)
+            figures["held_stick_walked_m"] = round(the_stick_steers_from_where_the_finger_touched_down(game), 2)
 
             bought, cash = buy_something(game)
             figures["bought"] = bought

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -84,6 +85,31 @@ TEST_F(CameraRig, TurnsToTheYawOfItsSign) {
         Seconds(6);
         const glm::quat goal = glm::angleAxis(glm::radians(c.yaw), glm::vec3(0, 1, 0));
         EXPECT_NEAR(std::abs(glm::dot(_rig->GetTransform().Rotation(), goal)), 1.0f, 1e-5f) << c.sign;
+    }
+}
+
+TEST_F(CameraRig, SwingsNoFasterThanTheZoomEasesAndSetsOffGently) {
+    // The zoom's out-quad easing moves at most twice its way per second; the swing may not be
+    // quicker over its own way.
+    constexpr float kZoomPeakShare = 2.0f / game::CameraController::_zoomDuration;
+    for (const int sign : {1, -1, 0}) {
+        const float from = Yaw() > 180.0f ? Yaw() - 360.0f : Yaw();
+        const float way = std::abs(static_cast<float>(sign) * game::CameraController::_angleY - from);
+        _rig->SetSign(sign);
+        float previous = from;
+        float fastest = 0.0f;
+        for (int frame = 0; frame < 360; ++frame) {
+            _engine.Frame();
+            const float yaw = Yaw() > 180.0f ? Yaw() - 360.0f : Yaw();
+            const float share = std::abs(yaw - previous) / way * 60.0f;  // of the way, per second
+            if (frame == 0) {
+                EXPECT_LT(share, 0.2f) << "sign " << sign << " sets off with a jerk";
+            }
+            fastest = std::max(fastest, share);
+            previous = yaw;
+        }
+        EXPECT_LE(fastest, kZoomPeakShare) << "sign " << sign;
+        EXPECT_NEAR(previous, static_cast<float>(sign) * game::CameraController::_angleY, 0.05f);
     }
 }
 

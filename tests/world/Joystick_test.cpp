@@ -33,12 +33,10 @@ protected:
         _engine.Frame();
     }
 
-    // The first finger goes down at `start`, moves one pixel up (the ring settles there) and then
-    // drags to `offset` from the ring.
+    // The first finger goes down at `start` and drags to `offset` from there.
     void Drag(glm::vec2 offset, glm::vec2 start = {400, 700}) {
         _joystick->OnPointerDown(Pointer(0, start, {0, 0}));
-        _joystick->OnDrag(Pointer(0, start + glm::vec2(0, 1), {0, 1}));
-        _joystick->OnDrag(Pointer(0, start + glm::vec2(0, 1) + offset, offset));
+        _joystick->OnDrag(Pointer(0, start + offset, offset));
     }
 
     glm::vec3 KnobOffset() const { return _knob->GetTransform().LocalPosition(); }
@@ -56,17 +54,40 @@ TEST_F(JoystickInput, StartsHidden) {
     EXPECT_FALSE(_joystick->IsTouched());
 }
 
-TEST_F(JoystickInput, AFingerHeldStillShowsNothingAndDoesNotSteer) {
+TEST_F(JoystickInput, TheRingAppearsWhereTheFingerTouchesDownAndAStillFingerDoesNotSteer) {
     int touches = 0;
     _joystick->ON_FIRST_TOUCH.Add([&] { ++touches; });
     _joystick->OnPointerDown(Pointer(0, {400, 700}, {0, 0}));
     _joystick->OnDrag(Pointer(0, {400, 700}, {0, 0}));
     EXPECT_EQ(touches, 1);
+    EXPECT_TRUE(_ring->ActiveSelf());
+    EXPECT_EQ(_ring->GetTransform().Position(), glm::vec3(400, 700, 0));
     EXPECT_FALSE(_joystick->IsTouched());
-    EXPECT_FALSE(_ring->ActiveSelf());
+
+    // A tremble inside the dead zone does not steer either.
+    _joystick->OnDrag(Pointer(0, {404, 703}, {4, 3}));
+    EXPECT_FALSE(_joystick->IsTouched());
 }
 
-TEST_F(JoystickInput, TheRingSettlesWhereTheFingerFirstMovesAndTheKnobIsHeldWithinIt) {
+TEST_F(JoystickInput, ATouchDownOneFarMoveAndAHoldSteersForTheWholeHold) {
+    _joystick->OnPointerDown(Pointer(0, {400, 700}, {0, 0}));
+    _engine.Frame();
+    _joystick->OnDrag(Pointer(0, {450, 700}, {50, 0}));
+    for (int frame = 0; frame < 30; ++frame) {
+        _engine.Frame();
+        ASSERT_TRUE(_joystick->IsTouched()) << "frame " << frame;
+        ASSERT_NEAR(_joystick->Horizontal(), 50.0f / 60.0f, 1e-5f) << "frame " << frame;
+        ASSERT_NEAR(_joystick->Vertical(), 0.0f, 1e-5f);
+    }
+    EXPECT_EQ(_ring->GetTransform().Position(), glm::vec3(400, 700, 0));
+
+    // Back over the centre the finger still holds the stick, but pushes nowhere.
+    _joystick->OnDrag(Pointer(0, {402, 700}, {-48, 0}));
+    EXPECT_TRUE(_joystick->IsTouched());
+    EXPECT_FLOAT_EQ(_joystick->Horizontal(), 0.0f);
+}
+
+TEST_F(JoystickInput, TheKnobIsHeldWithinTheRingAndItsOffsetIsTheDirection) {
     const struct {
         glm::vec2 offset;
         float h, v;
@@ -81,7 +102,7 @@ TEST_F(JoystickInput, TheRingSettlesWhereTheFingerFirstMovesAndTheKnobIsHeldWith
         Drag(c.offset);
         EXPECT_TRUE(_joystick->IsTouched());
         EXPECT_TRUE(_ring->ActiveSelf());
-        EXPECT_EQ(_ring->GetTransform().Position(), glm::vec3(400, 701, 0));
+        EXPECT_EQ(_ring->GetTransform().Position(), glm::vec3(400, 700, 0));
         EXPECT_NEAR(_joystick->Horizontal(), c.h, 1e-5f) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(_joystick->Vertical(), c.v, 1e-5f) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(KnobOffset().x, c.knob.x, 1e-3f);

@@ -273,11 +273,19 @@ def item(name, position, item_type, view="ItemView", extra=None, children=None, 
     return obj(name, position, components=components, children=children or None)
 
 
+# Metres: the player's figure's half-width, and the reach within which it collects a pile
+# (GameConfig.CashPileRadius). A figure that covers any of the pile's mark is within reach, so
+# standing on the drawn pile always collects it.
+FIGURE_RADIUS = 0.3
+CASH_PILE_REACH = 1.0
+PILE_MARK_DIAMETER = 2 * (CASH_PILE_REACH - FIGURE_RADIUS)
+
+
 def cash_pile(name, position):
     """Where a place's cash lands; its mark on the floor shows while cash waits there."""
     return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker"}],
-               children=[obj("Marker", components=[floor_disc(PILE_EDGE, 1.9, 0)],
-                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, 1.6, 1)])])])
+               children=[obj("Marker", components=[floor_disc(PILE_EDGE, PILE_MARK_DIAMETER, 0)],
+                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, PILE_MARK_DIAMETER - 0.3, 1)])])])
 
 
 def furniture(name, zone_position, looks_available, looks_used):

@@ -379,15 +379,14 @@ private:
     }
 
     // Holds the finger on the joystick's input area, pushed towards `direction` (length ≤ 1). The
-    // ring settles where the finger first moves, so a fresh hold moves one pixel before it pushes.
+    // ring is centred where the finger comes down.
     void Hold(const glm::vec2& direction) {
         game::Joystick& joystick = Joystick();
         if (!_holdingStick || !_down) {
             if (_down) Up();
             const glm::vec2 centre = ScreenCentre(joystick.GetGameObject());
             Down(centre);
-            _anchor = centre + glm::vec2(0.0f, 1.0f);
-            Move(_anchor);
+            _anchor = centre;
             _holdingStick = true;
         }
         float pixelsPerUnit = 1.0f;
@@ -533,7 +532,35 @@ engine::Json ViewStateJson(GameRuntime& runtime) {
         engine::Transform* target = rig->Target();
         view["camera"] = {{"position", {position.x, position.y, position.z}},
                           {"target", IsLiveTransform(runtime, target) ? target->GetGameObject().Path() : ""}};
+        if (const engine::Camera* camera = rig->Camera()) {
+            // Column-major, as a test needs it to see where a world point is drawn.
+            const glm::mat4 matrix = camera->ViewProjectionMatrix();
+            engine::Json columns = engine::Json::array();
+            for (int column = 0; column < 4; ++column)
+                for (int row = 0; row < 4; ++row) columns.push_back(matrix[column][row]);
+            view["camera"]["viewProjection"] = columns;
+            const glm::vec2 size = camera->PixelSize();
+            view["camera"]["screen"] = {size.x, size.y};
+            view["camera"]["framingScale"] = rig->FramingScale();
+        }
     }
+    // The buttons of the screen-space panels now on screen, which nothing of the hotel should hide.
+    engine::Json buttons = engine::Json::array();
+    runtime.Engine().GetEventSystem().UpdateLayout();
+    for (engine::Canvas* canvas : runtime.Engine().GetEventSystem().Canvases()) {
+        if (canvas->Mode != engine::RenderMode::ScreenSpace || !canvas->IsActiveAndEnabled()) continue;
+        for (engine::Button* button : canvas->GetGameObject().GetComponentsInChildren<engine::Button>()) {
+            auto* rectangle = button->GetGameObject().GetComponent<engine::RectTransform>();
+            if (!button->IsActiveAndEnabled() || rectangle == nullptr) continue;
+            const engine::Rect rect = rectangle->ScreenRect();
+            buttons.push_back({{"path", button->GetGameObject().Path()},
+                               {"x", rect.Min.x},
+                               {"y", rect.Min.y},
+                               {"width", rect.Size.x},
+                               {"height", rect.Size.y}});
+        }
+    }
+    view["buttons"] = buttons;
     if (const auto gameView = FromContext<game::GameView>(runtime)) {
         view["worldLight"] = gameView->Light() != nullptr && gameView->Light()->ActiveInHierarchy();
         view["panelLight"] = gameView->UILight() != nullptr && gameView->UILight()->ActiveInHierarchy();

@@ -5,7 +5,9 @@
 #include "app/driver/InputCommands.h"
 #include "app/driver/LocateCommand.h"
 #include "engine/Engine.h"
+#include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/web/WebHaptics.h"
 #include "engine/ui/EventSystem.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
@@ -18,6 +20,7 @@ WebHost::WebHost(GameRuntime& runtime) : _runtime(runtime), _driverHost(runtime)
     AddLocateCommand(_driver, runtime);
     _canvas = std::make_unique<render::WebCanvas>();
     _renderer = std::make_unique<render::Renderer>();
+    runtime.Engine().SetHaptics(std::make_unique<engine::WebHaptics>());
 }
 
 WebHost::~WebHost() {

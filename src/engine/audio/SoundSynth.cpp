@@ -290,18 +290,28 @@ Pcm SynthesizeCue(SoundCue cue, int sampleRate) {
 }
 
 Pcm SynthesizeMusicLoop(int sampleRate) {
-    constexpr double beat = kMusicLoopSeconds / 32.0;
-    constexpr double bar = beat * 4.0;
+    constexpr double bar = kMusicBarSeconds;
+    constexpr double beat = bar / 4.0;
     Mix mix(sampleRate, kMusicLoopSeconds, true);
 
-    // I - vi - IV - V, twice: C, A minor, F, G.
-    const std::array<std::array<double, 3>, 4> chords{
-        {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}};
-    const std::array<double, 4> roots{48, 45, 41, 43};
-    for (int b = 0; b < 8; ++b) {
+    struct Chord {
+        std::array<double, 3> notes;
+        double root;
+    };
+    const Chord C{{60, 64, 67}, 48}, Am{{57, 60, 64}, 45}, F{{53, 57, 60}, 41}, G{{55, 59, 62}, 43},
+        Em{{52, 55, 59}, 40}, Dm{{50, 53, 57}, 38};
+    // A, B, A again with a new ending and a counter-line, and a bridge whose last G leads back
+    // into the first C.
+    const std::array<Chord, kMusicBars> chords{C, Am, F, G, C, Am, F, G, Am, F, C,  G,  Am, F, Dm, G,
+                                               C, Am, F, G, C, Am, F, G, F,  G, Em, Am, F,  G, C,  G};
+    // Beats into the bar at which the bass plays, one pattern per phrase.
+    const std::array<std::vector<double>, 4> bassBeats{
+        {{0.0, 2.0, 3.5}, {0.0, 1.5, 2.0, 3.0}, {0.0, 2.0, 3.5}, {0.0, 2.0, 2.5, 3.5}}};
+    for (int b = 0; b < kMusicBars; ++b) {
         const double start = b * bar;
-        const size_t chord = static_cast<size_t>(b % 4);
-        for (double midi : chords[chord]) {
+        const Chord& chord = chords[static_cast<size_t>(b)];
+        const int phrase = b / 8;
+        for (double midi : chord.notes) {
             for (double detune : {-0.05, 0.05}) {  // two voices a little apart: a slow shimmer
                 Note pad = Tone(start, bar + 0.45, midi + detune, 0.05, 0.0, {{1.0, 1.0}, {2.0, 0.15}});
                 pad.attack = 0.4;
@@ -309,14 +319,28 @@ Pcm SynthesizeMusicLoop(int sampleRate) {
                 mix.Add(pad);
             }
         }
-        for (double at : {0.0, 2.0, 3.5}) {
-            Note bass = Tone(start + at * beat, 0.55, roots[chord], at == 3.5 ? 0.09 : 0.16, 0.25,
+        const std::vector<double>& pattern = bassBeats[static_cast<size_t>(phrase)];
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            const double at = pattern[i];
+            // The bridge's bass climbs an octave on its off-beat.
+            const double midi = chord.root + (phrase == 3 && at == 2.5 ? 12.0 : 0.0);
+            Note bass = Tone(start + at * beat, 0.55, midi, i + 1 == pattern.size() ? 0.09 : 0.16, 0.25,
                              {{1.0, 1.0}, {2.0, 0.3}});
             bass.attack = 0.008;
             mix.Add(bass);
         }
         for (int eighth = 1; eighth < 8; eighth += 2)
             mix.Noise(start + eighth * beat / 2.0, 0.03, 0.015, static_cast<uint32_t>(b * 8 + eighth));
+        if (phrase == 2) {
+            // The counter-line: the chord broken in eighths, an octave up and soft.
+            for (int eighth = 0; eighth < 8; ++eighth) {
+                const double midi = chord.notes[static_cast<size_t>(eighth % 3)] + 12.0;
+                Note note =
+                    Tone(start + eighth * beat / 2.0, beat / 2.0 + 0.15, midi, 0.025, 0.12, kBellTone);
+                note.attack = 0.005;
+                mix.Add(note);
+            }
+        }
     }
 
     struct Step {
@@ -324,7 +348,8 @@ Pcm SynthesizeMusicLoop(int sampleRate) {
         double midi;
         double beats;
     };
-    const std::array<std::vector<Step>, 8> tune{{
+    const std::array<std::vector<Step>, kMusicBars> tune{{
+        // A
         {{0, 76, 1}, {1, 79, 1}, {2, 84, 1.5}, {3.5, 83, 0.5}},
         {{0, 81, 1}, {1, 79, 1}, {2, 76, 2}},
         {{0, 77, 1}, {1, 81, 1}, {2, 84, 1}, {3, 81, 1}},
@@ -333,6 +358,33 @@ Pcm SynthesizeMusicLoop(int sampleRate) {
         {{0, 81, 1.5}, {1.5, 84, 0.5}, {2, 81, 1}, {3, 76, 1}},
         {{0, 77, 1}, {1, 76, 1}, {2, 74, 1}, {3, 72, 1}},
         {{0, 74, 2}, {2, 71, 1}, {3, 74, 1}},
+        // B
+        {{0, 76, 1.5}, {1.5, 74, 0.5}, {2, 72, 2}},
+        {{0, 72, 1}, {1, 74, 1}, {2, 77, 1}, {3, 81, 1}},
+        {{0, 79, 2}, {2, 76, 1}, {3, 79, 1}},
+        {{0, 74, 3}, {3, 71, 1}},
+        {{0, 76, 0.5}, {0.5, 77, 0.5}, {1, 79, 1}, {2, 84, 1}, {3, 81, 1}},
+        {{0, 81, 1}, {1, 77, 1}, {2, 72, 1.5}, {3.5, 74, 0.5}},
+        {{0, 77, 1}, {1, 74, 1}, {2, 69, 1}, {3, 71, 1}},
+        {{0, 74, 2}, {2, 79, 1}, {3, 83, 1}},
+        // A, with a higher ending
+        {{0, 76, 1}, {1, 79, 1}, {2, 84, 1.5}, {3.5, 83, 0.5}},
+        {{0, 81, 1}, {1, 79, 1}, {2, 76, 2}},
+        {{0, 77, 1}, {1, 81, 1}, {2, 84, 1}, {3, 81, 1}},
+        {{0, 79, 1.5}, {1.5, 77, 0.5}, {2, 74, 2}},
+        {{0, 84, 1}, {1, 83, 0.5}, {1.5, 81, 0.5}, {2, 79, 2}},
+        {{0, 81, 1}, {1, 84, 1}, {2, 88, 1.5}, {3.5, 86, 0.5}},
+        {{0, 84, 1}, {1, 81, 1}, {2, 77, 1}, {3, 74, 1}},
+        {{0, 79, 2}, {2, 74, 1}, {3, 71, 1}},
+        // the bridge
+        {{0, 81, 2}, {2, 77, 2}},
+        {{0, 79, 2}, {2, 74, 2}},
+        {{0, 79, 1}, {1, 76, 1}, {2, 71, 2}},
+        {{0, 72, 1}, {1, 76, 1}, {2, 81, 2}},
+        {{0, 77, 1}, {1, 81, 1}, {2, 84, 1}, {3, 86, 1}},
+        {{0, 83, 2}, {2, 79, 2}},
+        {{0, 84, 3}, {3, 79, 1}},
+        {{0, 74, 1}, {1, 71, 1}, {2, 74, 2}},
     }};
     for (size_t b = 0; b < tune.size(); ++b) {
         for (const Step& step : tune[b]) {

@@ -18,8 +18,11 @@ struct Pcm {
 inline constexpr int kEffectSampleRate = 44100;
 // The music is soft pads, bass and a bell tune: half the rate is plenty, and half the work.
 inline constexpr int kMusicSampleRate = 22050;
-// Eight bars of four beats at 96 beats a minute.
-inline constexpr double kMusicLoopSeconds = 8 * 4 * 60.0 / 96.0;
+// Thirty-two bars of four beats at 96 beats a minute: four phrases of eight bars, each with its own
+// chords or tune, so the loop only comes round again after 80 s.
+inline constexpr int kMusicBars = 32;
+inline constexpr double kMusicBarSeconds = 4 * 60.0 / 96.0;
+inline constexpr double kMusicLoopSeconds = kMusicBars * kMusicBarSeconds;
 
 // How long each effect lasts, its last note's fade included.
 double CueSeconds(SoundCue cue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/mat4x4.hpp>
@@ -32,6 +33,8 @@ public:
     glm::ivec2 TargetSize{512, 512};  // pixels of the render target
     glm::vec4 BackgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     int Depth = 0;  // cameras of one target draw in increasing depth
+    // The mesh layers it draws, one bit per MeshRenderer::Layer; all of them by default.
+    uint32_t CullingMask = 0xFFFFFFFFu;
 
     // The size of what it draws into: the screen, or its render target.
     glm::vec2 PixelSize() const;

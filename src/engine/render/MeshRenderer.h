@@ -42,6 +42,9 @@ public:
     glm::vec3 Size{1.0f};    // metres along local X, Y, Z before the object's scale (a Quad lies
                              // flat in X and Z, facing +Y)
     glm::vec3 Offset{0.0f};  // centre of the shape in local space
+    // 0 to 31; a camera draws the shape only if its CullingMask has this bit (hints meant for the
+    // game's own view stay out of the previews).
+    int Layer = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ void RegisterRenderContentTypes(ComponentRegistry& components) {
         reader.Read("color", mesh.Color);
         reader.Read("size", mesh.Size);
         reader.Read("offset", mesh.Offset);
+        reader.Read("layer", mesh.Layer);
+        if (mesh.Layer < 0 || mesh.Layer > 31) reader.Fail("layer", "must be from 0 to 31");
     });
     components.Register<Figure>("Figure", [](Figure& figure, FieldReader& reader) {
         reader.Read("skin", figure.Skin);
@@ -51,6 +53,7 @@ void RegisterRenderContentTypes(ComponentRegistry& components) {
         camera.TargetSize = glm::ivec2(size);
         reader.Read("backgroundColor", camera.BackgroundColor);
         reader.Read("depth", camera.Depth);
+        reader.Read("cullingMask", camera.CullingMask);
         if (camera.Near <= 0.0f || camera.Far <= camera.Near) reader.Fail("far", "needs 0 < near < far");
         if (camera.FieldOfView <= 0.0f || camera.FieldOfView >= 180.0f)
             reader.Fail("fieldOfView", "must lie between 0 and 180 degrees");

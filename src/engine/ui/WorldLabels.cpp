@@ -143,6 +143,17 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
         if (!Extents(*canvas, label.Elements, board)) continue;
         label.LabelCanvas = canvas;
         const glm::vec3 anchor = canvas->GetTransform().Position();
+        {
+            // Never smaller on screen than the least size that reads.
+            const glm::vec3 at = camera->WorldToScreenPoint(anchor);
+            const glm::vec3 up = camera->WorldToScreenPoint(anchor + board.up);
+            const float pixelsPerMetre = glm::distance(glm::vec2(at), glm::vec2(up));
+            const float leastPixelsPerUnit = screen.y / kLabelUnitsPerScreenHeight;
+            if (at.z > camera->Near && pixelsPerMetre > 0.0f &&
+                board.metresPerUnit * pixelsPerMetre < leastPixelsPerUnit)
+                board.metresPerUnit = leastPixelsPerUnit / pixelsPerMetre;
+        }
+        label.MetresPerUnit = board.metresPerUnit;
         if (canvas->ShownWithin > 0.0f) {
             float nearest = std::numeric_limits<float>::max();
             for (const glm::vec2& spot : figureSpots)

@@ -18,18 +18,25 @@ class EventSystem;
 // - none is drawn under a button of the screen-space panels: one that comes near a button moves
 //   aside, up to half its width, and fades where that is not enough;
 // - one that would cover a LabelClearance (the player's figure) is moved up over its head, or
-//   faded where that would take it more than its own height.
+//   faded where that would take it more than its own height;
+// - one that the distance would draw too small to read is drawn bigger, so that its canvas units
+//   are never smaller than a share of the screen's height: a phone reads it at any zoom.
 // Every rule changes smoothly with the camera and the player, so nothing pops in and out.
 struct WorldLabel {
     Canvas* LabelCanvas = nullptr;
     Rect ScreenRect;                  // pixels from the bottom left, where it is drawn
     glm::vec3 Offset{0.0f};           // world metres added to the canvas's position when it is drawn
     float Opacity = 1.0f;             // multiplies every colour's alpha; 0: not drawn
+    float MetresPerUnit = 0.0f;       // world size of one canvas unit as drawn
     std::vector<UiElement> Elements;  // the canvas's draw list, which placing it needed
 };
 
 // Every root world-space canvas with something to draw, as seen by the main camera (none without
 // one), after a layout pass. The renderer draws from it; the driver reports it.
 std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events);
+
+// Canvas units of a world label that span the screen's height at the least: a label's text of 40
+// units is then at least 1/60 of the height (14 px of a 390×844 phone's 844).
+inline constexpr float kLabelUnitsPerScreenHeight = 2400.0f;
 
 }  // namespace engine

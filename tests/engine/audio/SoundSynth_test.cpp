@@ -55,12 +55,12 @@ TEST_P(EveryCue, IsTheSameEveryTime) {
 INSTANTIATE_TEST_SUITE_P(Cues, EveryCue, ::testing::ValuesIn(engine::kSoundCues),
                          [](const auto& info) { return std::string(engine::SoundCueName(info.param)); });
 
-TEST(TheMusicLoop, IsEightBarsLongQuietButPresentThroughoutAndRunsIntoItsStartWithoutASeam) {
+TEST(TheMusicLoop, IsThirtyTwoBarsLongQuietButPresentThroughoutAndRunsIntoItsStartWithoutASeam) {
     const Pcm pcm = engine::SynthesizeMusicLoop();
     ASSERT_EQ(pcm.sampleRate, engine::kMusicSampleRate);
     EXPECT_EQ(pcm.samples.size(),
               static_cast<size_t>(std::lround(engine::kMusicLoopSeconds * pcm.sampleRate)));
-    EXPECT_NEAR(pcm.Seconds(), 20.0, 1e-3);
+    EXPECT_NEAR(pcm.Seconds(), 80.0, 1e-3);
 
     EXPECT_LE(Peak(pcm), static_cast<int>(0.6 * 32767) + 2);
     // Every second of the loop has something playing: no gap in the music.
@@ -74,6 +74,21 @@ TEST(TheMusicLoop, IsEightBarsLongQuietButPresentThroughoutAndRunsIntoItsStartWi
         largestStep = std::max(largestStep, std::abs(pcm.samples[i] - pcm.samples[i - 1]));
     EXPECT_LE(std::abs(pcm.samples.front() - pcm.samples.back()), largestStep);
     EXPECT_LT(std::abs(pcm.samples.front() - pcm.samples.back()), 1500);
+}
+
+TEST(TheMusicLoop, DoesNotRepeatItselfWithinTheLoop) {
+    const Pcm pcm = engine::SynthesizeMusicLoop();
+    const size_t size = pcm.samples.size();
+    const size_t bar = static_cast<size_t>(std::lround(engine::kMusicBarSeconds * pcm.sampleRate));
+    // Shifted by any whole number of bars short of the loop, the music differs somewhere audibly:
+    // it comes round exactly only after the full 80 s.
+    for (int bars = 1; bars < engine::kMusicBars; ++bars) {
+        const size_t shift = static_cast<size_t>(bars) * bar;
+        int largest = 0;
+        for (size_t i = 0; i < size; ++i)
+            largest = std::max(largest, std::abs(pcm.samples[i] - pcm.samples[(i + shift) % size]));
+        EXPECT_GT(largest, 2000) << bars << " bars";
+    }
 }
 
 }  // namespace

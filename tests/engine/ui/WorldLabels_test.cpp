@@ -120,4 +120,17 @@ TEST_F(WorldLabelsTest, ALabelShownOnlyNearIsDrawnWhileThePlayerStandsWithinItsR
     }
 }
 
+TEST_F(WorldLabelsTest, AFarLabelIsDrawnNoSmallerThanTheScreenAllowsToRead) {
+    // Near, the label is drawn at its world size; far off, at the least size for the screen, which
+    // stays the same however far it is: 300 units over 2400 of the screen's height.
+    const engine::WorldLabel nearLabel = Placed(Label({0, 0, 0}));
+    EXPECT_NEAR(nearLabel.MetresPerUnit, 1.0f / 150.0f, 1e-6f);
+    const float least = 300.0f * 1920.0f / engine::kLabelUnitsPerScreenHeight;
+    EXPECT_GT(nearLabel.ScreenRect.Size.x, least);
+    for (const float distance : {60.0f, 200.0f}) {
+        const engine::WorldLabel far = Placed(Label({0, 0, distance}));
+        EXPECT_NEAR(far.ScreenRect.Size.x, least, 1.0f) << distance;
+    }
+}
+
 }  // namespace
