@@ -6,12 +6,11 @@
 #include <string>
 
 #include "config/AreaConfig.h"
-#include "config/CleanerConfig.h"
 #include "config/ElevatorConfig.h"
 #include "config/GameConfig.h"
-#include "config/LoaderConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
+#include "config/StaffConfig.h"
 #include "config/ToiletConfig.h"
 #include "engine/content/AssetStore.h"
 
