@@ -7,6 +7,7 @@
 #include "core/Timer.h"
 #include "engine/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hud/HudManager.h"
 #include "panels/HotelsHudMediator.h"
 #include "world/GameConstants.h"
@@ -34,12 +35,15 @@ std::string CelebrationHudMediator::PlayTimeText(std::int64_t seconds) {
 }
 
 void CelebrationHudMediator::ShowStats(CelebrationHudView& view, const config::PlayStats& stats) {
-    SetLabel(view._titleText, kTitle);
-    SetLabel(view._hotelsText, "HOTELS FINISHED: " + std::to_string(stats.HotelsFinished));
-    SetLabel(view._guestsText, "GUESTS SERVED: " + core::MathUtil::NiceCash(stats.GuestsServed));
-    SetLabel(view._cashText, "CASH EARNED: " + std::string(game::GameConstants::CashIcon) + " " +
-                                 core::MathUtil::NiceCash(stats.CashEarned));
-    SetLabel(view._timeText, "TIME PLAYED: " + PlayTimeText(stats.SecondsPlayed));
+    const auto say = [](engine::Text* label, const char* key, std::string figure) {
+        if (label != nullptr) label->SetKey(key, {std::move(figure)});
+    };
+    if (view._titleText != nullptr) view._titleText->SetKey(kTitle);
+    say(view._hotelsText, "end.hotels", std::to_string(stats.HotelsFinished));
+    say(view._guestsText, "end.guests", core::MathUtil::NiceCash(stats.GuestsServed));
+    say(view._cashText, "end.cash",
+        std::string(game::GameConstants::CashIcon) + " " + core::MathUtil::NiceCash(stats.CashEarned));
+    say(view._timeText, "end.time", PlayTimeText(stats.SecondsPlayed));
 }
 
 void CelebrationHudMediator::Show() {

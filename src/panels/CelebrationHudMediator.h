@@ -25,7 +25,7 @@ class HudManager;
 // on opens the hotels panel, where the finished hotels can be renovated.
 class CelebrationHudMediator : public Mediator<CelebrationHudView> {
 public:
-    static constexpr const char* kTitle = "ALL HOTELS FINISHED!";
+    static constexpr const char* kTitle = "end.title";  // keys of the string tables, as its figures
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void OnCloseButtonClick();

@@ -2,23 +2,22 @@
 
 #include <string_view>
 
-// What the welcome-back and daily reward panels say to the player, in one place.
+// What the welcome-back and daily reward panels say to the player: keys of the string tables.
 namespace ui::comeback_texts {
 
-inline constexpr std::string_view kAwayPrefix = "You were away ";
-inline constexpr std::string_view kAwayCapped = " (up to ";  // + the cap + kAwayCappedEnd
-inline constexpr std::string_view kAwayCappedEnd = " counts)";
-inline constexpr std::string_view kCollect = "COLLECT";
-inline constexpr std::string_view kNothingToCollect = "OK";
-inline constexpr std::string_view kDouble = "×2 with an advert";
-inline constexpr std::string_view kStaffEarned = "Your staff kept the hotel running";
-inline constexpr std::string_view kHireReceptionist = "Hire a receptionist to earn while you are away";
-inline constexpr std::string_view kHireCleaner = "Hire a cleaner to earn while you are away";
-inline constexpr std::string_view kStaffWouldHaveEarned = "Staff would have earned ";
+inline constexpr std::string_view kAway = "away.time";               // {0}: the time away
+inline constexpr std::string_view kAwayCapped = "away.time_capped";  // {0}: the time away, {1}: the cap
+inline constexpr std::string_view kCollect = "away.collect";
+inline constexpr std::string_view kNothingToCollect = "away.ok";
+inline constexpr std::string_view kDouble = "away.double";
+inline constexpr std::string_view kStaffEarned = "away.staff_earned";
+inline constexpr std::string_view kHireReceptionist = "away.hire_receptionist";
+inline constexpr std::string_view kHireCleaner = "away.hire_cleaner";
+inline constexpr std::string_view kStaffWouldHaveEarned = "away.staff_would_have_earned";  // {0}: cash
 
-inline constexpr std::string_view kDayPrefix = "DAY ";
-inline constexpr std::string_view kClaim = "CLAIM";
-inline constexpr std::string_view kComeBackTomorrow = "COME BACK TOMORROW";
-inline constexpr std::string_view kDailyInfo = "Come back every day: miss one and the week starts over";
+inline constexpr std::string_view kDay = "daily.day";  // {0}: the day's number
+inline constexpr std::string_view kClaim = "daily.claim";
+inline constexpr std::string_view kComeBackTomorrow = "daily.tomorrow";
+inline constexpr std::string_view kDailyInfo = "daily.info";
 
 }  // namespace ui::comeback_texts

@@ -27,7 +27,7 @@ glm::vec4 ColourOf(DailyRewardDayView::Look look) {
 
 void DailyRewardDayView::Show(int day, const std::string& reward, Look look) {
     _look = look;
-    SetLabel(_dayText, std::string(comeback_texts::kDayPrefix) + std::to_string(day));
+    if (_dayText != nullptr) _dayText->SetKey(std::string(comeback_texts::kDay), {std::to_string(day)});
     SetLabel(_rewardText, reward);
     if (_background != nullptr) _background->Color = ColourOf(look);
     if (_claimedMark != nullptr) _claimedMark->SetActive(look == Look::Past || look == Look::Claimed);

@@ -9,6 +9,8 @@
 #include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/ui/Text.h"
+#include "engine/text/Localization.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/ui/Button.h"
 #include "level/world/GameManager.h"
@@ -26,7 +28,7 @@ void DailyRewardHudMediator::DeclareInjectedFields(core::InjectedFields& fields)
 
 void DailyRewardHudMediator::Show() {
     DailyRewardHudView& view = *View();
-    SetLabel(view._infoText, std::string(comeback_texts::kDailyInfo));
+    if (view._infoText != nullptr) view._infoText->SetKey(std::string(comeback_texts::kDailyInfo));
     Redraw();
     if (view._claimButton != nullptr)
         _subscriptions.Add(view._claimButton->ON_CLICK, this, &DailyRewardHudMediator::OnClaimClick);
@@ -52,8 +54,8 @@ void DailyRewardHudMediator::Redraw() {
             day, std::string(game::GameConstants::CashIcon) + " " + core::MathUtil::NiceCash(cash), look);
     }
     const bool claimable = calendar.CanClaim();
-    view->SetClaimable(claimable,
-                       std::string(claimable ? comeback_texts::kClaim : comeback_texts::kComeBackTomorrow));
+    view->SetClaimable(claimable, _platform->engine.GetLocalization().Text(claimable ? comeback_texts::kClaim
+                                                                                 : comeback_texts::kComeBackTomorrow));
 }
 
 void DailyRewardHudMediator::OnClaimClick() {

@@ -8,7 +8,9 @@
 #include "config/HotelRenovation.h"
 #include "core/Log.h"
 #include "engine/Platform.h"
+#include "engine/text/LocalText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
 #include "panels/HotelsHudMediator.h"
@@ -51,14 +53,16 @@ std::string RenovationHudMediator::EarnedStarsText(int stars) {
 void RenovationHudMediator::Show() {
     RenovationHudView& view = *View();
     const auto found = _config->HotelConfigMap.find(_hotel);
-    const std::string label = found != _config->HotelConfigMap.end() ? found->second.Label : "HOTEL";
+    const std::string label = found != _config->HotelConfigMap.end() ? found->second.Label : "splash.title";
     const int stars = config::LoadHotelStars(_platform->prefs, _hotel, _config->MaxHotelStars);
-    SetLabel(view._titleText, "RENOVATE " + label + "?");
+    if (view._titleText != nullptr)
+        view._titleText->SetKey("renovate.hotel", {engine::LocalText::KeyArgument(label)});
     SetLabel(view._starsText, StarsText(stars + 1, _config->MaxHotelStars));
-    SetLabel(view._gainText, "PRICES x" + FactorText(_config->RenovationPriceFactor) + ", EARNINGS x" +
-                                 FactorText(_config->RenovationEarningFactor));
-    SetLabel(view._keptText, kKept);
-    SetLabel(view._resetText, kReset);
+    if (view._gainText != nullptr)
+        view._gainText->SetKey("renovate.gain", {FactorText(_config->RenovationPriceFactor),
+                                                 FactorText(_config->RenovationEarningFactor)});
+    if (view._keptText != nullptr) view._keptText->SetKey(kKept);
+    if (view._resetText != nullptr) view._resetText->SetKey(kReset);
     if (view.ConfirmButton() != nullptr)
         _subscriptions.Add(view.ConfirmButton()->ON_CLICK, this,
                            &RenovationHudMediator::OnConfirmButtonClick);

@@ -27,8 +27,8 @@ class HudManager;
 // is entered (the loading state does the renovation, in the same commit); cancelled, nothing changes.
 class RenovationHudMediator : public Mediator<RenovationHudView> {
 public:
-    static constexpr const char* kKept = "KEPT: your cash, characters, shop and the other hotels";
-    static constexpr const char* kReset = "STARTS OVER: its rooms, toilets, staff, areas, level and progress";
+    static constexpr const char* kKept = "renovate.kept";  // keys of the string tables
+    static constexpr const char* kReset = "renovate.reset";
 
     explicit RenovationHudMediator(int hotel) : _hotel(hotel) {}
 

@@ -9,6 +9,7 @@
 #include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
+#include "engine/text/Localization.h"
 #include "engine/Platform.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/ui/Button.h"
@@ -49,27 +50,27 @@ std::string WelcomeBackHudMediator::FormatAwayTime(std::int64_t seconds) {
 void WelcomeBackHudMediator::Show() {
     namespace texts = comeback_texts;
     WelcomeBackHudView& view = *View();
-    std::string away = std::string(texts::kAwayPrefix) + FormatAwayTime(_offer.Seconds);
-    if (_offer.CountedHours > 0 && static_cast<double>(_offer.Seconds) > _offer.CountedHours * 3600.0)
-        away += std::string(texts::kAwayCapped) + HoursText(_offer.CountedHours) +
-                std::string(texts::kAwayCappedEnd);
-    view.SetAway(std::move(away));
+    const engine::Localization& words = _platform->engine.GetLocalization();
+    const bool capped =
+        _offer.CountedHours > 0 && static_cast<double>(_offer.Seconds) > _offer.CountedHours * 3600.0;
+    view.SetAway(capped ? words.Text(texts::kAwayCapped, {FormatAwayTime(_offer.Seconds), HoursText(_offer.CountedHours)})
+                        : words.Text(texts::kAway, {FormatAwayTime(_offer.Seconds)}));
     view.SetAmount(Cash(_offer.Cash));
     const bool earned = _offer.Cash > 0;
     switch (_offer.Blocker) {
         case config::AwayEarningsBlocker::None:
-            view.SetHint(earned ? std::string(texts::kStaffEarned) : std::string());
+            view.SetHint(earned ? words.Text(texts::kStaffEarned) : std::string());
             break;
         case config::AwayEarningsBlocker::NoReceptionist:
-            view.SetHint(std::string(texts::kHireReceptionist) + "\n" +
-                         std::string(texts::kStaffWouldHaveEarned) + Cash(_offer.StaffWouldEarn));
+            view.SetHint(words.Text(texts::kHireReceptionist) + "\n" +
+                         words.Text(texts::kStaffWouldHaveEarned, {Cash(_offer.StaffWouldEarn)}));
             break;
         case config::AwayEarningsBlocker::NoCleaner:
-            view.SetHint(std::string(texts::kHireCleaner) + "\n" + std::string(texts::kStaffWouldHaveEarned) +
-                         Cash(_offer.StaffWouldEarn));
+            view.SetHint(words.Text(texts::kHireCleaner) + "\n" +
+                         words.Text(texts::kStaffWouldHaveEarned, {Cash(_offer.StaffWouldEarn)}));
             break;
     }
-    view.SetCollectLabel(std::string(earned ? texts::kCollect : texts::kNothingToCollect));
+    view.SetCollectLabel(words.Text(earned ? texts::kCollect : texts::kNothingToCollect));
     view.SetDoubleShown(earned);
     if (earned) _platform->engine.GetSound().Play(engine::SoundCue::Sparkle);
     OnTick();

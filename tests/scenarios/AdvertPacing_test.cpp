@@ -87,7 +87,7 @@ AdvertFigures PlayTakingEveryAdvert(DriverClient& game, double seconds) {
             lastBonusTry = now;
             if (TakeBonus(game, figures)) continue;
         }
-        player.PlayOnce();
+        player.Step();
     }
 }
 

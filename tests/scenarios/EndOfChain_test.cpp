@@ -75,7 +75,7 @@ Pace PlayHotel(scenarios::HotelPlayer& player, const std::string& name) {
     double waitingSince = -1;
     int level = state.at("level").get<int>();
     while (level < last && state.at("time").get<double>() < arrived + kBudgetPerHotel) {
-        player.PlayOnce();
+        player.Step();
         state = player.State();
         const double now = state.at("time").get<double>();
         if (pace.firstPurchase < 0 && Purchases(state) > boughtAtArrival) pace.firstPurchase = now - arrived;

@@ -63,8 +63,9 @@ private:
 // bought; then it says so on its label and its zone opens the hotels panel (travel back, renovate).
 class ElevatorNoHotelSceneState final : public ElevatorState {
 public:
-    static constexpr const char* kMoreHotelsSoon = "MORE HOTELS SOON";  // below the last level
-    static constexpr const char* kAllHotelsOpen = "ALL HOTELS OPEN";    // at the last level
+    // Keys of the string tables.
+    static constexpr const char* kMoreHotelsSoon = "elevator.more_soon";  // below the last level
+    static constexpr const char* kAllHotelsOpen = "elevator.all_open";    // at the last level
 
     void Initialize() override;
 
