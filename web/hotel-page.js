@@ -40,6 +40,32 @@
     noticeTimer = setTimeout(function () { notice.style.display = "none"; }, 8000);
   }
 
+  // One tab plays the save at a time (Web Locks): the tab holding the lock writes; another one says
+  // so, never writes, and offers to take the save over. Without the API every tab writes, as before.
+  var anotherTab = document.getElementById("another-tab");
+  var saveLock = "unknown";  // "held", "elsewhere", or "unknown" (no answer yet, or no Web Locks)
+  function playedElsewhere() {
+    saveLock = "elsewhere";
+    anotherTab.style.display = "flex";
+  }
+  if (navigator.locks && navigator.locks.request) {
+    navigator.locks.request("hotel.save", { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        playedElsewhere();
+        return undefined;
+      }
+      saveLock = "held";
+      return new Promise(function () {});  // held for as long as the page lives
+    }).catch(playedElsewhere);  // another tab took the save over
+  }
+  document.getElementById("play-here").addEventListener("click", function () {
+    // Takes the save over, then starts again from what the other tab saved.
+    navigator.locks.request("hotel.save", { steal: true }, function () {
+      location.reload();
+      return new Promise(function () {});
+    });
+  });
+
   var resolveReady;
   var hotel = window.hotel = {
     playing: false,
@@ -51,6 +77,8 @@
     },
     // Milliseconds the game's last frame took to run and draw.
     frameMilliseconds: function () { return hotel.started ? Module._hotel_frame_milliseconds() : 0; },
+    // "held" while this tab plays the save, "elsewhere" while another tab does.
+    saveLock: function () { return saveLock; },
     // Resolves when the first frame of play is drawn.
     ready: new Promise(function (resolve) { resolveReady = resolve; }),
   };
@@ -67,6 +95,8 @@
       progress.style.width = Math.round(100 * done) + "%";
     },
     hotelNotice: showNotice,
+    // Whether this tab may write the save (it is not played in another tab).
+    hotelMayWrite: function () { return saveLock !== "elsewhere"; },
     hotelEvent: function (name, detail) {
       if (name === "started") {
         hotel.started = true;

@@ -164,7 +164,8 @@ bool ImportSave(const std::filesystem::path& dataDirectory, const std::filesyste
             }
         }
         if (!store.IsPersistent() || !store.Save()) {
-            problem = store.StorageProblem();
+            problem =
+                store.StorageProblem().empty() ? "the save file cannot be written" : store.StorageProblem();
         }
     }
     if (!problem.empty()) {

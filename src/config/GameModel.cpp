@@ -151,15 +151,6 @@ std::vector<std::string> GameModel::CheckRecord(const GameConfig& config, std::v
         correct("Cash", std::to_string(Cash), "0");
         Cash = 0;
     }
-    // 0 is what a record without the member reads as; the hotel loader puts the player in a hotel.
-    const bool knownHotel =
-        config.Hotels().empty() ||
-        std::any_of(config.Hotels().begin(), config.Hotels().end(),
-                    [this](const HotelConfig& hotel) { return hotel.SceneIndex == Hotel; });
-    if (Hotel != 0 && !knownHotel) {
-        correct("Hotel", std::to_string(Hotel), std::to_string(config.DefaultHotel) + " (no such hotel)");
-        Hotel = config.DefaultHotel;
-    }
     return reset;
 }
 

@@ -47,7 +47,7 @@ public:
     // Throws std::invalid_argument when the text is not a JSON object; the model is then unchanged.
     std::vector<std::string> ReadJsonText(std::string_view text);
     // Gives the `reset` members (unreadable ones) their new-game values and corrects members outside
-    // their range (a character that is not configured, negative cash, no such hotel), with a warning
+    // their range (a character that is not configured, negative cash), with a warning
     // naming each. Returns `reset` with the corrected members added.
     std::vector<std::string> CheckRecord(const GameConfig& config, std::vector<std::string> reset = {});
 

@@ -34,7 +34,8 @@ TEST(Utf8, IsCheckedAndStrayBytesAreReplaced) {
         EXPECT_FALSE(engine::IsValidUtf8(bad)) << bad;
         EXPECT_TRUE(engine::IsValidUtf8(engine::WithValidUtf8(bad))) << bad;
     }
-    EXPECT_EQ(engine::WithValidUtf8("a\xff" "b"),
+    EXPECT_EQ(engine::WithValidUtf8("a\xff"
+                                    "b"),
               "a\xef\xbf\xbd"
               "b");
 }

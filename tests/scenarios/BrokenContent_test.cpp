@@ -133,10 +133,11 @@ std::vector<Breakage> Breakages() {
          }},
         {"ObjectsNestedTooDeep",
          [](const fs::path& content) {
+             // Deep enough for the loader's limit, within the parser's (DeeplyNestedGameConfig).
              std::string tower;
-             for (int i = 0; i < 30000; ++i) tower += R"({"name": "Floor", "children": [)";
+             for (int i = 0; i < 200; ++i) tower += R"({"name": "Floor", "children": [)";
              tower += R"({"name": "Roof"})";
-             for (int i = 0; i < 30000; ++i) tower += "]}";
+             for (int i = 0; i < 200; ++i) tower += "]}";
              std::string where = std::string(kHotelScene) + ": " + AddHotelRoot(content, tower);
              for (int i = 1; i < 64; ++i) where += "/children/0";
              return where + "/children: objects nest more than 64 deep";

@@ -377,6 +377,60 @@ def landscape_is_letter_boxed(game):
     check(state["playing"], "turning the phone stopped the game")
 
 
+def overlay_shown(browser):
+    return browser.execute_script(
+        "var o = document.getElementById('another-tab'); return o.style.display === 'flex' && o.textContent")
+
+
+def a_second_tab_says_so_and_never_writes(game, url):
+    """One tab plays the save at a time: a second tab says so and writes nothing, even when its game
+    saves; "Play here" takes the save over, and then the first tab says so."""
+    browser = game.browser
+    first = browser.current_window_handle
+    browser.switch_to.new_window("tab")
+    second = browser.current_window_handle
+    script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        window.hotelSaveWrites = 0;
+        var setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+          if (String(key).indexOf("hotel.prefs") === 0) window.hotelSaveWrites += 1;
+          return setItem.call(this, key, value);
+        };"""})
+    try:
+        browser.get(url)
+        second_game = Game(browser)
+        second_game.wait_playing()
+        text = overlay_shown(browser)
+        check(text and "The game is open in another tab" in text, f"the second tab does not say so: {text}")
+        check(browser.execute_script("return hotel.saveLock()") == "elsewhere", "the second tab holds the save")
+        reply = json.loads(browser.execute_script("return hotel.driver('prefs set HotelProgress1 int 999')"))
+        second_game.drive("advance 2")
+        writes = browser.execute_script("return window.hotelSaveWrites")
+        check(writes == 0, f"the second tab wrote the save {writes} times (prefs set answered {reply})")
+
+        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        script = None
+        browser.execute_script("document.getElementById('play-here').click()")
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            try:
+                if browser.execute_script("return window.hotel && hotel.saveLock()") == "held":
+                    break
+            except WebDriverException:
+                pass  # the page is reloading
+            time.sleep(0.1)
+        check(browser.execute_script("return hotel.saveLock()") == "held", "'Play here' did not take the save over")
+        browser.switch_to.window(first)
+        text = overlay_shown(browser)
+        check(text and "The game is open in another tab" in text, f"the first tab does not say it lost the save: {text}")
+    finally:
+        if script is not None:
+            browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        browser.switch_to.window(second)
+        browser.close()
+        browser.switch_to.window(first)
+
+
 def refused_storage_is_told_and_the_game_plays_on(game, url):
     """A browser that refuses to store anything: one notice on screen, the game plays in memory."""
     browser = game.browser
@@ -506,6 +560,7 @@ def main():
             adverts_show_and_pay_unless_switched_off(game, url)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)
+            a_second_tab_says_so_and_never_writes(game, url)
             refused_storage_is_told_and_the_game_plays_on(game, url)
             starts_offline(game, server, url)
         except Failure as failure:

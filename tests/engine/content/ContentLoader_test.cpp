@@ -198,7 +198,8 @@ TEST_F(ContentLoading, ObjectsNestedTooDeepAreAContentErrorNotAStackOverflow) {
     for (int i = 1; i < most; ++i) tooDeep += "/children/0";
     EXPECT_EQ(LoadError(R"({"objects": [)" + Nested(most + 1) + "]}"),
               "scenes/Broken.json: " + tooDeep + "/children: objects nest more than 64 deep");
-    EXPECT_NE(LoadError(R"({"objects": [)" + Nested(30000) + "]}").find("objects nest more than 64 deep"),
+    // Far deeper text is refused while it is parsed, before anything walks it.
+    EXPECT_NE(LoadError(R"({"objects": [)" + Nested(30000) + "]}").find("nests deeper than"),
               std::string::npos);
 
     Write("resources/templates/Deep.json", R"({"type": "Template", "object": )" + Nested(30000) + "}");

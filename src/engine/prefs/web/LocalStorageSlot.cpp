@@ -35,6 +35,8 @@ EM_JS(char*, hotel_storage_read, (const char* key), {
 
 EM_JS(char*, hotel_storage_write, (const char* key, const char* text, int length), {
     try {
+        // Another tab plays this save: this one must not write over it.
+        if (Module.hotelMayWrite && !Module.hotelMayWrite()) throw new Error("the game is open in another tab");
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text, length));
         return 0;
     } catch (error) {
