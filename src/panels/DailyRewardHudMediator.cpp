@@ -9,10 +9,10 @@
 #include "core/Saturating.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
-#include "engine/ui/Text.h"
-#include "engine/text/Localization.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "level/world/GameManager.h"
 #include "panels/ComebackTexts.h"
 #include "panels/DailyRewardDayView.h"
@@ -54,8 +54,9 @@ void DailyRewardHudMediator::Redraw() {
             day, std::string(game::GameConstants::CashIcon) + " " + core::MathUtil::NiceCash(cash), look);
     }
     const bool claimable = calendar.CanClaim();
-    view->SetClaimable(claimable, _platform->engine.GetLocalization().Text(claimable ? comeback_texts::kClaim
-                                                                                 : comeback_texts::kComeBackTomorrow));
+    view->SetClaimable(
+        claimable, _platform->engine.GetLocalization().Text(claimable ? comeback_texts::kClaim
+                                                                      : comeback_texts::kComeBackTomorrow));
 }
 
 void DailyRewardHudMediator::OnClaimClick() {

@@ -234,22 +234,22 @@ void ShopHudMediator::OnProductIAPClick(std::string productID) {
     std::shared_ptr<config::GameConfig> gameConfig = _config;
     std::weak_ptr<PurchaseHudMediator> overlay = PurchaseOverlay();
     const std::string cancelled = _platform->engine.GetLocalization().Text(kPurchaseCancelled);
-    const bool opened = _platform->engine.GetStore().Purchase(
-        productID, product->Config().Title, price, [=, this](bool bought) {
-            if (auto shown = overlay.lock()) {
-                if (bought) {
-                    shown->OnPurchaseProcessComplete();
-                } else {
-                    shown->OnPurchaseFailed(cancelled);
-                }
-            }
-            if (!bought) return;
-            if (!alive.expired()) {
-                OnProductPurchased(productID);
-            } else {
-                Grant(*config, *model, *gameConfig);
-            }
-        });
+    const bool opened = _platform->engine.GetStore().Purchase(productID, product->Config().Title, price,
+                                                              [=, this](bool bought) {
+                                                                  if (auto shown = overlay.lock()) {
+                                                                      if (bought) {
+                                                                          shown->OnPurchaseProcessComplete();
+                                                                      } else {
+                                                                          shown->OnPurchaseFailed(cancelled);
+                                                                      }
+                                                                  }
+                                                                  if (!bought) return;
+                                                                  if (!alive.expired()) {
+                                                                      OnProductPurchased(productID);
+                                                                  } else {
+                                                                      Grant(*config, *model, *gameConfig);
+                                                                  }
+                                                              });
     if (opened) {
         if (auto shown = overlay.lock()) shown->OnPurchaseClicked();
     }

@@ -9,9 +9,9 @@
 #include "core/Saturating.h"
 #include "core/Timer.h"
 #include "engine/Engine.h"
-#include "engine/text/Localization.h"
 #include "engine/Platform.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "level/world/GameManager.h"
 #include "panels/ComebackTexts.h"
@@ -53,7 +53,8 @@ void WelcomeBackHudMediator::Show() {
     const engine::Localization& words = _platform->engine.GetLocalization();
     const bool capped =
         _offer.CountedHours > 0 && static_cast<double>(_offer.Seconds) > _offer.CountedHours * 3600.0;
-    view.SetAway(capped ? words.Text(texts::kAwayCapped, {FormatAwayTime(_offer.Seconds), HoursText(_offer.CountedHours)})
+    view.SetAway(capped ? words.Text(texts::kAwayCapped,
+                                     {FormatAwayTime(_offer.Seconds), HoursText(_offer.CountedHours)})
                         : words.Text(texts::kAway, {FormatAwayTime(_offer.Seconds)}));
     view.SetAmount(Cash(_offer.Cash));
     const bool earned = _offer.Cash > 0;

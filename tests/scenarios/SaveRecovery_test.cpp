@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "scenarios/Scenario.h"
@@ -86,7 +87,10 @@ TEST(ABackup, BringsBackEveryKeyOfADamagedSave) {
     DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));
     WaitUntilPlaying(game);
     const engine::Json after = Prefs(game);
-    for (const auto& [key, value] : before.items()) EXPECT_EQ(after.value(key, engine::Json()), value) << key;
+    // What counts play time moves on as soon as the restored game plays its first frames.
+    const std::set<std::string> clocks{"ads_play_seconds", "TimePlayed", "last_played_utc"};
+    for (const auto& [key, value] : before.items())
+        if (!clocks.contains(key)) EXPECT_EQ(after.value(key, engine::Json()), value) << key;
     EXPECT_EQ(game.Close(), 0);
 }
 
