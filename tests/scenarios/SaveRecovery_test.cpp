@@ -89,8 +89,9 @@ TEST(ABackup, BringsBackEveryKeyOfADamagedSave) {
     const engine::Json after = Prefs(game);
     // What counts play time moves on as soon as the restored game plays its first frames.
     const std::set<std::string> clocks{"ads_play_seconds", "TimePlayed", "last_played_utc"};
-    for (const auto& [key, value] : before.items())
+    for (const auto& [key, value] : before.items()) {
         if (!clocks.contains(key)) EXPECT_EQ(after.value(key, engine::Json()), value) << key;
+    }
     EXPECT_EQ(game.Close(), 0);
 }
 
