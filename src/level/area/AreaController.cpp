@@ -1,6 +1,7 @@
 #include "level/area/AreaController.h"
 
 #include <stdexcept>
+#include "level/entity/PlaceOfImpl.h"
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
@@ -15,6 +16,8 @@
 #include "level/world/GameManager.h"
 
 namespace level {
+
+template class PlaceOf<AreaController>;
 
 AreaController::AreaController(AreaView& view, const std::shared_ptr<core::Context>& context)
     : _config(view.ConfigAsset()), _view(&view) {

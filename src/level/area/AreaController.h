@@ -53,4 +53,6 @@ private:
     std::shared_ptr<ItemController> _itemBuyUpdate;
 };
 
+extern template class PlaceOf<AreaController>;
+
 }  // namespace level

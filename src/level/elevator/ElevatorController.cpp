@@ -1,6 +1,7 @@
 #include "level/elevator/ElevatorController.h"
 
 #include <stdexcept>
+#include "level/entity/PlaceOfImpl.h"
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
@@ -16,6 +17,8 @@
 #include "world/LevelView.h"
 
 namespace level {
+
+template class PlaceOf<ElevatorController>;
 
 ElevatorController::ElevatorController(ElevatorView& view, const std::shared_ptr<core::Context>& context,
                                        int sceneCount)

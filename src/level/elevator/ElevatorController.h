@@ -57,4 +57,6 @@ private:
     std::shared_ptr<ItemController> _buyUpdateItem;
 };
 
+extern template class PlaceOf<ElevatorController>;
+
 }  // namespace level

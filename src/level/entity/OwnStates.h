@@ -16,7 +16,9 @@ std::shared_ptr<core::StateManager<TState>> MakeOwnStates(TOwner* owner,
                                                           std::shared_ptr<core::Context>& context,
                                                           const std::shared_ptr<core::Context>& parent) {
     context = std::make_shared<core::Context>(parent);
-    context->Install(core::Unowned(owner));
+    // Keyed by the owner's own class, not its runtime class: a member of staff builds its states
+    // from a base class's constructor, while its runtime class is still that base.
+    context->InstallByType<TOwner>(core::Unowned(owner));
     auto injector = std::make_shared<core::Injector>(context);
     context->Install(injector);
     auto stateManager = std::make_shared<core::StateManager<TState>>();

@@ -7,8 +7,7 @@
 
 namespace level {
 
-// Goods ride at the figure's inventory holder.
-class LoaderUnitView final : public StaffFigureView<UnitStaffView> {};
+class LoaderUnitView;
 
 // A loader carries goods of one kind.
 class LoaderView final : public StaffView<config::LoaderConfig, LoaderUnitView> {
@@ -18,5 +17,8 @@ public:
 
     config::InventoryType _targetInventory = config::InventoryType::ToiletPaper;
 };
+
+// Its figure: the goods ride at the figure's inventory holder.
+class LoaderUnitView final : public StaffFigureView<UnitStaffView> {};
 
 }  // namespace level

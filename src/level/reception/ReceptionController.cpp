@@ -6,6 +6,7 @@
 #include "core/Injector.h"
 #include "engine/scene/GameObject.h"
 #include "level/entity/EntityHudView.h"
+#include "level/entity/PlaceOfImpl.h"
 #include "level/entity/PlacePayment.h"
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
@@ -16,6 +17,8 @@
 #include "level/world/GameManager.h"
 
 namespace level {
+
+template class PlaceOf<ReceptionController>;
 
 ReceptionController::ReceptionController(ReceptionView& view, const std::shared_ptr<core::Context>& context)
     : _view(&view) {

@@ -56,4 +56,6 @@ private:
     std::unique_ptr<LineController> _line;
 };
 
+extern template class PlaceOf<ReceptionController>;
+
 }  // namespace level

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include "level/entity/PlaceOfImpl.h"
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
@@ -15,6 +16,8 @@
 #include "level/world/GameManager.h"
 
 namespace level {
+
+template class PlaceOf<RoomController>;
 
 RoomController::RoomController(RoomView& view, const std::shared_ptr<core::Context>& context)
     : _view(&view), _transform(&view.GetTransform()) {

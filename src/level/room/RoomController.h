@@ -61,4 +61,6 @@ private:
     std::shared_ptr<ItemController> _itemBuyUpdate;
 };
 
+extern template class PlaceOf<RoomController>;
+
 }  // namespace level

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include "level/entity/PlaceOfImpl.h"
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
@@ -20,6 +21,8 @@
 #include "level/world/GameManager.h"
 
 namespace level {
+
+template class PlaceOf<ToiletController>;
 
 ToiletController::ToiletController(ToiletView& view, const std::shared_ptr<core::Context>& context)
     : _view(&view), _transform(&view.GetTransform()) {

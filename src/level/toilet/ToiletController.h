@@ -81,4 +81,6 @@ private:
     std::unique_ptr<LineController> _line;
 };
 
+extern template class PlaceOf<ToiletController>;
+
 }  // namespace level

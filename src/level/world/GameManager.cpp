@@ -15,6 +15,7 @@
 #include "level/area/AreaController.h"
 #include "level/elevator/ElevatorController.h"
 #include "level/entity/EntityController.h"
+#include "level/entity/Place.h"
 #include "level/item/ItemController.h"
 #include "level/player/PlayerController.h"
 #include "level/player/PlayerView.h"
@@ -37,6 +38,7 @@ std::vector<Place*> GameManager::Places() const {
     for (const auto& room : Rooms) places.push_back(room.get());
     for (const auto& toilet : Toilets) places.push_back(toilet.get());
     if (Elevator) places.push_back(Elevator.get());
+    for (const auto& place : _otherPlaces) places.push_back(place.get());
     return places;
 }
 

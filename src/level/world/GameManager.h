@@ -65,6 +65,9 @@ public:
     // Every place of the hotel, in one order: the reception, the areas (by TargetLvl), the rooms,
     // the toilets, the elevator. Code that works over all places uses this, not the lists above.
     std::vector<Place*> Places() const;
+    // A place of a kind without a list of its own above: Places() lists it after those, in the
+    // order added, for the rest of the visit.
+    void AddPlace(std::shared_ptr<Place> place) { _otherPlaces.push_back(std::move(place)); }
 
     // Events: add appends, remove drops the last match, raise calls the handlers present then.
     engine::Event<glm::vec3, int> ADD_GAME_PROGRESS;  // world start position, progress delta
@@ -166,6 +169,7 @@ private:
     glm::vec3 PlayerPosition() const;
 
     std::vector<std::shared_ptr<ItemController>> _items;
+    std::vector<std::shared_ptr<Place>> _otherPlaces;
 };
 
 }  // namespace level

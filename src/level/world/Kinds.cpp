@@ -1,17 +1,18 @@
 // The kinds of place and staff, listed once.
 //
-// A new kind (a soda machine, say) fills in:
+// A new kind (a soda machine, say) is a folder of its own plus these edits of existing files:
 //  1. config/EntityType.h: its value and name (the name is part of its saved keys).
-//  2. level/<kind>/: its model, view, controller and states (a place's over entity/PlaceStates.h
-//     and PlaceOf, staff over entity/StaffStates.h, StaffView and StaffControllerOf), and its
-//     <Kind>ContentTypes.cpp registering its views.
-//  3. This file: its row in KindRow and its place in kBuildOrder.
-//  4. level/world/GameManager.h/.cpp: where its controllers are kept for a visit, and, for a
-//     place, its turn in Places().
-//  5. The switches over EntityType the build then stops at: what the driver reports
+//  2. This file: its row in KindRow and its place in kBuildOrder.
+//  3-5. The switches over EntityType the build then stops at: what the driver reports
 //     (app/WorldSnapshot.cpp, AddKindFields), what the guide says (panels/guide/GuideTarget.cpp,
 //     HintsFor) and what `hotel validate` checks (app/LevelRules.cpp, CheckKind).
 //  6. tools/content/make_hotels.py: where it stands in each hotel.
+// Its folder, level/<kind>/, holds its model, view, controller and states (a place's over
+// entity/PlaceStates.h and PlaceOf, staff over entity/StaffStates.h, StaffView and
+// StaffControllerOf), its <Kind>ContentTypes.cpp, and the module that builds it, keeps its
+// controllers for a visit and hands each place to GameManager::AddPlace. A record type of its own
+// (rather than an existing one) is registered, read and checked in config/ConfigContentTypes.cpp,
+// ConfigReader.cpp and ConfigValidation.cpp.
 
 #include "level/world/Kinds.h"
 

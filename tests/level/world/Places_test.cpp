@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "level/LevelFixture.h"
 #include "level/area/AreaController.h"
@@ -46,6 +47,31 @@ TEST_F(HotelPlaces, AreListedAreasFirstThenRoomsWithTheirOwnZonesAndPiles) {
         EXPECT_TRUE(Holds(zones, room.ItemCashPile().get()));
         for (const auto& furniture : room.Items()) EXPECT_TRUE(Holds(zones, furniture.get()));
     }
+}
+
+// A kind without a list of its own in the registry.
+class Kiosk final : public level::Place {
+public:
+    std::shared_ptr<level::EntityModel> PlaceModel() const override { return nullptr; }
+    level::EntityWithHudView& PlaceView() const override { throw std::logic_error("no view"); }
+    engine::Transform& PlaceTransform() const override { throw std::logic_error("no transform"); }
+    std::shared_ptr<core::State> PlaceState() const override { return nullptr; }
+    std::shared_ptr<level::ItemController> BuyZone() const override { return nullptr; }
+    std::vector<const level::ItemController*> Zones() const override { return {}; }
+};
+
+TEST_F(HotelPlaces, OfAKindWithoutAListOfItsOwnComeAfterTheOthersInTheOrderAdded) {
+    Area(AreaConfig(1, 1));
+    Room(RoomConfig(0, 1, 25));
+    StartModule();
+    const auto first = std::make_shared<Kiosk>(), second = std::make_shared<Kiosk>();
+    _manager->AddPlace(first);
+    _manager->AddPlace(second);
+    const std::vector<level::Place*> places = _manager->Places();
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[1], static_cast<const level::Place*>(_manager->Rooms.front().get()));
+    EXPECT_EQ(places[2], first.get());
+    EXPECT_EQ(places[3], second.get());
 }
 
 }  // namespace
