@@ -90,7 +90,8 @@ TEST(ABackup, BringsBackEveryKeyOfADamagedSave) {
     // What counts play time moves on as soon as the restored game plays its first frames.
     const std::set<std::string> clocks{"ads_play_seconds", "TimePlayed", "last_played_utc"};
     for (const auto& [key, value] : before.items()) {
-        if (!clocks.contains(key)) EXPECT_EQ(after.value(key, engine::Json()), value) << key;
+        if (clocks.contains(key)) continue;
+        EXPECT_EQ(after.value(key, engine::Json()), value) << key;
     }
     EXPECT_EQ(game.Close(), 0);
 }
