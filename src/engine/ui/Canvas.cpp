@@ -169,13 +169,15 @@ void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     PlaceRoot();
     if (!GetGameObject().ActiveInHierarchy()) return;
-    if (Mode == RenderMode::WorldSpace && LayoutIsCurrent()) return;
+    if (LayoutIsCurrent()) return;
     Layout(GetGameObject(), Rect{});
-    if (Mode == RenderMode::WorldSpace) RememberLayout();
+    RememberLayout();
 }
 
 bool Canvas::LayoutIsCurrent() const {
     if (_controlled) return false;
+    if (Mode == RenderMode::ScreenSpace && (Size() != _laidOutSize || ScaleFactor() != _laidOutScale))
+        return false;
     // The object tree changed somewhere: whether below this canvas is told by walking it, which
     // is far cheaper than laying it out.
     if (_laidOutVersion != GetEngine().HierarchyVersion()) {
@@ -228,6 +230,8 @@ void Canvas::RememberLayout() {
     // Layout controllers may size things by what they find: they get their pass every time.
     _controlled = controlled;
     _laidOutVersion = GetEngine().HierarchyVersion();
+    _laidOutSize = Size();
+    _laidOutScale = ScaleFactor();
 }
 
 std::vector<UiElement> Canvas::DrawList() {
