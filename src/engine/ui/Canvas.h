@@ -111,6 +111,10 @@ private:
     mutable uint64_t _laidOutVersion = UINT64_MAX;  // the engine's hierarchy version _laidOut matches
     glm::vec2 _laidOutSize{0.0f};                   // Size() and ScaleFactor() of the last pass
     float _laidOutScale = 0.0f;
+    static constexpr int kChangedPassesBeforeUnchecked = 3;  // in a row
+    static constexpr int kUncheckedPasses = 60;              // a second of frames
+    int _changedPasses = 0;                                  // passes in a row that found the layout changed
+    int _uncheckedPasses = 0;                                // passes left to lay out without checking first
 };
 
 }  // namespace engine
