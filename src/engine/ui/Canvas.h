@@ -76,7 +76,8 @@ public:
     // Runs the layout pass: sizes and places every active rectangle below the canvas. A canvas
     // without layout controllers skips it while nothing it reads changed since the last one
     // (rectangles, Transforms moved by hand, objects shown or hidden, the object tree, the screen's
-    // size for a screen-space one).
+    // size for a screen-space one). Controllers under hidden objects do not count. A canvas found
+    // changed pass after pass is laid out without the check for a while.
     void UpdateLayout();
     // Every active element with a graphic, in draw order (back to front), after a layout pass.
     std::vector<UiElement> DrawList();
