@@ -52,11 +52,23 @@ fs::path MakeDataDirectory() {
     throw std::runtime_error("no temporary folder for the benchmark's save");
 }
 
+// The scaled content folders of this run, removed when the run ends (they are several megabytes
+// each, in memory where /dev/shm is).
+struct ScaledContentFolders {
+    std::map<int, fs::path> written;  // factor → its content folder, inside a folder of its own
+    ~ScaledContentFolders() {
+        for (const auto& [factor, content] : written) {
+            std::error_code ignored;
+            fs::remove_all(content.parent_path(), ignored);
+        }
+    }
+};
+
 // The content folder with the first hotel `factor` times its size, written once per run.
 fs::path ContentDirectory(int factor) {
     if (factor == 1) return HOTEL_CONTENT_DIR;
-    static std::map<int, fs::path> written;
-    auto& directory = written[factor];
+    static ScaledContentFolders folders;
+    auto& directory = folders.written[factor];
     if (directory.empty()) {
         directory = MakeDataDirectory() / "content";
         bench::WriteScaledContent(HOTEL_CONTENT_DIR, directory, factor);

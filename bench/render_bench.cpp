@@ -1,6 +1,7 @@
-// Frame time of the first hotel with every place bought, drawn at 540×960 into an offscreen
-// target: the game's frame and the drawing, finished (glFinish) so a software driver's queued work
-// counts. Needs a display (run it under xvfb-run on a machine without one).
+// Frame time of the first hotel with every place bought, drawn into an offscreen target of the
+// argument's size (a phone's 1080×1920 and half of it): the game's frame and the drawing, finished (glFinish)
+// so a software driver's queued work counts. Needs a display (run it under xvfb-run on a machine without
+// one).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -65,7 +66,10 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
     WriteFullyBoughtSave(data);
     {
         app::GameRuntime runtime(Options(data));
-        app::WindowHost host(runtime, app::WindowHostOptions{.width = 540, .height = 960, .offscreen = true});
+        const int width = static_cast<int>(state.range(0));
+        const int height = static_cast<int>(state.range(1));
+        app::WindowHost host(runtime,
+                             app::WindowHostOptions{.width = width, .height = height, .offscreen = true});
         // Let guests arrive and the hotel fill before measuring.
         for (int frame = 0; frame < 900; ++frame) host.Frame();
         std::vector<double> milliseconds;
@@ -87,7 +91,12 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
     }
     fs::remove_all(data);
 }
-BENCHMARK(BM_FrameOfHotelOneFullyBought)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FrameOfHotelOneFullyBought)
+    ->ArgNames({"width", "height"})
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // A launch in a window, from nothing to its first frame on the screen, as the game starts
 // (app::StartWindowedGame): the save and content opened on one thread while the window and its

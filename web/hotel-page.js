@@ -9,12 +9,17 @@
   var fatal = document.getElementById("fatal");
   var notice = document.getElementById("notice");
   var kPortrait = 9 / 16;  // the narrowest shape the game is laid out for, used to letter-box landscape
+  var kMaxPixelRatio = 2;
+  var kPixelBudget = 2.2e6;  // drawing-buffer pixels: a 1080x1920 phone's, with some room
 
   // Fills the screen in portrait; a landscape screen gets a portrait game in the middle, letter-boxed.
   function fit() {
     var width = window.innerWidth, height = window.innerHeight;
     if (width > height) width = Math.round(height * kPortrait);
-    var ratio = window.devicePixelRatio || 1;
+    // At most two device pixels a CSS pixel, and no more than kPixelBudget in all: a ratio-3 phone
+    // would shade more than twice the pixels for edges the eye does not tell apart.
+    var ratio = Math.min(window.devicePixelRatio || 1, kMaxPixelRatio);
+    ratio = Math.min(ratio, Math.sqrt(kPixelBudget / Math.max(1, width * height)));
     canvas.style.width = width + "px";
     canvas.style.height = height + "px";
     canvas.style.left = Math.round((window.innerWidth - width) / 2) + "px";
@@ -65,6 +70,17 @@
       return new Promise(function () {});
     });
   });
+
+  var kUpdatedNotice = "Updated: tap to restart";
+  // Stays until tapped; the tap loads the new build.
+  function showUpdated() {
+    clearTimeout(noticeTimer);
+    notice.textContent = kUpdatedNotice;
+    notice.style.display = "block";
+    notice.style.pointerEvents = "auto";
+    notice.addEventListener("click", function () { window.location.reload(); });
+    hotel.updated = true;
+  }
 
   var resolveReady;
   var hotel = window.hotel = {
@@ -122,7 +138,18 @@
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", function () {
-      navigator.serviceWorker.register("service-worker.js").catch(function (error) {
+      // A page that already had a worker is running an older build: once the new one is kept,
+      // say so, and a tap starts it.
+      var hadWorker = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.register("service-worker.js").then(function (registration) {
+        registration.addEventListener("updatefound", function () {
+          var worker = registration.installing;
+          if (!worker || !hadWorker) return;
+          worker.addEventListener("statechange", function () {
+            if (worker.state === "activated") showUpdated();
+          });
+        });
+      }).catch(function (error) {
         console.warn("no offline copy: " + error);
       });
     });

@@ -6,9 +6,16 @@ var kCache = "hotel-__BUILD_ID__";
 var kFiles = ["./", "index.html", "hotel-page.js", "hotel.js", "hotel.wasm", "hotel.data",
               "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
+// Each file from the server itself ("reload"), never from the browser's HTTP cache: a host that
+// lets hotel.wasm be cached for a long time must not put an old one under the new build's name.
 self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(kCache).then(function (cache) {
-    return cache.addAll(kFiles);
+    return Promise.all(kFiles.map(function (file) {
+      return fetch(new Request(file, { cache: "reload" })).then(function (response) {
+        if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+        return cache.put(file, response);
+      });
+    }));
   }).then(function () { return self.skipWaiting(); }));
 });
 

@@ -63,6 +63,7 @@ void WindowHost::FeedInput() {
 }
 
 void WindowHost::Frame() {
+    const auto start = std::chrono::steady_clock::now();
     _window->PollEvents();
     const int width = _target ? _target->Width() : _window->FramebufferWidth();
     const int height = _target ? _target->Height() : _window->FramebufferHeight();
@@ -93,6 +94,13 @@ void WindowHost::Frame() {
         const int vsync = engine.GetTime().VSyncCount();
         _window->SetSwapInterval(vsync > 0 ? vsync : 0);
         _window->SwapBuffers();
+        // A window that cannot keep its frame rate draws its world at fewer pixels until it can
+        // (offscreen pictures are always whole: they are compared and measured).
+        const int rate = engine.GetTime().TargetFrameRate();
+        const double work =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _scale.Report(work, 1000.0 / (rate > 0 ? rate : 60));
+        _renderer->SetWorldScale(_scale.Scale());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/HeadlessHost.h"
 #include "app/driver/DriverHost.h"
+#include "render/RenderScale.h"
 
 namespace render {
 class Framebuffer;
@@ -64,6 +65,9 @@ public:
     void Reload() override { _headless.Reload(); }
     void SetCalendarNow(const std::string& localIso) override { _headless.SetCalendarNow(localIso); }
 
+    // The least share of the window's pixels its world is drawn at while frames run slow.
+    static constexpr float kLowestWorldScale = 0.6f;
+
 private:
     void FeedInput();
 
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<render::Framebuffer> _target;  // offscreen only
     int _drawnWidth = 0, _drawnHeight = 0;         // of the last frame
     bool _drawn = false;
+    render::RenderScale _scale{kLowestWorldScale, 1.0f};  // of the window's world, by its frame times
 };
 
 }  // namespace app

@@ -15,6 +15,8 @@ class FillBarView : public core::BehaviourComponent {
 public:
     // Shows or hides the holder and the marker together.
     void SetVisible(bool visible);
+    // Whether the bar is on screen: its holder (or, without one, its own object) is active.
+    bool Shown() const;
     // 0…1; values outside are clamped, and a NaN (nothing to show) reads as empty.
     void SetFill(float amount);
 

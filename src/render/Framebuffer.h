@@ -20,6 +20,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     GLuint Texture() const { return _color; }
+    GLuint Id() const { return _framebuffer; }
     void Bind() const;
     // Marks the end of a frame drawn into this target; WaitForFrame blocks until the driver has
     // finished it. Without the wait a driver may queue frame after frame (and their memory) for as

@@ -9,9 +9,13 @@ namespace render {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 16;          // around the axis of spheres and capsules
+// Spheres and capsules are the figures' heads, bodies and limbs, a few dozen pixels across on a
+// phone: twelve sides and six rings (168 triangles a capsule, 144 a sphere) look as round there as
+// sixteen and eight did, at little over half the triangles, which are most of a busy hotel's. The
+// sides stay a multiple of four, so a shape still reaches its box on both axes.
+constexpr int kSegments = 12;          // around the axis of spheres and capsules
 constexpr int kCylinderSegments = 40;  // cylinders are also the big round floor marks: kept smooth
-constexpr int kRings = 8;              // from pole to pole of a sphere
+constexpr int kRings = 6;              // from pole to pole of a sphere; even, for the capsule's middle
 
 void AddFace(MeshData& mesh, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());

@@ -1,6 +1,7 @@
 #include "render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
@@ -56,6 +57,36 @@ constexpr glm::vec4 kSky{0.62f, 0.80f, 0.93f, 1.0f};
 
 }  // namespace
 
+void Renderer::RenderWorld(engine::Engine& engine, int width, int height) {
+    std::vector<engine::Camera*> cameras;
+    for (engine::Camera* camera : engine.GetEventSystem().Cameras())
+        if (camera->IsActiveAndEnabled() && camera->RenderTarget.empty()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](engine::Camera* a, engine::Camera* b) { return a->Depth < b->Depth; });
+
+    const float aspect = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
+    if (cameras.empty()) {
+        const WorldBounds& bounds = _world->Bounds();
+        if (bounds.Empty()) {
+            _camera = MakeOverviewCamera(glm::vec3(0.0f), 8.0f, aspect);
+        } else {
+            const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
+            _camera = MakeOverviewCamera(centre, glm::length(bounds.max - bounds.min) * 0.5f, aspect);
+        }
+        Clear(kSky);
+        _world->Draw(_camera);
+        return;
+    }
+    const glm::vec4 background = cameras.front()->BackgroundColor;
+    Clear(background == glm::vec4(0.0f, 0.0f, 0.0f, 1.0f) ? kSky : background);
+    for (engine::Camera* camera : cameras) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _world->Draw(ViewOf(*camera));
+    }
+    engine::Camera* main = engine.GetEventSystem().MainCamera();
+    _camera = ViewOf(main != nullptr && main->RenderTarget.empty() ? *main : *cameras.back());
+}
+
 void Renderer::RenderTargets(engine::Engine& engine) {
     std::vector<engine::Camera*> cameras;
     for (engine::Camera* camera : engine.GetEventSystem().Cameras())
@@ -92,6 +123,10 @@ void Renderer::RenderTargets(engine::Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Renderer::SetWorldScale(float scale) {
+    _worldScale = std::clamp(scale, 0.1f, 1.0f);
+}
+
 void Renderer::Render(engine::Engine& engine, int width, int height) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -99,35 +134,30 @@ void Renderer::Render(engine::Engine& engine, int width, int height) {
     _world->Collect(engine);
     RenderTargets(engine);
 
+    const int worldWidth =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * _worldScale)));
+    const int worldHeight =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * _worldScale)));
+    // A multisampled target (a graphics card's window) takes no stretched copy: its world stays
+    // whole. Those are the screens that have the fill to spare.
+    GLint samples = 0;
+    if (worldWidth < width && worldHeight < height) glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    if (worldWidth < width && worldHeight < height && samples == 0) {
+        if (!_scaledWorld || _scaledWorld->Width() != worldWidth || _scaledWorld->Height() != worldHeight)
+            _scaledWorld = std::make_unique<Framebuffer>(worldWidth, worldHeight);
+        _scaledWorld->Bind();
+        glViewport(0, 0, worldWidth, worldHeight);
+        RenderWorld(engine, worldWidth, worldHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _scaledWorld->Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, worldWidth, worldHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    } else {
+        _scaledWorld.reset();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glViewport(0, 0, width, height);
-    std::vector<engine::Camera*> cameras;
-    for (engine::Camera* camera : engine.GetEventSystem().Cameras())
-        if (camera->IsActiveAndEnabled() && camera->RenderTarget.empty()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](engine::Camera* a, engine::Camera* b) { return a->Depth < b->Depth; });
-
-    const float aspect = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
-    if (cameras.empty()) {
-        const WorldBounds& bounds = _world->Bounds();
-        if (bounds.Empty()) {
-            _camera = MakeOverviewCamera(glm::vec3(0.0f), 8.0f, aspect);
-        } else {
-            const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
-            _camera = MakeOverviewCamera(centre, glm::length(bounds.max - bounds.min) * 0.5f, aspect);
-        }
-        Clear(kSky);
-        _world->Draw(_camera);
-    } else {
-        const glm::vec4 background = cameras.front()->BackgroundColor;
-        Clear(background == glm::vec4(0.0f, 0.0f, 0.0f, 1.0f) ? kSky : background);
-        for (engine::Camera* camera : cameras) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            _world->Draw(ViewOf(*camera));
-        }
-        engine::Camera* main = engine.GetEventSystem().MainCamera();
-        _camera = ViewOf(main != nullptr && main->RenderTarget.empty() ? *main : *cameras.back());
-    }
+    if (!_scaledWorld) RenderWorld(engine, width, height);
     _ui->Draw(engine, _camera, width, height, [this](const std::string& name) -> GLuint {
         const auto found = _targets.find(name);
         return found != _targets.end() ? found->second->Texture() : 0;

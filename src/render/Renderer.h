@@ -35,6 +35,12 @@ public:
     // Draws into the framebuffer bound now, which is width × height pixels.
     void Render(engine::Engine& engine, int width, int height);
 
+    // The world's picture is drawn this many times the screen's width and height, 0.1…1 (1: every
+    // pixel), then stretched over the screen; the labels and panels are drawn on it at full
+    // resolution.
+    void SetWorldScale(float scale);
+    float WorldScale() const { return _worldScale; }
+
     // The camera of the last frame, e.g. to map world points to the screen.
     const CameraView& LastCamera() const { return _camera; }
     size_t LastWorldInstanceCount() const;
@@ -42,12 +48,16 @@ public:
 private:
     // Draws what every camera with a render target sees into its target.
     void RenderTargets(engine::Engine& engine);
+    // Draws the world from the screen's cameras into the bound framebuffer, width × height pixels.
+    void RenderWorld(engine::Engine& engine, int width, int height);
 
     std::unique_ptr<WorldRenderer> _world;
     std::map<std::string, std::unique_ptr<Framebuffer>, std::less<>> _targets;  // by render target name
     std::set<std::string, std::less<>> _failedTargets;                          // reported once each
     std::unique_ptr<UiRenderer> _ui;
     CameraView _camera;
+    float _worldScale = 1.0f;
+    std::unique_ptr<Framebuffer> _scaledWorld;  // while the world is drawn at a lower scale
 };
 
 }  // namespace render

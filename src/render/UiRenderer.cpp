@@ -118,7 +118,12 @@ glm::vec3 UiRenderer::Frame::At(glm::vec2 unit) const {
 UiRenderer::UiRenderer(UiPictures pictures)
     : _shader(std::make_unique<Shader>(kVertexShader, kFragmentShader)),
       _font(std::move(pictures.font)),
-      _sprites(std::move(pictures.sprites)) {
+      _sprites(std::move(pictures.sprites)),
+      _texts(std::make_unique<TextLayoutCache>(*_font)),
+      _matrixUniform(_shader->Uniform("uMatrix")) {
+    _shader->Use();
+    glUniform1i(_shader->Uniform("uFont"), 0);
+    glUniform1i(_shader->Uniform("uImage"), 1);
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
@@ -171,8 +176,6 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     if (canvases.empty()) return;
 
     _shader->Use();
-    glUniform1i(_shader->Uniform("uFont"), 0);
-    glUniform1i(_shader->Uniform("uImage"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _fontTexture);
     glActiveTexture(GL_TEXTURE1);
@@ -196,7 +199,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
                                 glm::distance(b.LabelCanvas->GetTransform().Position(), camera.position);
                      });
     _matrix = camera.projection * camera.view;
-    glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
+    glUniformMatrix4fv(_matrixUniform, 1, GL_FALSE, glm::value_ptr(_matrix));
     for (const engine::WorldLabel& label : world) {
         _opacity = label.Opacity;
         DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Offset,
@@ -207,12 +210,13 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
 
     _matrix =
         glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
-    glUniformMatrix4fv(_shader->Uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(_matrix));
+    glUniformMatrix4fv(_matrixUniform, 1, GL_FALSE, glm::value_ptr(_matrix));
     for (engine::Canvas* canvas : canvases) {
         if (canvas->Mode == engine::RenderMode::ScreenSpace)
             DrawCanvas(*canvas, canvas->DrawList(), false, camera, renderTargets);
     }
     Flush();
+    _texts->EndFrame();
     SetScissor(false, {});
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
@@ -304,8 +308,7 @@ void UiRenderer::DrawElement(const engine::UiElement& element, const Frame& fram
     }
     if (const engine::Text* text = element.AsText) {
         if (text->GetText().empty() || text->Color.a <= 0.0f) return;
-        const std::vector<TextRun> runs = ParseRichText(text->GetText(), text->Color, text->Bold);
-        const TextLayoutResult layout = LayoutText(*_font, runs, text->FontSize, size, text->Alignment);
+        const TextLayoutResult& layout = _texts->Layout(*text, size);
         // The distance field spans kPadding pixels at the bake size; a thicker threshold is bold.
         for (const TextQuad& quad : layout.quads) {
             if (!quad.sprite.empty()) {

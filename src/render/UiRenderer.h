@@ -13,6 +13,7 @@
 
 #include "render/CameraView.h"
 #include "render/Gl.h"
+#include "render/TextLayoutCache.h"
 #include "render/UiPictures.h"
 
 namespace engine {
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<Shader> _shader;
     std::unique_ptr<Font> _font;
     std::unique_ptr<SpriteAtlas> _sprites;
+    std::unique_ptr<TextLayoutCache> _texts;
+    GLint _matrixUniform = -1;
     GLuint _vao = 0, _vbo = 0;
     GLuint _fontTexture = 0, _spriteTexture = 0, _whiteTexture = 0;
     GLuint _boundTexture = 0;

@@ -107,33 +107,52 @@ void WorldBounds::Add(glm::vec3 point) {
 }
 
 WorldRenderer::WorldRenderer() : _shader(std::make_unique<Shader>(kVertexShader, kFragmentShader)) {
-    for (engine::MeshShape shape : kShapes) {
-        const MeshData data = MakePrimitive(shape);
-        GpuMesh& mesh = _meshes[ShapeIndex(shape)];
-        glGenVertexArrays(1, &mesh.vao);
-        glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glGenBuffers(1, &mesh.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-        glGenBuffers(1, &mesh.instances);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+    _uniforms.viewProjection = _shader->Uniform("uViewProjection");
+    _uniforms.cameraPosition = _shader->Uniform("uCameraPosition");
+    _uniforms.ambient = _shader->Uniform("uAmbient");
+    for (int i = 0; i < kMaxLights; ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        _uniforms.lightDirection[i] = _shader->Uniform(("uLightDirection" + index).c_str());
+        _uniforms.lightColor[i] = _shader->Uniform(("uLightColor" + index).c_str());
+    }
+    const auto instanceAttributes = [](GLuint buffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
         for (GLuint column = 0; column < 5; ++column) {
             glEnableVertexAttribArray(2 + column);
             glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                   reinterpret_cast<void*>(column * sizeof(glm::vec4)));
             glVertexAttribDivisor(2 + column, 1);
+        }
+    };
+    for (engine::MeshShape shape : kShapes) {
+        const MeshData data = MakePrimitive(shape);
+        GpuMesh& mesh = _meshes[ShapeIndex(shape)];
+        glGenBuffers(1, &mesh.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &mesh.indices);
+        glGenBuffers(1, &mesh.instances);
+        glGenBuffers(1, &mesh.stillInstances);
+        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        // Two vertex arrays over the same shape: one reads the streamed instances, one the still ones.
+        for (auto [vao, instances] :
+             {std::pair{&mesh.vao, mesh.instances}, std::pair{&mesh.stillVao, mesh.stillInstances}}) {
+            glGenVertexArrays(1, vao);
+            glBindVertexArray(*vao);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+            if (vao == &mesh.vao)
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                             static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                             data.indices.data(), GL_STATIC_DRAW);
+            instanceAttributes(instances);
         }
     }
     glBindVertexArray(0);
@@ -141,31 +160,214 @@ WorldRenderer::WorldRenderer() : _shader(std::make_unique<Shader>(kVertexShader,
 
 WorldRenderer::~WorldRenderer() {
     for (GpuMesh& mesh : _meshes) {
+        glDeleteBuffers(1, &mesh.stillInstances);
         glDeleteBuffers(1, &mesh.instances);
         glDeleteBuffers(1, &mesh.indices);
         glDeleteBuffers(1, &mesh.vertices);
+        glDeleteVertexArrays(1, &mesh.stillVao);
         glDeleteVertexArrays(1, &mesh.vao);
     }
 }
 
 size_t WorldRenderer::InstanceCount() const {
     size_t count = 0;
-    for (size_t i = 0; i < kShapeCount; ++i) count += _opaque[i].size() + _transparent[i].size();
+    for (size_t i = 0; i < kShapeCount; ++i)
+        count += _opaque[i].size() + _transparent[i].size() + _still[i].uploaded;
     return count + _layered.size();
 }
 
+bool WorldRenderer::KeptListIsCurrent(engine::Engine& engine) const {
+    if (_keptVersion != engine.HierarchyVersion()) return false;
+    const std::vector<engine::Scene*> scenes = engine.Scenes();
+    if (!std::equal(scenes.begin(), scenes.end(), _scenesKept.begin(), _scenesKept.end())) return false;
+    const auto shown = [](const engine::GameObject* object, const engine::Component& component) {
+        return object->ActiveInHierarchy() && component.Enabled() && !component.IsDestroyed();
+    };
+    for (const KeptMesh& kept : _meshesKept)
+        if (!shown(kept.object, *kept.mesh)) return false;
+    for (const KeptFigure& kept : _figuresKept)
+        if (!shown(kept.object, *kept.figure)) return false;
+    for (const KeptBurst& kept : _burstsKept)
+        if (!shown(kept.object, *kept.burst)) return false;
+    for (const KeptLight& kept : _lightsKept)
+        if (!shown(kept.object, *kept.light)) return false;
+    for (const engine::GameObject* object : _hiddenKept)
+        if (object->ActiveSelf()) return false;
+    for (const engine::Component* component : _disabledKept)
+        if (component->Enabled()) return false;
+    return true;
+}
+
+void WorldRenderer::Walk(engine::Engine& engine) {
+    ++_walks;
+    std::vector<KeptMesh> before;
+    before.swap(_meshesKept);
+    // By component, so that what the walk finds again keeps its instance and its place.
+    std::sort(before.begin(), before.end(),
+              [](const KeptMesh& a, const KeptMesh& b) { return a.mesh < b.mesh; });
+    _figuresKept.clear();
+    _burstsKept.clear();
+    _lightsKept.clear();
+    _hiddenKept.clear();
+    _disabledKept.clear();
+    const std::vector<engine::Scene*> scenes = engine.Scenes();
+    _scenesKept.assign(scenes.begin(), scenes.end());
+    for (engine::Scene* scene : scenes) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            if (root->ActiveSelf())
+                Visit(*root, before);
+            else
+                _hiddenKept.push_back(root);
+        }
+    }
+    _keptVersion = engine.HierarchyVersion();
+    // A still mesh that was not found again leaves the still buffer.
+    for (StillShape& still : _still) still.stale = true;
+    _stillBounds = {};
+    for (const KeptMesh& kept : _meshesKept) {
+        if (!kept.still) continue;
+        _stillBounds.Add(glm::vec3(kept.instance.model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
+        _stillBounds.Add(glm::vec3(kept.instance.model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
+    }
+}
+
+void WorldRenderer::Visit(engine::GameObject& object, const std::vector<KeptMesh>& before) {
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed()) continue;
+        engine::Component* raw = component.get();
+        const bool enabled = raw->Enabled();
+        if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(raw)) {
+            if (!enabled) {
+                _disabledKept.push_back(raw);
+                continue;
+            }
+            const auto found = std::lower_bound(
+                before.begin(), before.end(), mesh,
+                [](const KeptMesh& kept, const engine::MeshRenderer* key) { return kept.mesh < key; });
+            if (found != before.end() && found->mesh == mesh && found->object == &object) {
+                _meshesKept.push_back(*found);
+            } else {
+                // New here: streamed until it has stood still for a while.
+                _meshesKept.push_back({mesh,
+                                       &object,
+                                       glm::mat4(0.0f),
+                                       mesh->Shape,
+                                       mesh->Offset,
+                                       mesh->Size,
+                                       mesh->Color,
+                                       mesh->Layer,
+                                       {},
+                                       0,
+                                       false});
+            }
+        } else if (auto* figure = dynamic_cast<engine::Figure*>(raw)) {
+            if (enabled)
+                _figuresKept.push_back({figure, object.GetComponent<engine::Animator>(), &object});
+            else
+                _disabledKept.push_back(raw);
+        } else if (auto* burst = dynamic_cast<engine::ParticleBurst*>(raw)) {
+            if (enabled)
+                _burstsKept.push_back({burst, &object});
+            else
+                _disabledKept.push_back(raw);
+        } else if (auto* light = dynamic_cast<engine::Light*>(raw)) {
+            if (enabled)
+                _lightsKept.push_back({light, &object});
+            else
+                _disabledKept.push_back(raw);
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        engine::GameObject& child = object.Child(i);
+        if (child.ActiveSelf())
+            Visit(child, before);
+        else
+            _hiddenKept.push_back(&child);
+    }
+}
+
 void WorldRenderer::Collect(engine::Engine& engine) {
+    if (!KeptListIsCurrent(engine)) Walk(engine);
     for (auto& list : _opaque) list.clear();
     for (auto& list : _transparent) list.clear();
     _layered.clear();
     _lights.clear();
-    _ambient = glm::vec3(0.0f);
-    _bounds = {};
+    _bounds = _stillBounds;
     const double time = engine.GetTime().TotalTime();
-    for (engine::Scene* scene : engine.Scenes()) {
-        for (engine::GameObject* root : scene->RootObjects()) {
-            if (root->ActiveSelf()) Visit(*root, time);
+
+    for (KeptMesh& kept : _meshesKept) {
+        const engine::MeshRenderer& mesh = *kept.mesh;
+        const glm::mat4& world = kept.object->GetTransform().LocalToWorldMatrix();
+        const bool changed = world != kept.world || mesh.Shape != kept.shape || mesh.Offset != kept.offset ||
+                             mesh.Size != kept.size || mesh.Color != kept.color || mesh.Layer != kept.layer;
+        if (changed) {
+            if (kept.still) _still[ShapeIndex(kept.shape)].stale = true;
+            kept.world = world;
+            kept.shape = mesh.Shape;
+            kept.offset = mesh.Offset;
+            kept.size = mesh.Size;
+            kept.color = mesh.Color;
+            kept.layer = mesh.Layer;
+            kept.instance = {glm::scale(glm::translate(world, mesh.Offset), mesh.Size), mesh.Color};
+            kept.unchangedFrames = 0;
+            kept.still = false;
+        } else if (!kept.still && kept.layer == 0 && kept.color.a >= 0.999f &&
+                   ++kept.unchangedFrames >= kFramesToSettle) {
+            kept.still = true;
+            _still[ShapeIndex(kept.shape)].stale = true;
+            _stillBounds.Add(glm::vec3(kept.instance.model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
+            _stillBounds.Add(glm::vec3(kept.instance.model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
         }
+        if (kept.still) continue;
+        Add(kept.shape, kept.instance.model, kept.instance.color, kept.layer);
+        _bounds.Add(glm::vec3(kept.instance.model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
+        _bounds.Add(glm::vec3(kept.instance.model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
+    }
+    for (const KeptFigure& kept : _figuresKept) {
+        const glm::mat4& world = kept.object->GetTransform().LocalToWorldMatrix();
+        const engine::Animator* animator = kept.animator;
+        const engine::Pose pose = animator ? animator->StatePose(0) : engine::Pose::Idle;
+        const float stateTime = animator ? animator->StateTime(0) : static_cast<float>(time);
+        const float carry = animator ? animator->LayerWeight(1) : 0.0f;
+        for (const FigurePart& part : PoseFigure(*kept.figure, pose, stateTime, carry))
+            Add(part.shape, world * part.matrix, part.color);
+        // A soft round shadow on the floor under the feet.
+        const glm::vec3 feet = glm::vec3(world[3]);
+        const float width = 0.7f * kept.figure->Height / 1.7f;
+        Add(engine::MeshShape::Cylinder,
+            glm::scale(glm::translate(glm::mat4(1.0f), feet + glm::vec3(0, 0.012f, 0)),
+                       glm::vec3(width, 0.004f, width)),
+            {0.05f, 0.04f, 0.1f, 0.28f});
+        _bounds.Add(feet);
+    }
+    for (const KeptBurst& kept : _burstsKept) {
+        const engine::ParticleBurst& burst = *kept.burst;
+        const float elapsed = burst.Elapsed();
+        if (elapsed < 0.0f) continue;
+        const glm::vec3 origin = glm::vec3(kept.object->GetTransform().LocalToWorldMatrix()[3]);
+        const float life = elapsed / std::max(burst.Duration, 0.01f);
+        const auto seed = static_cast<uint32_t>(burst.PlayCount() * 7919);
+        for (int i = 0; i < burst.Count; ++i) {
+            const auto n = seed + static_cast<uint32_t>(i) * 3;
+            const float angle = Hash(n) * 6.2831853f;
+            const float spread = 0.35f + 0.65f * Hash(n + 1);
+            const glm::vec3 velocity =
+                glm::vec3(std::cos(angle) * spread, 1.2f + Hash(n + 2), std::sin(angle) * spread) *
+                burst.Speed * 0.6f;
+            const glm::vec3 position =
+                origin + velocity * elapsed + glm::vec3(0, -4.9f * elapsed * elapsed, 0);
+            const float size = burst.Size * (1.0f - life * 0.7f);
+            glm::mat4 model = glm::translate(glm::mat4(1.0f), position);
+            model = glm::rotate(model, angle + elapsed * 8.0f, glm::normalize(glm::vec3(1, 1, 0.3f)));
+            Add(engine::MeshShape::Box, glm::scale(model, glm::vec3(size)), burst.Color);
+        }
+    }
+    for (const KeptLight& kept : _lightsKept) {
+        if (_lights.size() >= kMaxLights) break;
+        const engine::Light& light = *kept.light;
+        _lights.push_back({glm::normalize(kept.object->GetTransform().Forward()),
+                           glm::vec3(light.Color) * std::max(light.Intensity, 0.0f),
+                           glm::vec3(light.Ambient)});
     }
     if (_lights.empty()) {
         _lights.push_back({glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f)), glm::vec3(1.0f, 0.97f, 0.92f),
@@ -183,87 +385,55 @@ void WorldRenderer::Add(engine::MeshShape shape, const glm::mat4& model, const g
     lists[ShapeIndex(shape)].push_back({model, color});
 }
 
-void WorldRenderer::Visit(engine::GameObject& object, double time) {
-    engine::Transform& transform = object.GetTransform();
-    const glm::mat4 world = transform.LocalToWorldMatrix();
-    for (const auto& component : object.Components()) {
-        if (component->IsDestroyed() || !component->Enabled()) continue;
-        engine::Component* raw = component.get();
-        if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(raw)) {
-            const glm::mat4 model = glm::scale(glm::translate(world, mesh->Offset), mesh->Size);
-            Add(mesh->Shape, model, mesh->Color, mesh->Layer);
-            _bounds.Add(glm::vec3(model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
-            _bounds.Add(glm::vec3(model * glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
-        } else if (auto* figure = dynamic_cast<engine::Figure*>(raw)) {
-            const auto* animator = object.GetComponent<engine::Animator>();
-            const engine::Pose pose = animator ? animator->StatePose(0) : engine::Pose::Idle;
-            const float stateTime = animator ? animator->StateTime(0) : static_cast<float>(time);
-            const float carry = animator ? animator->LayerWeight(1) : 0.0f;
-            for (const FigurePart& part : PoseFigure(*figure, pose, stateTime, carry))
-                Add(part.shape, world * part.matrix, part.color);
-            // A soft round shadow on the floor under the feet.
-            const glm::vec3 feet = glm::vec3(world[3]);
-            const float width = 0.7f * figure->Height / 1.7f;
-            Add(engine::MeshShape::Cylinder,
-                glm::scale(glm::translate(glm::mat4(1.0f), feet + glm::vec3(0, 0.012f, 0)),
-                           glm::vec3(width, 0.004f, width)),
-                {0.05f, 0.04f, 0.1f, 0.28f});
-            _bounds.Add(feet);
-        } else if (auto* burst = dynamic_cast<engine::ParticleBurst*>(raw)) {
-            const float elapsed = burst->Elapsed();
-            if (elapsed < 0.0f) continue;
-            const glm::vec3 origin = glm::vec3(world[3]);
-            const float life = elapsed / std::max(burst->Duration, 0.01f);
-            const auto seed = static_cast<uint32_t>(burst->PlayCount() * 7919);
-            for (int i = 0; i < burst->Count; ++i) {
-                const auto n = seed + static_cast<uint32_t>(i) * 3;
-                const float angle = Hash(n) * 6.2831853f;
-                const float spread = 0.35f + 0.65f * Hash(n + 1);
-                const glm::vec3 velocity =
-                    glm::vec3(std::cos(angle) * spread, 1.2f + Hash(n + 2), std::sin(angle) * spread) *
-                    burst->Speed * 0.6f;
-                const glm::vec3 position =
-                    origin + velocity * elapsed + glm::vec3(0, -4.9f * elapsed * elapsed, 0);
-                const float size = burst->Size * (1.0f - life * 0.7f);
-                glm::mat4 model = glm::translate(glm::mat4(1.0f), position);
-                model = glm::rotate(model, angle + elapsed * 8.0f, glm::normalize(glm::vec3(1, 1, 0.3f)));
-                Add(engine::MeshShape::Box, glm::scale(model, glm::vec3(size)), burst->Color);
-            }
-        } else if (auto* light = dynamic_cast<engine::Light*>(raw)) {
-            if (_lights.size() < kMaxLights) {
-                _lights.push_back({glm::normalize(transform.Forward()),
-                                   glm::vec3(light->Color) * std::max(light->Intensity, 0.0f),
-                                   glm::vec3(light->Ambient)});
-            }
-        }
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) {
-        engine::GameObject& child = object.Child(i);
-        if (child.ActiveSelf()) Visit(child, time);
+void WorldRenderer::UploadStill(const CameraView& camera) {
+    // Nearest first, so hidden pixels fail the depth test before they are shaded. The order along
+    // the view direction does not change when the camera only moves, so it is sorted again only
+    // when the camera turns.
+    const bool turned = glm::dot(camera.forward, _sortedForward) < 0.995f;
+    if (turned) _sortedForward = camera.forward;
+    std::vector<Instance> instances;
+    for (size_t shape = 0; shape < kShapeCount; ++shape) {
+        StillShape& still = _still[shape];
+        if (!turned && !still.stale) continue;
+        still.meshes.clear();
+        for (size_t i = 0; i < _meshesKept.size(); ++i)
+            if (_meshesKept[i].still && ShapeIndex(_meshesKept[i].shape) == shape) still.meshes.push_back(i);
+        const auto depth = [&](size_t index) {
+            return glm::dot(glm::vec3(_meshesKept[index].instance.model[3]), _sortedForward);
+        };
+        std::sort(still.meshes.begin(), still.meshes.end(),
+                  [&](size_t a, size_t b) { return depth(a) < depth(b); });
+        instances.clear();
+        for (size_t index : still.meshes) instances.push_back(_meshesKept[index].instance);
+        glBindBuffer(GL_ARRAY_BUFFER, _meshes[shape].stillInstances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                     instances.data(), GL_STATIC_DRAW);
+        still.uploaded = instances.size();
+        still.stale = false;
+        ++_stillUploads;
     }
 }
 
 void WorldRenderer::Draw(const CameraView& camera) {
     _shader->Use();
     const glm::mat4 viewProjection = camera.projection * camera.view;
-    glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(_shader->Uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
+    glUniformMatrix4fv(_uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(_uniforms.cameraPosition, 1, glm::value_ptr(camera.position));
     const glm::vec3 ambient = _ambient * _ambient;
-    glUniform3fv(_shader->Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform3fv(_uniforms.ambient, 1, glm::value_ptr(ambient));
     for (int i = 0; i < kMaxLights; ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
         const bool used = static_cast<size_t>(i) < _lights.size();
         const glm::vec3 direction = used ? _lights[i].direction : glm::vec3(0, -1, 0);
         const glm::vec3 color = used ? _lights[i].color * _lights[i].color : glm::vec3(0.0f);
-        glUniform3fv(_shader->Uniform(("uLightDirection" + index).c_str()), 1, glm::value_ptr(direction));
-        glUniform3fv(_shader->Uniform(("uLightColor" + index).c_str()), 1, glm::value_ptr(color));
+        glUniform3fv(_uniforms.lightDirection[i], 1, glm::value_ptr(direction));
+        glUniform3fv(_uniforms.lightColor[i], 1, glm::value_ptr(color));
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    // Nearest first, so hidden pixels fail the depth test before they are shaded.
+    UploadStill(camera);
     for (auto& list : _opaque) {
         std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
             return glm::dot(glm::vec3(a.model[3]) - camera.position, camera.forward) <
@@ -275,8 +445,17 @@ void WorldRenderer::Draw(const CameraView& camera) {
         if ((camera.cullingMask >> layered.layer & 1u) == 0) continue;
         (layered.transparent ? layeredTransparent : layeredOpaque)[layered.shape].push_back(layered.instance);
     }
+    // The streamed ones first: the figures stand in front of the walls behind them.
     DrawList(_opaque);
     DrawList(layeredOpaque);
+    for (size_t shape = 0; shape < kShapeCount; ++shape) {
+        const StillShape& still = _still[shape];
+        if (still.uploaded == 0) continue;
+        const GpuMesh& mesh = _meshes[shape];
+        glBindVertexArray(mesh.stillVao);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(still.uploaded));
+    }
     glEnable(GL_BLEND);
     // The picture stays opaque where it was: see-through shapes tint it, they do not thin it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

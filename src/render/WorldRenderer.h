@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,14 @@
 #include "render/Gl.h"
 
 namespace engine {
+class Animator;
+class Component;
 class Engine;
+class Figure;
 class GameObject;
+class Light;
+class ParticleBurst;
+class Scene;
 }  // namespace engine
 
 namespace render {
@@ -36,6 +43,12 @@ struct WorldBounds {
 
 // Draws the meshes, the posed figures with their blob shadows and the particle bursts of every
 // loaded scene, lit by the active lights.
+//
+// What is drawn is found by a walk over the scenes only when the object tree changed or something
+// shown was hidden (or the other way round); between those, the kept list is read. Opaque meshes
+// that have not moved since the list was made (the scenery, the furniture) stay in an instance
+// buffer of their own, uploaded again only when that set changes; a mesh that moves leaves it for
+// the instances streamed every frame (figures, particles, moving props).
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -43,13 +56,16 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-    // Walks the scenes and fills the instance lists; Bounds() is valid after it.
+    // Fills this frame's instance lists; Bounds() is valid after it.
     void Collect(engine::Engine& engine);
     const WorldBounds& Bounds() const { return _bounds; }
     // Draws what Collect found into the bound framebuffer.
     void Draw(const CameraView& camera);
 
     size_t InstanceCount() const;
+    // How often the kept list was made again by a walk, and the still meshes uploaded.
+    uint64_t WalkCount() const { return _walks; }
+    uint64_t StillUploadCount() const { return _stillUploads; }
 
 private:
     struct Instance {
@@ -58,19 +74,62 @@ private:
     };
     struct GpuMesh {
         GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+        GLuint stillVao = 0, stillInstances = 0;  // the meshes that stay put
         GLsizei indexCount = 0;
     };
     static constexpr size_t kShapeCount = 5;
 
-    void Visit(engine::GameObject& object, double time);
+    // One mesh of the kept list, with what its instance was made from.
+    struct KeptMesh {
+        engine::MeshRenderer* mesh;
+        const engine::GameObject* object;
+        glm::mat4 world;  // of the object when the instance was made
+        engine::MeshShape shape;
+        glm::vec3 offset, size;
+        glm::vec4 color;
+        int layer;  // 0: every camera's; others only for cameras whose mask has it
+        Instance instance;
+        int unchangedFrames;  // since the instance last changed
+        bool still;           // opaque and unchanged for a while: in the still buffer
+    };
+    struct KeptFigure {
+        engine::Figure* figure;
+        const engine::Animator* animator;  // or nullptr
+        const engine::GameObject* object;
+    };
+    struct KeptBurst {
+        engine::ParticleBurst* burst;
+        const engine::GameObject* object;
+    };
+    struct KeptLight {
+        engine::Light* light;
+        const engine::GameObject* object;
+    };
+    // Frames a mesh stays unchanged before it joins the still buffer: a note landing on a pile
+    // settles, a note flying to the wallet does not.
+    static constexpr int kFramesToSettle = 30;
+    struct StillShape {
+        std::vector<size_t> meshes;  // into _meshesKept, nearest first along _sortedForward
+        size_t uploaded = 0;         // instances in the buffer
+        bool stale = true;           // the set or an instance changed since the upload
+    };
+
+    bool KeptListIsCurrent(engine::Engine& engine) const;
+    void Walk(engine::Engine& engine);
+    void Visit(engine::GameObject& object, const std::vector<KeptMesh>& before);
     void Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color, int layer = 0);
+    void UploadStill(const CameraView& camera);
     void DrawList(std::array<std::vector<Instance>, kShapeCount>& lists);
 
     std::unique_ptr<Shader> _shader;
+    struct Uniforms {
+        GLint viewProjection = -1, cameraPosition = -1, ambient = -1;
+        std::array<GLint, 2> lightDirection{-1, -1}, lightColor{-1, -1};
+    } _uniforms;
     std::array<GpuMesh, kShapeCount> _meshes{};
-    std::array<std::vector<Instance>, kShapeCount> _opaque;
+    std::array<std::vector<Instance>, kShapeCount> _opaque;  // streamed this frame
     std::array<std::vector<Instance>, kShapeCount> _transparent;
-    // Shapes on a layer other than 0: few, and filtered by each camera's mask.
+    // Shapes on a layer other than 0: few, streamed every frame and filtered by each camera's mask.
     struct LayeredInstance {
         int layer;
         size_t shape;
@@ -81,6 +140,20 @@ private:
     std::vector<WorldLight> _lights;
     glm::vec3 _ambient{0.0f};
     WorldBounds _bounds;
+
+    // The kept list and what tells it is still right.
+    std::vector<KeptMesh> _meshesKept;
+    std::vector<KeptFigure> _figuresKept;
+    std::vector<KeptBurst> _burstsKept;
+    std::vector<KeptLight> _lightsKept;
+    std::vector<const engine::GameObject*> _hiddenKept;   // skipped by the walk: not active
+    std::vector<const engine::Component*> _disabledKept;  // drawable but disabled
+    std::vector<const engine::Scene*> _scenesKept;
+    uint64_t _keptVersion = UINT64_MAX;  // the engine's hierarchy version of the walk
+    std::array<StillShape, kShapeCount> _still;
+    glm::vec3 _sortedForward{0.0f};  // the view direction the still meshes are sorted along
+    WorldBounds _stillBounds;
+    uint64_t _walks = 0, _stillUploads = 0;
 };
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ protected:
 TEST_F(AdsManagerTest, ARewardedAdvertWatchedToTheEndPaysTheBonusOnceThenTheNextOneLoads) {
     Start();
     ASSERT_TRUE(_manager->IsRewardedReady());
-    const auto* first = _manager->Rewarded().get();
+    // Watched, not held: the next advert may be made at the first one's freed address.
+    const std::weak_ptr<engine::RewardedAd> first = _manager->Rewarded();
     _manager->ShowRewardedAd(RewardType::BONUS_COIN);
     EXPECT_EQ(_bed._prefs.GetString(kPending), "BONUS_COIN");
     WatchToTheEnd();
@@ -70,7 +72,8 @@ TEST_F(AdsManagerTest, ARewardedAdvertWatchedToTheEndPaysTheBonusOnceThenTheNext
     EXPECT_EQ(_closed, 1);
     _bed.Advance(1.0);
     EXPECT_TRUE(_manager->IsRewardedReady());
-    EXPECT_NE(_manager->Rewarded().get(), first);
+    EXPECT_TRUE(first.expired() || _manager->Rewarded() != first.lock())
+        << "the watched advert is shown again";
     EXPECT_EQ(_earned.size(), 1u);
 }
 

@@ -2,8 +2,9 @@
 """Draws the web build's home-screen icons (a small hotel front) as PNG files, with no library
 beyond Python's own: make_icons.py OUTPUT_DIR writes icon-192.png and icon-512.png.
 
-The picture keeps to the middle 70 % of the square, so a launcher that crops it to a circle
-(a "maskable" icon) still shows the whole building."""
+The whole building stays inside the circle of 40 % of the size around the centre (the safe zone
+of a "maskable" icon), so a launcher that crops it to a circle or a rounded square still shows all
+of it: its farthest corner is `safe_zone_reach()` of the size from the centre."""
 import struct
 import sys
 import zlib
@@ -17,8 +18,19 @@ LIT_WINDOW = (255, 233, 160)
 DOOR = (120, 70, 40)
 
 
+SAFE_ZONE = 0.40  # of the size: the radius a maskable icon's foreground must keep within
+SCALE = 0.84      # of the drawing below, about the centre, to keep it there
+
+
+def safe_zone_reach():
+    """How far from the centre the building's farthest corner lies, as a share of the size."""
+    corners = [(x, y) for x in (0.2, 0.8) for y in (0.22, 0.85)]
+    return max(((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5 for x, y in corners) * SCALE
+
+
 def shape_colour(x, y):
     """The colour at a point of the unit square (0..1, y downwards)."""
+    x, y = 0.5 + (x - 0.5) / SCALE, 0.5 + (y - 0.5) / SCALE
     if not (0.2 <= x <= 0.8 and 0.22 <= y <= 0.85):
         return BACKGROUND
     if y < 0.32:  # the sign on the roof
@@ -61,6 +73,9 @@ def png(size):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_icons.py OUTPUT_DIR")
+    if safe_zone_reach() > SAFE_ZONE:
+        sys.exit(f"make_icons.py: the building reaches {safe_zone_reach():.3f} of the size from the centre, "
+                 f"beyond the maskable safe zone of {SAFE_ZONE}")
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     for size in (192, 512):

@@ -9,6 +9,7 @@
 #include "app/web/WebHost.h"
 #include "engine/Json.h"
 #include "engine/content/ContentError.h"
+#include "render/FramePacer.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ bool PlayDrawn(const engine::Json& state) {
 }
 
 void Frame() {
+    // The animation frame comes at the display's rate: a faster display than 60 Hz skips some, so
+    // the game's pace and the phone's battery are those of 60 frames a second.
+    static render::FramePacer pacer(60.0);
+    if (!pacer.Due(emscripten_get_now())) return;
     try {
         const double start = emscripten_get_now();
         host->Frame();

@@ -203,12 +203,17 @@ void NavigationAgent::FollowPath(float deltaTime) {
 void NavigationAgent::TurnTowards(const glm::vec3& direction, float deltaTime) {
     if (glm::length(glm::vec2(direction.x, direction.z)) < 1e-6f) return;
     Transform& transform = GetTransform();
-    glm::vec3 euler = transform.EulerAngles();
+    // A turn about the world's up axis, applied to the rotation as it is: no round trip through
+    // Euler angles, and whatever tilt the figure has stays.
+    const glm::quat rotation = transform.Rotation();
+    const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    const float heading = glm::degrees(std::atan2(forward.x, forward.z));
     const float target = glm::degrees(std::atan2(direction.x, direction.z));
-    const float turn = std::fmod(target - euler.y + 540.0f, 360.0f) - 180.0f;  // shortest, in [-180, 180)
+    const float turn = std::fmod(target - heading + 540.0f, 360.0f) - 180.0f;  // shortest, in [-180, 180)
     const float most = _angularSpeed * deltaTime;
-    euler.y += std::clamp(turn, -most, most);
-    transform.SetEulerAngles(euler);
+    const float step = std::clamp(turn, -most, most);
+    if (step == 0.0f) return;
+    transform.SetRotation(glm::angleAxis(glm::radians(step), glm::vec3(0.0f, 1.0f, 0.0f)) * rotation);
 }
 
 }  // namespace engine

@@ -84,6 +84,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    ++_engine->_hierarchyVersion;  // the draw order and what a cached layout walked changed
     auto& container = Container();
     std::unique_ptr<GameObject> self = DetachFromContainer();
     const size_t position = index < 0 || static_cast<size_t>(index) > container.size()

@@ -169,13 +169,29 @@ void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
     PlaceRoot();
     if (!GetGameObject().ActiveInHierarchy()) return;
-    if (Mode == RenderMode::WorldSpace && LayoutIsCurrent()) return;
+    if (_uncheckedPasses > 0) {
+        // Found changed pass after pass (something on it moves every frame): laid out without
+        // asking, as checking would only add to the pass, and checked again after a while.
+        Layout(GetGameObject(), Rect{});
+        if (--_uncheckedPasses == 0) RememberLayout();
+        return;
+    }
+    if (LayoutIsCurrent()) {
+        _changedPasses = 0;
+        return;
+    }
     Layout(GetGameObject(), Rect{});
-    if (Mode == RenderMode::WorldSpace) RememberLayout();
+    RememberLayout();
+    if (++_changedPasses >= kChangedPassesBeforeUnchecked) {
+        _changedPasses = 0;
+        _uncheckedPasses = kUncheckedPasses;
+    }
 }
 
 bool Canvas::LayoutIsCurrent() const {
     if (_controlled) return false;
+    if (Mode == RenderMode::ScreenSpace && (Size() != _laidOutSize || ScaleFactor() != _laidOutScale))
+        return false;
     // The object tree changed somewhere: whether below this canvas is told by walking it, which
     // is far cheaper than laying it out.
     if (_laidOutVersion != GetEngine().HierarchyVersion()) {
@@ -217,7 +233,10 @@ void Canvas::RememberLayout() {
     while (!pending.empty()) {
         GameObject* object = pending.back();
         pending.pop_back();
-        if (!LayoutControllers(*object).empty()) controlled = true;
+        // Only shown ones count: showing a hidden one changes the tree's state, which the next
+        // check sees, and that pass finds its controllers.
+        if (!controlled && object->ActiveInHierarchy() && !LayoutControllers(*object).empty())
+            controlled = true;
         auto* rect = object->GetComponent<RectTransform>();
         const auto& components = object->Components();
         _laidOut.push_back({object, rect, object->ActiveSelf(), object->ChildCount(), components.size(),
@@ -228,6 +247,8 @@ void Canvas::RememberLayout() {
     // Layout controllers may size things by what they find: they get their pass every time.
     _controlled = controlled;
     _laidOutVersion = GetEngine().HierarchyVersion();
+    _laidOutSize = Size();
+    _laidOutScale = ScaleFactor();
 }
 
 std::vector<UiElement> Canvas::DrawList() {

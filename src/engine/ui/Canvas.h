@@ -73,9 +73,11 @@ public:
     // True when no ancestor holds a canvas.
     bool IsRoot() const;
 
-    // Runs the layout pass: sizes and places every active rectangle below the canvas. A world-space
-    // canvas without layout controllers skips it while nothing it reads changed since the last one
-    // (rectangles, Transforms moved by hand, objects shown or hidden, the object tree).
+    // Runs the layout pass: sizes and places every active rectangle below the canvas. A canvas
+    // without layout controllers skips it while nothing it reads changed since the last one
+    // (rectangles, Transforms moved by hand, objects shown or hidden, the object tree, the screen's
+    // size for a screen-space one). Controllers under hidden objects do not count. A canvas found
+    // changed pass after pass is laid out without the check for a while.
     void UpdateLayout();
     // Every active element with a graphic, in draw order (back to front), after a layout pass.
     std::vector<UiElement> DrawList();
@@ -92,7 +94,7 @@ private:
     mutable uint64_t _rootVersion = UINT64_MAX;
     mutable bool _isRoot = true;
 
-    // What the last layout pass of a world-space canvas left, object by object (depth first, the
+    // What the last layout pass left, object by object (depth first, the
     // hidden ones too, since showing one changes the pass).
     struct LaidOut {
         GameObject* object;
@@ -108,6 +110,12 @@ private:
     std::vector<const Component*> _laidOutComponents;
     bool _controlled = true;                        // layout controllers below: always laid out
     mutable uint64_t _laidOutVersion = UINT64_MAX;  // the engine's hierarchy version _laidOut matches
+    glm::vec2 _laidOutSize{0.0f};                   // Size() and ScaleFactor() of the last pass
+    float _laidOutScale = 0.0f;
+    static constexpr int kChangedPassesBeforeUnchecked = 3;  // in a row
+    static constexpr int kUncheckedPasses = 60;              // a second of frames
+    int _changedPasses = 0;                                  // passes in a row that found the layout changed
+    int _uncheckedPasses = 0;                                // passes left to lay out without checking first
 };
 
 }  // namespace engine

@@ -212,13 +212,21 @@ GameObject* EventSystem::RaycastPlaced(glm::vec2 screenPosition) {
 }
 
 std::vector<Canvas*> EventSystem::Canvases() const {
-    std::vector<Canvas*> canvases;
+    bool current = !_sortedStale && _sortedVersion == _engine.HierarchyVersion();
+    for (size_t i = 0; current && i < _sorted.size(); ++i)
+        current = _sorted[i]->SortOrder == _sortedOrders[i];
+    if (current) return _sorted;
+    _sorted.clear();
     for (Canvas* canvas : _canvases) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) canvases.push_back(canvas);
+        if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) _sorted.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(_sorted.begin(), _sorted.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
-    return canvases;
+    _sortedOrders.clear();
+    for (const Canvas* canvas : _sorted) _sortedOrders.push_back(canvas->SortOrder);
+    _sortedVersion = _engine.HierarchyVersion();
+    _sortedStale = false;
+    return _sorted;
 }
 
 void EventSystem::UpdateLayout() {
@@ -235,10 +243,12 @@ Camera* EventSystem::MainCamera() const {
 void EventSystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
         _canvases.push_back(&canvas);
+    _sortedStale = true;
 }
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    _sortedStale = true;
 }
 
 void EventSystem::AddCamera(Camera& camera) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -54,7 +55,9 @@ public:
     // The top-most active raycast target at a screen position, or nullptr.
     GameObject* Raycast(glm::vec2 screenPosition);
 
-    // Every enabled root canvas, in draw order (back to front).
+    // Every enabled root canvas, in draw order (back to front). Kept between calls: it is sorted
+    // again only when a canvas is enabled or disabled, the object tree changes or a sort order
+    // does. A copy, so that whoever walks it may change canvases.
     std::vector<Canvas*> Canvases() const;
     // Lays out every root canvas (done before dispatching; the renderer calls it before drawing).
     void UpdateLayout();
@@ -110,6 +113,11 @@ private:
     std::map<int, Pointer_> _pointers;
     std::array<bool, kKeyValues.size()> _keys{};
     std::vector<Canvas*> _canvases;  // in order of enabling
+    // Canvases()'s answer and what it was made from.
+    mutable std::vector<Canvas*> _sorted;
+    mutable std::vector<int> _sortedOrders;        // each sorted canvas's SortOrder then
+    mutable uint64_t _sortedVersion = UINT64_MAX;  // the engine's hierarchy version then
+    mutable bool _sortedStale = true;              // a canvas was added or removed since
     std::vector<Camera*> _cameras;
     std::vector<LabelClearance*> _clearances;
 };

@@ -1,6 +1,7 @@
 #include "level/item/ItemView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -29,10 +30,19 @@ void ItemFillBarView::OnModelChanged(ItemModel& model) {
 
 void ItemFillBarView::Update() {
     if (_fillBar == nullptr) return;
+    // A hidden bar is not seen turning: it is turned once it shows, at once.
+    if (!_fillBar->Shown()) {
+        _facing = Facing::No;
+        return;
+    }
     const engine::Camera* camera = engine::Camera::Main(GetEngine());
     if (camera == nullptr) return;
     engine::Transform& bar = _fillBar->GetTransform();
-    const glm::vec3 towardsCamera = camera->GetTransform().Position() - bar.Position();
+    const glm::vec3 cameraPosition = camera->GetTransform().Position();
+    const glm::vec3 barPosition = bar.Position();
+    // Facing the camera already, and neither has moved since: nothing to turn.
+    if (_facing == Facing::Yes && cameraPosition == _facedCamera && barPosition == _facedBar) return;
+    const glm::vec3 towardsCamera = cameraPosition - barPosition;
     if (glm::length(towardsCamera) < 1e-6f) return;
     const glm::vec3 direction = glm::normalize(towardsCamera);
     glm::vec3 up(0.0f, 1.0f, 0.0f);
@@ -41,8 +51,14 @@ void ItemFillBarView::Update() {
     // bar's own vertical axis then points it away from the camera, so the bar reads the right way.
     const glm::quat target =
         glm::quatLookAtLH(direction, up) * glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-    const float factor = std::clamp(GetEngine().GetTime().DeltaTime() * 10.0f, 0.0f, 1.0f);
-    bar.SetRotation(glm::slerp(bar.Rotation(), target, factor));
+    const float factor =
+        _facing == Facing::No ? 1.0f : std::clamp(GetEngine().GetTime().DeltaTime() * 10.0f, 0.0f, 1.0f);
+    const glm::quat turned = glm::slerp(bar.Rotation(), target, factor);
+    bar.SetRotation(turned);
+    const bool arrived = std::abs(glm::dot(glm::normalize(turned), target)) > 1.0f - 1e-6f;
+    _facing = arrived ? Facing::Yes : Facing::Turning;
+    _facedCamera = cameraPosition;
+    _facedBar = barPosition;
 }
 
 void ItemReusableView::SetVisual(bool isAvailable, int visualIndex) {

@@ -37,8 +37,15 @@ public:
 protected:
     // The bar runs while work is owed: shown when Duration > 0, filled Duration / DurationNominal.
     void OnModelChanged(ItemModel& model) override;
-    // Turns the bar smoothly to face the main camera, its forward axis pointing away from it.
+    // Turns the bar smoothly to face the main camera, its forward axis pointing away from it, while
+    // it is shown and until it faces it; a bar that shows again faces it at once.
     void Update() override;
+
+private:
+    enum class Facing { No, Turning, Yes };
+    Facing _facing = Facing::No;
+    glm::vec3 _facedCamera{0.0f};  // where the camera and the bar were when it was last turned
+    glm::vec3 _facedBar{0.0f};
 };
 
 // Furniture that is used and made ready again: one set of looks when ready, one when used.

@@ -50,7 +50,9 @@ void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {
 
 void GameManager::RemoveItem(const std::shared_ptr<ItemController>& item) {
     auto it = std::find(_items.begin(), _items.end(), item);
-    if (it != _items.end()) _items.erase(it);
+    if (it == _items.end()) return;
+    _items.erase(it);
+    ITEM_REMOVED.Raise(item.get());
 }
 
 void GameManager::AddItem(const std::shared_ptr<ItemController>& item, core::SubscriptionSet& owner) {

@@ -76,6 +76,7 @@ public:
     engine::Event<AreaController*> AREA_PURCHASED;
     engine::Event<glm::vec3> FLY_TO_REMOVE_CASH;
     engine::Event<ItemController*> ITEM_ADDED;
+    engine::Event<ItemController*> ITEM_REMOVED;  // taken out of the registry (claimed, done, gone)
     engine::Event<glm::vec3, int> ON_NOTIFICATION_NEED_LVL;  // world position, required level
     engine::Event<ItemToiletController*> ON_PLAYER_TRY_DROP_INVENTORY;
     // ON_TRY_SHOW_INTERSTITIAL is raised by purchases; the adverts answer it once they exist.

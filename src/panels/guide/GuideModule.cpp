@@ -34,12 +34,17 @@ void GuideModule::Initialize() {
     if (!_active) return;
     _subscriptions.Add(_timer->TICK(), this, &GuideModule::OnTick);
     _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &GuideModule::OnLevelChanged);
+    _registered.clear();
+    for (const auto& item : _gameManager->Items()) _registered.insert(item.get());
+    _subscriptions.Add(_gameManager->ITEM_ADDED, this, &GuideModule::OnItemAdded);
+    _subscriptions.Add(_gameManager->ITEM_REMOVED, this, &GuideModule::OnItemRemoved);
     OnTick();
 }
 
 void GuideModule::Exit() {
     HideAll();
     _target.reset();
+    _registered.clear();
     _active = false;
 }
 
@@ -57,7 +62,7 @@ void GuideModule::Finish() {
 
 void GuideModule::OnTick() {
     if (!_active) return;
-    _target = NextGuideTarget(*_gameManager);
+    _target = NextGuideTarget(*_gameManager, _registered);
     const std::optional<glm::vec3> player = _gameManager->FindPlayerPosition();
     if (!_target || !player) {
         HideAll();

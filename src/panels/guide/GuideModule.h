@@ -14,7 +14,8 @@ class Timer;
 }
 namespace level {
 class GameManager;
-}
+class ItemController;
+}  // namespace level
 
 namespace ui {
 
@@ -49,6 +50,8 @@ private:
     void HideAll();  // the arrow, the marker and the hint
     void OnTick();
     void OnLevelChanged(int level);
+    void OnItemAdded(level::ItemController* item) { _registered.insert(item); }
+    void OnItemRemoved(level::ItemController* item) { _registered.erase(item); }
     void Finish();
     void PlaceArrow(const glm::vec3& player, const glm::vec3& target);
     void PlaceMarker(const glm::vec3& player, const glm::vec3& target);
@@ -56,6 +59,7 @@ private:
     std::shared_ptr<level::GameManager> _gameManager;
     std::shared_ptr<core::Timer> _timer;
     std::optional<GuideTarget> _target;
+    RegisteredZones _registered;  // the registry's zones, followed through its events
     bool _active = false;
 };
 

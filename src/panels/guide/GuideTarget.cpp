@@ -54,17 +54,15 @@ constexpr const char* kRefillHint = "guide.refill_toilet";
 // registry to work on. A set, so a large hotel's many zones are looked up in constant time.
 class OpenZones {
 public:
-    OpenZones(const level::GameManager& manager, const level::ItemController* worked) {
-        _zones.reserve(manager.Items().size() + 1);
-        for (const auto& item : manager.Items()) _zones.insert(item.get());
-        if (worked != nullptr) _zones.insert(worked);
-    }
+    OpenZones(const RegisteredZones& registered, const level::ItemController* worked)
+        : _registered(registered), _worked(worked) {}
     bool Contains(const level::ItemController* zone) const {
-        return zone != nullptr && _zones.count(zone) > 0;
+        return zone != nullptr && (zone == _worked || _registered.count(zone) > 0);
     }
 
 private:
-    std::unordered_set<const level::ItemController*> _zones;
+    const RegisteredZones& _registered;
+    const level::ItemController* _worked;
 };
 
 // The zone the player is working on now, if any.
@@ -218,10 +216,17 @@ std::string_view GuideStepName(GuideStep step) {
 }
 
 std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager) {
+    RegisteredZones registered;
+    for (const auto& item : manager.Items()) registered.insert(item.get());
+    return NextGuideTarget(manager, registered);
+}
+
+std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager,
+                                           const RegisteredZones& registered) {
     const std::optional<glm::vec3> player = manager.FindPlayerPosition();
     if (!player || manager.Reception == nullptr) return std::nullopt;
     Candidates candidates(*player, WorkedZone(manager));
-    const OpenZones open(manager, candidates.Worked());
+    const OpenZones open(registered, candidates.Worked());
     const level::ReceptionController& reception = *manager.Reception;
 
     for (const level::Place* place : manager.Places()) {

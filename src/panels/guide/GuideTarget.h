@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include <glm/vec3.hpp>
 
 namespace level {
 class GameManager;
-}
+class ItemController;
+}  // namespace level
 
 namespace ui {
 
@@ -37,5 +39,11 @@ struct GuideTarget {
 // (to wait at while every room is taken). None while the hotel has no
 // player or no reception.
 std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager);
+
+// The zones in the manager's registry, kept between ticks by whoever asks every frame.
+using RegisteredZones = std::unordered_set<const level::ItemController*>;
+// The same, with the registry's zones as the caller keeps them (equal to manager.Items()).
+std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager,
+                                           const RegisteredZones& registered);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,45 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractableAndKeysAreKept) {
     events.SetKeyDown(engine::Key::W, true);
     EXPECT_TRUE(events.IsKeyDown(engine::Key::W));
     EXPECT_FALSE(events.IsKeyDown(engine::Key::Up));
+}
+
+}  // namespace
+
+namespace {
+
+// The canvas list is kept between calls: every change that reorders it or changes who is in it
+// must still show in the next answer.
+TEST(EventSystemCanvases, FollowSortOrdersEnablingNestingAndTheTree) {
+    UiFixture ui;
+    engine::EventSystem& events = ui.engine.GetEventSystem();
+    engine::GameObject& overlayObject = ui.scene.CreateObject("Overlay");
+    auto& overlay = overlayObject.AddComponent<engine::Canvas>();
+    overlay.SortOrder = 5;
+    const auto names = [&] {
+        std::string joined;
+        for (const engine::Canvas* canvas : events.Canvases())
+            joined += (joined.empty() ? "" : ",") + canvas->GetGameObject().Name();
+        return joined;
+    };
+    EXPECT_EQ(names(), "Canvas,Overlay");
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* expected;
+    };
+    const std::vector<Step> steps{
+        {"a sort order rises", [&] { ui.canvas.SortOrder = 9; }, "Overlay,Canvas"},
+        {"a canvas is disabled", [&] { ui.canvas.SetEnabled(false); }, "Overlay"},
+        {"it is enabled again", [&] { ui.canvas.SetEnabled(true); }, "Overlay,Canvas"},
+        {"its object is hidden", [&] { ui.canvasObject.SetActive(false); }, "Overlay"},
+        {"and shown", [&] { ui.canvasObject.SetActive(true); }, "Overlay,Canvas"},
+        {"a canvas moves under another", [&] { overlayObject.SetParent(&ui.canvasObject, false); }, "Canvas"},
+        {"and out again", [&] { overlayObject.SetParent(nullptr, false); }, "Overlay,Canvas"},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(names(), step.expected) << step.change;
+    }
 }
 
 }  // namespace

@@ -186,3 +186,70 @@ TEST(WorldCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen-space canvas is laid out again only when something it reads changed, the screen's size
+// among them; each change must reach the next pass.
+TEST(ScreenCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
+    uitest::UiFixture ui;
+    ui.SetScreen(1080, 1920);
+    auto& bar = ui.Element("Bar", {1, 1}, {200, 100});  // top right corner
+    auto& badge = ui.Element(bar.GetGameObject(), "Badge", {0, 0}, {10, 10});
+    badge.GetGameObject().SetActive(false);
+    engine::EventSystem& events = ui.engine.GetEventSystem();
+    events.UpdateLayout();
+    const auto local = [](engine::RectTransform& rect) {
+        return glm::vec2(rect.GetTransform().LocalPosition());
+    };
+    EXPECT_EQ(local(bar), glm::vec2(540, 960));
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec2 bar, badge;
+    };
+    const std::vector<Step> steps{
+        // Half the width at the same height: the reference area fits by width, the canvas grows tall.
+        {"the screen turns narrower", [&] { ui.engine.GetScreen().Width = 540; }, {540, 1920}, {}},
+        {"the screen is as it was", [&] { ui.engine.GetScreen().Width = 1080; }, {540, 960}, {}},
+        {"the bar moves its anchors",
+         [&] {
+             bar.AnchorMin = bar.AnchorMax = {0, 0};
+         },
+         {-540, -960},
+         {}},
+        {"a tween moves the bar",
+         [&] {
+             bar.GetTransform().SetLocalPosition({0, 0, 0});
+         },
+         {0, 0},
+         {}},
+        {"the hidden badge shows",
+         [&] {
+             bar.SizeDelta = {40, 20};
+             badge.GetGameObject().SetActive(true);
+         },
+         {0, 0},
+         {-20, -10}},
+        {"an icon is added before the badge",
+         [&] {
+             ui.Element(bar.GetGameObject(), "Icon", {1, 1}, {4, 4});
+             badge.GetGameObject().SetSiblingIndex(1);
+         },
+         {0, 0},
+         {-20, -10}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        events.UpdateLayout();
+        EXPECT_EQ(local(bar), step.bar) << step.change;
+        if (badge.GetGameObject().ActiveSelf()) {
+            EXPECT_EQ(local(badge), step.badge) << step.change;
+        }
+    }
+    auto* icon = bar.GetGameObject().Find("Icon")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(local(*icon), glm::vec2(20, 10));
+}
+
+}  // namespace
