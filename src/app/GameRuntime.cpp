@@ -8,9 +8,9 @@
 #include "core/Context.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/Haptics.h"
 #include "engine/Platform.h"
 #include "engine/ads/TestStore.h"
-#include "engine/Haptics.h"
 #include "engine/audio/OpenAlSoundPlayer.h"
 #include "engine/content/AssetStore.h"
 #include "engine/content/ComponentRegistry.h"
@@ -155,7 +155,8 @@ engine::Json GameRuntime::State() const {
     state["ads"] = AdsStateJson();
     state["sound"] = SoundStateJson();
     const engine::Haptics& haptics = _engine->GetHaptics();
-    state["haptics"] = {{"available", haptics.Available()}, {"on", haptics.On()}, {"pulses", haptics.Pulses()}};
+    state["haptics"] = {
+        {"available", haptics.Available()}, {"on", haptics.On()}, {"pulses", haptics.Pulses()}};
     return state;
 }
 

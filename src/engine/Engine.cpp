@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/Haptics.h"
 #include "engine/Log.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/ads/TestStore.h"
-#include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/nav/Navigation.h"

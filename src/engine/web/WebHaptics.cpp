@@ -4,7 +4,7 @@
 
 namespace {
 
-EM_JS(int, hotel_can_vibrate, (), { return typeof navigator.vibrate === "function" ? 1 : 0; });
+EM_JS(int, hotel_can_vibrate, (), { return typeof navigator.vibrate == = "function" ? 1 : 0; });
 
 EM_JS(void, hotel_vibrate, (int milliseconds), {
     try {

@@ -59,10 +59,9 @@ TEST_F(GameHaptics, VibratesOnPurchasesLevelUpsAndBigGainsOnly) {
     Gain(level::GameHapticsModule::kBigGain - 1);  // a pile's worth: no
     Gain(1000);                                    // an advert's bonus: yes
     _manager->FireCashCollected(12);
-    EXPECT_EQ(_motor->vibrations,
-              (std::vector<int>{level::GameHapticsModule::kPurchaseMilliseconds,
-                                level::GameHapticsModule::kLevelUpMilliseconds,
-                                level::GameHapticsModule::kBigGainMilliseconds}));
+    EXPECT_EQ(_motor->vibrations, (std::vector<int>{level::GameHapticsModule::kPurchaseMilliseconds,
+                                                    level::GameHapticsModule::kLevelUpMilliseconds,
+                                                    level::GameHapticsModule::kBigGainMilliseconds}));
 
     // Once the visit is over nothing is listened to any more.
     _module->Dispose();
