@@ -29,7 +29,7 @@ namespace ui {
 namespace {
 
 // Metres round a place's spot that are framed with it: its room or counter, not only its centre.
-constexpr float kPlaceReach = 1.2f;
+constexpr float kPlaceReach = 1.0f;
 constexpr float kPlaceHeight = 2.0f;  // metres: the walls and the label above the floor
 // A widget as big as a quarter of the screen is a backdrop, not something to keep clear.
 constexpr float kLargestWidgetShare = 0.25f;

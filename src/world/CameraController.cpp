@@ -23,7 +23,7 @@ float EaseOutQuad(float t) {
 // Seconds; a long frame is stepped in pieces so the spring stays stable.
 constexpr float kSwingStep = 1.0f / 60.0f;
 // Share of the screen's height kept free round the framed points (a place is more than its spot).
-constexpr float kFramingMargin = 0.03f;
+constexpr float kFramingMargin = 0.02f;
 // The camera stands this much further back than the tightest fit, so it can still follow the
 // player a little within the framing instead of freezing.
 constexpr float kFramingSlack = 1.15f;
@@ -262,9 +262,21 @@ glm::vec3 CameraController::FramedGoal(const glm::vec3& goal, float deltaTime) {
     _cameraPosition = _camera->GetTransform().Position();  // where _viewProjection sees from
     _rigPosition = GetTransform().Position();
     glm::vec3 centred;
-    const float fitting = FittingScale(centred);
-    const float scale = std::min(fitting * kFramingSlack, _maxFramingScale);
-    if (scale != fitting) centred = Centred(centred, scale);
+    // The fit is found again only when what is framed or the screen changed: a swing near a room
+    // turns the view but does not zoom it.
+    if (_fitPoints != _framePoints || _fitScreen != _screen || _fitKeepClear.size() != _keepClear.size()) {
+        _fitScale = FittingScale(centred);
+        _fitPoints = _framePoints;
+        _fitScreen = _screen;
+        _fitKeepClear = _keepClear;
+    }
+    const float scale = std::min(_fitScale * kFramingSlack, _maxFramingScale);
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& point : _framePoints) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    centred = Centred(glm::vec3((low.x + high.x) * 0.5f, _rigPosition.y, (low.z + high.z) * 0.5f), scale);
     const float a = std::clamp(deltaTime * kFramingScaleSpeed, 0.0f, 1.0f);
     _framingScale += (scale - _framingScale) * a;
 

@@ -114,6 +114,11 @@ private:
     std::vector<glm::vec3> _framePoints;
     std::vector<engine::Rect> _keepClear;
     float _framingScale = 1.0f;
+    // The last fit and what it was found for.
+    float _fitScale = 1.0f;
+    std::vector<glm::vec3> _fitPoints;
+    std::vector<engine::Rect> _fitKeepClear;
+    glm::vec2 _fitScreen{0.0f};
     // This frame's camera pose relative to which hypothetical rig positions are projected.
     glm::mat4 _viewProjection{1.0f};
     glm::vec3 _cameraPosition{0.0f};

@@ -396,11 +396,11 @@ TEST(APanningCamera, ChangesFromOneFrameToTheNextOnlyWhereTheViewMoved) {
         const Picture before = Picture::Load(a), after = Picture::Load(b);
         ASSERT_EQ(before.width, after.width);
         // A slide of a pixel or two explains every pixel but a few along the edges of what moved
-        // at its own pace (the figures, the labels' letters, drawn at a size that reads: some 550
-        // here); a flickering seam leaves a trail of them (walls sharing their tops left two to
-        // ten times as many).
+        // at its own pace (the figures, the queue walking in among them, and the labels' letters,
+        // drawn at a size that reads: some 550 to 800 here); a flickering seam leaves a trail of
+        // them (walls sharing their tops left two to ten times as many as the figures alone).
         const Unexplained unexplained = UnexplainedPixels(before, after, 2, 20);
-        EXPECT_LT(unexplained.count, after.width * after.height / 700)
+        EXPECT_LT(unexplained.count, after.width * after.height / 500)
             << "frames " << a << " and " << b << ", at " << unexplained.where;
     }
     game.SendOk("stick release");

@@ -655,6 +655,25 @@ def paper_roll(name, position):
                children=[obj("Core", components=[mesh("Cylinder", [0.12, 0.41, 0.12], PAPER_CORE, [0, 0.2, 0])])])
 
 
+def goods_sign(name, position, text, icon):
+    """A sign over a shelf naming what the player picks up there, with its icon: the round marks on
+    the floor of the store room mean something from the first minute."""
+    width = 90 + 28 * len(text) + 40
+    return obj(name, position, components=[
+        {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
+        {"type": "RectTransform", "sizeDelta": [width, 110]}],
+        children=[
+            obj("Panel", components=[{"type": "RectTransform", "sizeDelta": [width, 110]},
+                                     {"type": "Image", "color": [0.15, 0.2, 0.3, 0.8], "raycastTarget": False}]),
+            obj("Icon", components=[{"type": "RectTransform", "sizeDelta": [76, 76],
+                                     "anchoredPosition": [-width / 2 + 20 + 38, 0]},
+                                    {"type": "Image", "sprite": icon, "raycastTarget": False}]),
+            obj("Text", components=[{"type": "RectTransform", "sizeDelta": [width - 116, 90],
+                                     "anchoredPosition": [38, 0]},
+                                    {"type": "Text", "text": text, "fontSize": 40, "bold": True}]),
+        ])
+
+
 def utility(hotel):
     """The store room in the south-east corner of area 1: a shelf of toilet paper against the east
     wall, a bin to discard goods by the south wall, and a door on the corridor side. The area's
@@ -664,7 +683,7 @@ def utility(hotel):
     shelf = obj("PaperShelf", [7.2, 0, -6.3], components=[
         {"type": "ItemUtilityView", "_type": "GetInventory", "_inventory": "ToiletPaper",
          "_aimTransform": "@{self}/Aim"}, zone_marker()],
-        children=[obj("Aim", [1.1, 1.3, 0])])
+        children=[obj("Aim", [1.1, 1.3, 0]), goods_sign("Sign", [0.6, 2.4, 0], "TOILET PAPER", "ToiletPaperIcon")])
     bin_point = obj("Bin", [7.2, 0, -9.0], components=[
         {"type": "ItemUtilityView", "_type": "DropInventory", "_inventory": "None",
          "_aimTransform": "@{self}/Aim"}, zone_marker([0.9, 0.6, 0.5, 0.35])],

@@ -36,7 +36,7 @@ struct WorldLabel {
 std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events);
 
 // Canvas units of a world label that span the screen's height at the least: a label's text of 40
-// units is then at least 1/60 of the height (14 px of a 390×844 phone's 844).
-inline constexpr float kLabelUnitsPerScreenHeight = 2400.0f;
+// units is then at least 1/67 of the height (12.5 px of a 390×844 phone's 844).
+inline constexpr float kLabelUnitsPerScreenHeight = 2700.0f;
 
 }  // namespace engine

@@ -4,16 +4,18 @@
 
 namespace {
 
-EM_JS(int, hotel_can_vibrate, (), { return typeof navigator.vibrate == = "function" ? 1 : 0; });
+// clang-format off
+EM_JS(int, hotel_can_vibrate, (), { return navigator.vibrate ? 1 : 0; });
 
 EM_JS(void, hotel_vibrate, (int milliseconds), {
     try {
         navigator.vibrate(milliseconds);
         if (window.hotel) hotel.vibrations = (hotel.vibrations || 0) + 1;
     } catch (error) {
-        // A page without the right to vibrate (a frame, a policy) simply stays still.
+        /* A page without the right to vibrate (a frame, a policy) simply stays still. */
     }
 });
+// clang-format on
 
 }  // namespace
 

@@ -131,6 +131,12 @@ TEST_F(WorldLabelsTest, AFarLabelIsDrawnNoSmallerThanTheScreenAllowsToRead) {
         const engine::WorldLabel far = Placed(Label({0, 0, distance}));
         EXPECT_NEAR(far.ScreenRect.Size.x, least, 1.0f) << distance;
     }
+    // A 390×844 phone at three pixels a point: the labels' smallest text (40 units) stands at
+    // least 12 points tall.
+    engine.GetScreen().Width = 1170;
+    engine.GetScreen().Height = 2532;
+    const engine::WorldLabel onAPhone = Placed(Label({0, 0, 200}));
+    EXPECT_GE(onAPhone.ScreenRect.Size.y * 40.0f / 150.0f, 12.0f * 3.0f);
 }
 
 }  // namespace
