@@ -348,10 +348,19 @@ struct Unexplained {
     int count = 0;
     std::string where;  // "x,y" of the first ones, from the top left
 };
-Unexplained UnexplainedPixels(const Picture& before, const Picture& after, int reach, int tolerance) {
+// Rectangles of the screen, from the top left, whose pixels are not counted.
+struct ScreenBox {
+    float x0, y0, x1, y1;
+};
+Unexplained UnexplainedPixels(const Picture& before, const Picture& after, int reach, int tolerance,
+                              const std::vector<ScreenBox>& leftOut = {}) {
     Unexplained found;
     for (int y = 0; y < after.height; ++y) {
         for (int x = 0; x < after.width; ++x) {
+            bool skipped = false;
+            for (const ScreenBox& box : leftOut)
+                skipped = skipped || (x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1);
+            if (skipped) continue;
             const uint8_t* p = &after.rgba[(static_cast<size_t>(y) * after.width + x) * 4];
             bool explained = false;
             for (int dy = -reach; dy <= reach && !explained; ++dy) {
@@ -392,15 +401,24 @@ TEST(APanningCamera, ChangesFromOneFrameToTheNextOnlyWhereTheViewMoved) {
         game.SendOk("screenshot " + a);
         game.SendOk("step 1");
         game.SendOk("screenshot " + b);
+        // World labels slide and fade at their own pace to keep out of the way: they are not the
+        // world's surfaces this looks at, so their boxes (with a few pixels around) are left out.
+        std::vector<ScreenBox> labels;
+        for (const engine::Json& label : game.SendOk("state").at("view").at("labels")) {
+            const float x = label.at("x").get<float>(), y = label.at("y").get<float>();
+            const float width = label.at("width").get<float>(), height = label.at("height").get<float>();
+            labels.push_back({x - 4, 960 - (y + height) - 4, x + width + 4, 960 - y + 4});
+        }
         game.SendOk("step 6");
         const Picture before = Picture::Load(a), after = Picture::Load(b);
         ASSERT_EQ(before.width, after.width);
-        // A slide of a pixel or two explains every pixel but a few along the edges of what moved
-        // at its own pace (the figures, the queue walking in among them, and the labels' letters,
-        // drawn at a size that reads: some 550 to 800 here); a flickering seam leaves a trail of
-        // them (walls sharing their tops left two to ten times as many as the figures alone).
-        const Unexplained unexplained = UnexplainedPixels(before, after, 2, 20);
-        EXPECT_LT(unexplained.count, after.width * after.height / 500)
+        // A slide of up to three pixels (the camera eases its distance as well as following)
+        // explains every pixel but a few along the edges of what moved at its own pace (the
+        // figures and the queue walking in among them: some 300 to 550 here); a flickering seam
+        // leaves a trail of them (walls sharing their tops left two to ten times as many as the
+        // figures alone).
+        const Unexplained unexplained = UnexplainedPixels(before, after, 3, 20, labels);
+        EXPECT_LT(unexplained.count, after.width * after.height / 700)
             << "frames " << a << " and " << b << ", at " << unexplained.where;
     }
     game.SendOk("stick release");

@@ -276,9 +276,11 @@ def screenshot_shows_the_game(game, output):
     check((width, height) == (WIDTH * RATIO, HEIGHT * RATIO),
           f"the screenshot is {width}x{height}, not the phone's {WIDTH * RATIO}x{HEIGHT * RATIO}")
     rect = game.canvas_rect()
+    # The drawing buffer is capped at two device pixels a CSS pixel: the page scales it up.
+    drawn = min(RATIO, 2)
     check(rect["left"] >= 0 and rect["top"] >= 0 and rect["width"] <= WIDTH and rect["height"] <= HEIGHT
-          and rect["pixelWidth"] == WIDTH * RATIO and rect["pixelHeight"] == HEIGHT * RATIO,
-          f"the canvas does not fill the phone's screen at its pixel ratio: {rect}")
+          and rect["pixelWidth"] == WIDTH * drawn and rect["pixelHeight"] == HEIGHT * drawn,
+          f"the canvas does not fill the phone's screen at its capped pixel ratio: {rect}")
 
     def colours(top, bottom):
         seen = {}

@@ -655,7 +655,7 @@ def paper_roll(name, position):
                children=[obj("Core", components=[mesh("Cylinder", [0.12, 0.41, 0.12], PAPER_CORE, [0, 0.2, 0])])])
 
 
-def goods_sign(name, position, text, icon):
+def goods_sign(name, position, text, icon, key):
     """A sign over a shelf naming what the player picks up there, with its icon: the round marks on
     the floor of the store room mean something from the first minute."""
     width = 90 + 28 * len(text) + 40
@@ -670,7 +670,7 @@ def goods_sign(name, position, text, icon):
                                     {"type": "Image", "sprite": icon, "raycastTarget": False}]),
             obj("Text", components=[{"type": "RectTransform", "sizeDelta": [width - 116, 90],
                                      "anchoredPosition": [38, 0]},
-                                    {"type": "Text", "text": text, "fontSize": 40, "bold": True}]),
+                                    {"type": "Text", "key": key, "fontSize": 40, "bold": True}]),
         ])
 
 
@@ -683,7 +683,7 @@ def utility(hotel):
     shelf = obj("PaperShelf", [7.2, 0, -6.3], components=[
         {"type": "ItemUtilityView", "_type": "GetInventory", "_inventory": "ToiletPaper",
          "_aimTransform": "@{self}/Aim"}, zone_marker()],
-        children=[obj("Aim", [1.1, 1.3, 0]), goods_sign("Sign", [0.6, 2.4, 0], "TOILET PAPER", "ToiletPaperIcon")])
+        children=[obj("Aim", [1.1, 1.3, 0]), goods_sign("Sign", [0.6, 2.4, 0], "TOILET PAPER", "ToiletPaperIcon", "sign.toilet_paper")])
     bin_point = obj("Bin", [7.2, 0, -9.0], components=[
         {"type": "ItemUtilityView", "_type": "DropInventory", "_inventory": "None",
          "_aimTransform": "@{self}/Aim"}, zone_marker([0.9, 0.6, 0.5, 0.35])],
