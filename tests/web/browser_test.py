@@ -24,6 +24,8 @@ from pathlib import Path
 
 SKIP = 77
 WIDTH, HEIGHT, RATIO = 390, 844, 3
+# The page caps its drawing buffer at two device pixels a CSS pixel and scales it up.
+DRAWN_RATIO = min(RATIO, 2)
 
 
 def skip(reason):
@@ -276,10 +278,8 @@ def screenshot_shows_the_game(game, output):
     check((width, height) == (WIDTH * RATIO, HEIGHT * RATIO),
           f"the screenshot is {width}x{height}, not the phone's {WIDTH * RATIO}x{HEIGHT * RATIO}")
     rect = game.canvas_rect()
-    # The drawing buffer is capped at two device pixels a CSS pixel: the page scales it up.
-    drawn = min(RATIO, 2)
     check(rect["left"] >= 0 and rect["top"] >= 0 and rect["width"] <= WIDTH and rect["height"] <= HEIGHT
-          and rect["pixelWidth"] == WIDTH * drawn and rect["pixelHeight"] == HEIGHT * drawn,
+          and rect["pixelWidth"] == WIDTH * DRAWN_RATIO and rect["pixelHeight"] == HEIGHT * DRAWN_RATIO,
           f"the canvas does not fill the phone's screen at its capped pixel ratio: {rect}")
 
     def colours(top, bottom):
@@ -383,7 +383,7 @@ def landscape_is_letter_boxed(game):
     check(rect["height"] == WIDTH and rect["width"] < rect["height"],
           f"landscape does not show a portrait game: {rect}")
     check(abs(rect["left"] + rect["width"] / 2 - HEIGHT / 2) <= 1, f"the portrait game is not centred: {rect}")
-    check(rect["pixelHeight"] == WIDTH * RATIO, f"landscape draws below the pixel ratio: {rect}")
+    check(rect["pixelHeight"] == WIDTH * DRAWN_RATIO, f"landscape draws below the capped pixel ratio: {rect}")
     state = game.state()
     check(state["playing"], "turning the phone stopped the game")
 
@@ -559,7 +559,7 @@ def main():
             # The drawing buffer a high-ratio phone gets: at most two device pixels a CSS pixel.
             buffer = browser.execute_script("var c = document.getElementById('canvas'); return [c.width, c.height];")
             figures["drawing_buffer"] = f"{buffer[0]}x{buffer[1]}"
-            check(buffer[0] <= WIDTH * min(RATIO, 2) + 1 and buffer[1] <= HEIGHT * min(RATIO, 2) + 1,
+            check(buffer[0] <= WIDTH * DRAWN_RATIO + 1 and buffer[1] <= HEIGHT * DRAWN_RATIO + 1,
                   f"the drawing buffer is {buffer[0]}x{buffer[1]} for a {WIDTH}x{HEIGHT} screen at ratio {RATIO}")
             interval, work = frame_figures(browser)
             figures["median_frame_interval_ms"] = round(interval, 1)
