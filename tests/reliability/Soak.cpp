@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
                 game.SendOk("advance 20");
             }
         }
-        for (const engine::Json& line : game.SendOk("log").at("lines")) {
+        const engine::Json log = game.SendOk("log");  // kept: the loop reads into it
+        for (const engine::Json& line : log.at("lines")) {
             if (line.at("level") == "exception") {
                 ++exceptions;
                 std::printf("  exception: %s\n", line.at("text").get<std::string>().c_str());

@@ -404,7 +404,8 @@ TEST(APanningCamera, ChangesFromOneFrameToTheNextOnlyWhereTheViewMoved) {
         // World labels slide and fade at their own pace to keep out of the way: they are not the
         // world's surfaces this looks at, so their boxes (with a few pixels around) are left out.
         std::vector<ScreenBox> labels;
-        for (const engine::Json& label : game.SendOk("state").at("view").at("labels")) {
+        const engine::Json shown = game.SendOk("state");
+        for (const engine::Json& label : shown.at("view").at("labels")) {
             const float x = label.at("x").get<float>(), y = label.at("y").get<float>();
             const float width = label.at("width").get<float>(), height = label.at("height").get<float>();
             labels.push_back({x - 4, 960 - (y + height) - 4, x + width + 4, 960 - y + 4});
