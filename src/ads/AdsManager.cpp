@@ -12,18 +12,12 @@
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextFormat.h"
 
 namespace ads {
 namespace {
 
 constexpr double kInterstitialRandomChance = 0.7;
-
-std::string FormatAmount(std::string_view pattern, int amount) {
-    std::string text(pattern);
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(amount));
-    return text;
-}
 
 }  // namespace
 
@@ -254,7 +248,8 @@ void AdsManager::GiveReward(const std::string& rewardType, int amount) {
             core::Log::Error(std::string("OnRewardEarned invoke hatası: ") + exception.what());
         }
         if (type == RewardType::BONUS_COIN)
-            core::Log::Info(FormatAmount("Bonus coin tetiklendi, miktar: {0}", amount));
+            core::Log::Info(
+                engine::FormatText("Bonus coin tetiklendi, miktar: {0}", {std::to_string(amount)}));
     }
     Prefs().DeleteKey(config::keys::kPendingRewardType);
     Prefs().Save();

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "core/ColorUtil.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -25,23 +26,17 @@ std::string ShortestDecimal(float value) {
     return buffer;
 }
 
-std::string Format(std::string_view pattern, const std::string& first, const std::string& second = {}) {
-    std::string text(pattern);
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, first);
-    if (const size_t at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, second);
-    return text;
-}
-
 }  // namespace
 
 std::string AttributeSlotView::ValueText(const level::AttributeModel& model) {
     const std::string value = ShortestDecimal(model.Value());
     if (model.AddValue > 0.0f) {
         const std::string bonus = core::ColorUtil::ColorString(
-            Format(_addValueFormat, ShortestDecimal(model.AddValue)), glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
-        return Format(_valueAddValueFormat, value, bonus);
+            engine::FormatText(_addValueFormat, {ShortestDecimal(model.AddValue)}),
+            glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
+        return engine::FormatText(_valueAddValueFormat, {value, bonus});
     }
-    return Format(_valueFormat, value);
+    return engine::FormatText(_valueFormat, {value});
 }
 
 void AttributeSlotView::OnModelChanged(level::AttributeModel& model) {

@@ -12,6 +12,7 @@
 #include "engine/ads/TestStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hud/HudManager.h"
@@ -22,13 +23,6 @@
 
 namespace ui {
 namespace {
-
-std::string Fill(std::string_view pattern, std::string_view first, std::string_view second) {
-    std::string text(pattern);
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, first);
-    if (size_t at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, second);
-    return text;
-}
 
 // A product's reward, paid into the saved game; an advert product's cash as the hotel scales it.
 void Grant(const config::ShopProductConfig& product, config::GameModel& model,
@@ -68,7 +62,8 @@ engine::CalendarTime ShopHudMediator::Now() const {
 
 void ShopHudMediator::Show() {
     const engine::Localization& texts = View()->GetEngine().GetLocalization();
-    _priceAds = Fill(_priceAdsFormat, game::GameConstants::AdsIcon, texts.Text(_adsWord));
+    _priceAds = engine::FormatText(_priceAdsFormat,
+                                   {std::string(game::GameConstants::AdsIcon), texts.Text(_adsWord)});
     _noAdvert = texts.Text(kNoAdvertWord);
     _clockIcon = std::string(game::GameConstants::ClockIcon);
     _advertAvailable = AdvertAvailable();
@@ -171,7 +166,7 @@ void ShopHudMediator::UpdateAdvertAvailability() {
 
 void ShopHudMediator::UpdateProductDelay(ShopProductView& product, float delay) {
     _productDelayMap[&product] = delay;
-    std::string label = Fill(_priceTimerFormat, _clockIcon, core::MathUtil::TimeToHMS(delay));
+    std::string label = engine::FormatText(_priceTimerFormat, {_clockIcon, core::MathUtil::TimeToHMS(delay)});
     if (delay <= 0) {
         _productDelayMap.erase(&product);
         ShowFree(product);

@@ -3,6 +3,7 @@
 #include "config/ShopProductConfig.h"
 #include "core/ColorUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,16 +11,6 @@
 #include "world/GameConstants.h"
 
 namespace ui {
-namespace {
-
-std::string Fill(std::string_view pattern, std::string_view first, std::string_view second) {
-    std::string text(pattern);
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, first);
-    if (size_t at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, second);
-    return text;
-}
-
-}  // namespace
 
 void ShopProductView::Awake() {
     if (_imageRim != nullptr) _imageRimActiveColor = _imageRim->Color;
@@ -44,9 +35,11 @@ void ShopProductView::Initialize(const std::string& price, int cashAmount) {
     const auto* withScenario = dynamic_cast<const config::ShopProductWithScenarioConfig*>(_config.get());
     if (_config->Reward == config::ShopProductReward::Cash && withScenario != nullptr) {
         const int amount = cashAmount;
-        SetLabel(_amountText, core::ColorUtil::ColorString(
-                                  Fill(_cashPattern, game::GameConstants::CashIcon, std::to_string(amount)),
-                                  glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)));
+        SetLabel(_amountText,
+                 core::ColorUtil::ColorString(
+                     engine::FormatText(_cashPattern,
+                                        {std::string(game::GameConstants::CashIcon), std::to_string(amount)}),
+                     glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)));
     }
 }
 
