@@ -6,6 +6,7 @@
 #include "app/WalkableFloor.h"
 #include "config/AreaConfig.h"
 #include "config/RoomConfig.h"
+#include "config/SodaConfig.h"
 #include "config/ToiletConfig.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +19,9 @@
 #include "level/reception/ReceptionView.h"
 #include "level/reception/RouteView.h"
 #include "level/room/RoomView.h"
+#include "level/soda/SodaView.h"
 #include "level/toilet/ToiletView.h"
+#include "level/utility/UtilityView.h"
 #include "level/world/Kinds.h"
 
 namespace app {
@@ -75,6 +78,9 @@ private:
             case config::EntityType::WC:
                 CheckToilets();
                 return;
+            case config::EntityType::Soda:
+                CheckSodas();
+                return;
             case config::EntityType::Area:  // checked before the others
             // Staff, the utility room and the elevator have rules of their own (StaffRules,
             // SupplyRules, HotelRules), which need the hotel built.
@@ -82,7 +88,6 @@ private:
             case config::EntityType::Loader:
             case config::EntityType::Utility:
             case config::EntityType::Elevator:
-            case config::EntityType::Soda:
             case config::EntityType::None:
                 return;
         }
@@ -175,6 +180,43 @@ private:
                 if (cabin->_aimTransform != nullptr)
                     ExpectOnFloor(*cabin, cabin->AimPosition(), "the cabin's _aimTransform", false);
             }
+        }
+    }
+
+    // A machine stands in an area, has its zones and a can slot, and the utility room has a shelf
+    // that hands out cans (the path between them is a staff rule, which needs the floor built).
+    void CheckSodas() {
+        const auto machines = All<level::SodaView>();
+        if (machines.empty()) return;
+        bool shelf = false;
+        for (const level::UtilityView* room : All<level::UtilityView>()) {
+            for (const level::ItemUtilityView* item : room->Items()) {
+                shelf = shelf || (item != nullptr && item->Type() == level::ItemType::GetInventory &&
+                                  item->Inventory() == config::InventoryType::SodaCan);
+            }
+        }
+        if (!shelf)
+            Add(*machines[0], "the hotel has soda machines but its utility room has no shelf for SodaCan");
+        for (const level::SodaView* machine : machines) {
+            if (machine->ConfigAsset() == nullptr) {
+                Add(*machine, "the soda machine has no _config");
+                continue;
+            }
+            const config::SodaConfig& config = machine->Config();
+            if (!_areas.contains(config.Area)) {
+                Add(*machine, "the soda machine stands in area " + std::to_string(config.Area) +
+                                  ", which the scene does not have");
+            }
+            _progressByArea[config.Area] += config.PurchaseProgressReward;
+            ExpectKind(*machine, machine->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");
+            ExpectKind(*machine, machine->_itemCashPileView, level::ItemType::CashPile, "the cash pile zone");
+            const level::ItemToiletCabineView* slot = machine->_slot;
+            ExpectKind(*machine, slot, level::ItemType::DropInventory, "the can slot");
+            if (slot == nullptr) continue;
+            if (slot->TargetInventory() != config::InventoryType::SodaCan)
+                Add(*slot, "the can slot does not take SodaCan (_targetInventory)");
+            ExpectOnFloor(*slot, slot->Position(), "the can slot's zone");
+            ExpectOnFloor(*slot, slot->CustomerPosition(), "where a guest buys (_customerPosition)");
         }
     }
 

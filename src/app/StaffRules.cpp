@@ -17,6 +17,7 @@
 #include "level/item/ItemView.h"
 #include "level/loader/LoaderView.h"
 #include "level/room/RoomView.h"
+#include "level/soda/SodaView.h"
 #include "level/toilet/ToiletView.h"
 #include "level/utility/UtilityView.h"
 
@@ -59,7 +60,8 @@ std::vector<std::string> CheckStaffRules(const engine::Scene& scene, const std::
     const std::vector<engine::GameObject*> roots = scene.RootObjects();
     const auto cleaners = All<level::CleanerView>(roots);
     const auto loaders = All<level::LoaderView>(roots);
-    if (cleaners.empty() && loaders.empty()) return problems;
+    const auto machines = All<level::SodaView>(roots);
+    if (cleaners.empty() && loaders.empty() && machines.empty()) return problems;
 
     std::set<int> areas;
     std::vector<const engine::GameObject*> hidingWalls;
@@ -133,6 +135,21 @@ std::vector<std::string> CheckStaffRules(const engine::Scene& scene, const std::
         }
     }
     for (size_t i = 1; i < supply.size(); ++i) checkPath(supply[0], supply[i]);
+
+    // Cans are carried from their shelf to every machine, by the player or a loader.
+    for (const level::UtilityView* room : All<level::UtilityView>(roots)) {
+        for (const level::ItemUtilityView* item : room->Items()) {
+            if (item == nullptr || item->Type() != level::ItemType::GetInventory ||
+                item->Inventory() != config::InventoryType::SodaCan)
+                continue;
+            const Point shelf{"the can shelf " + item->GetGameObject().Path(), item->Position(), item};
+            for (const level::SodaView* machine : machines) {
+                if (machine->_slot != nullptr)
+                    checkPath(shelf, {"the soda machine " + machine->GetGameObject().Path(),
+                                      machine->_slot->Position(), machine});
+            }
+        }
+    }
 
     // Cleaners walk from home to the cleaning zones of their area.
     const auto rooms = All<level::RoomView>(roots);

@@ -35,6 +35,8 @@
 #include "level/room/RoomController.h"
 #include "level/room/RoomModel.h"
 #include "level/room/RoomView.h"
+#include "level/soda/SodaController.h"
+#include "level/soda/SodaModel.h"
 #include "level/toilet/ToiletController.h"
 #include "level/toilet/ToiletModel.h"
 #include "level/toilet/ToiletView.h"
@@ -126,12 +128,20 @@ void AddKindFields(engine::Json& entry, const level::Place& place) {
             entry["doorsOpen"] = elevator.View().DoorsOpen();
             return;
         }
+        case config::EntityType::Soda: {
+            const auto& machine = dynamic_cast<const level::SodaController&>(place);
+            entry["cans"] = machine.CansLeft();
+            entry["capacity"] = machine.Model()->Capacity;
+            entry["drinkPrice"] = machine.Model()->DrinkPrice;
+            entry["busy"] = machine.IsBusy();
+            entry["slot"] = Vector(machine.Slot()->Transform().Position());
+            return;
+        }
         case config::EntityType::Reception:
         case config::EntityType::None:
         case config::EntityType::Cleaner:
         case config::EntityType::Utility:
         case config::EntityType::Loader:
-        case config::EntityType::Soda:
             return;
     }
 }

@@ -9,6 +9,7 @@
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
 #include "config/ShopProductConfig.h"
+#include "config/SodaConfig.h"
 #include "config/StaffConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
@@ -35,6 +36,7 @@ void RegisterConfigAssetTypes(engine::AssetStore& assets) {
     RegisterConfig<LoaderConfig>(assets);
     RegisterConfig<UtilityConfig>(assets);
     RegisterConfig<ElevatorConfig>(assets);
+    RegisterConfig<SodaConfig>(assets);
     // A shop product view takes either kind of product.
     assets.RegisterTypeFamily<ShopProductConfig>(
         "shop product",

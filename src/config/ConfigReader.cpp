@@ -7,6 +7,7 @@
 #include "config/ElevatorConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
+#include "config/SodaConfig.h"
 #include "config/StaffConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
@@ -97,6 +98,13 @@ void ReadRoomLvl(FieldReader& reader, RoomLvlConfig& out) {
     reader.Require("CleaningTime", out.CleaningTime);
     reader.Require("EntranceFee", out.EntranceFee);
     reader.Require("StayFee", out.StayFee);
+}
+
+void ReadSodaLvl(FieldReader& reader, SodaLvlConfig& out) {
+    reader.Require("PriceUpdate", out.PriceUpdate);
+    reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
+    reader.Require("DrinkPrice", out.DrinkPrice);
+    reader.Require("Capacity", out.Capacity);
 }
 
 void ReadReceptionLvl(FieldReader& reader, ReceptionLvlConfig& out) {
@@ -244,6 +252,17 @@ std::shared_ptr<ConfigAsset> ReadElevatorAsset(FieldReader& reader) {
     return elevator;
 }
 
+std::shared_ptr<ConfigAsset> ReadSodaAsset(FieldReader& reader) {
+    auto soda = std::make_shared<SodaConfig>();
+    ReadEntity(reader, *soda);
+    reader.Require("PricePurchase", soda->PricePurchase);
+    reader.Require("TargetPurchaseProgress", soda->TargetPurchaseProgress);
+    reader.Require("PurchaseProgressReward", soda->PurchaseProgressReward);
+    reader.Read("SaleDuration", soda->SaleDuration);
+    reader.Require("Lvls", soda->Lvls, ReadSodaLvl);
+    return soda;
+}
+
 struct AssetKind {
     std::string_view name;
     std::shared_ptr<ConfigAsset> (*read)(FieldReader&);
@@ -261,6 +280,7 @@ constexpr std::array kAssetKinds = {
     AssetKind{LoaderConfig::kTypeName, &ReadStaffAsset<LoaderConfig>},
     AssetKind{UtilityConfig::kTypeName, &ReadUtilityAsset},
     AssetKind{ElevatorConfig::kTypeName, &ReadElevatorAsset},
+    AssetKind{SodaConfig::kTypeName, &ReadSodaAsset},
 };
 
 }  // namespace

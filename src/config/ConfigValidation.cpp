@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "config/SodaConfig.h"
+
 namespace config {
 namespace {
 
@@ -241,6 +243,17 @@ std::vector<ConfigProblem> ValidateElevatorConfig(const ElevatorConfig& config) 
     return problems;
 }
 
+std::vector<ConfigProblem> ValidateSodaConfig(const SodaConfig& config) {
+    Problems problems;
+    ValidateEntity(problems, config);
+    AtLeast(problems, "/TargetPurchaseProgress", config.TargetPurchaseProgress, 0);
+    Seconds(problems, "/SaleDuration", config.SaleDuration);
+    NeedsLevels(problems, config.Lvls);
+    for (std::size_t i = 0; i < config.Lvls.size(); ++i)
+        AtLeast(problems, "/Lvls/" + std::to_string(i) + "/Capacity", config.Lvls[i].Capacity, 1);
+    return problems;
+}
+
 std::vector<ConfigProblem> ValidateShopProductIAPConfig(const ShopProductIAPConfig&) {
     return {};
 }
@@ -259,6 +272,7 @@ std::vector<ConfigProblem> ValidateConfigAsset(const ConfigAsset& asset) {
     if (auto* config = dynamic_cast<const LoaderConfig*>(&asset)) return ValidateLoaderConfig(*config);
     if (auto* config = dynamic_cast<const UtilityConfig*>(&asset)) return ValidateUtilityConfig(*config);
     if (auto* config = dynamic_cast<const ElevatorConfig*>(&asset)) return ValidateElevatorConfig(*config);
+    if (auto* config = dynamic_cast<const SodaConfig*>(&asset)) return ValidateSodaConfig(*config);
     if (auto* config = dynamic_cast<const ShopProductIAPConfig*>(&asset))
         return ValidateShopProductIAPConfig(*config);
     if (auto* config = dynamic_cast<const ShopProductWithScenarioConfig*>(&asset)) {

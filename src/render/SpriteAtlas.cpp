@@ -454,6 +454,21 @@ SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
             },
             {0.7f, 0.62f, 0.5f, 1});
     });
+    next({"SodaCanIcon", "SodaCan", "CanIcon"}, [](Painter& p) {
+        // A can standing up: the red body, a white band and the silver lid.
+        p.Layer([](glm::vec2 q) { return Box(q, {0.5f, 0.5f}, {0.2f, 0.32f}, 0.05f) - 0.03f; }, kOutline);
+        p.Layer(
+            [](glm::vec2 q) {
+                return Box(q, {0.5f, 0.5f}, {0.2f, 0.32f}, 0.05f);
+            },
+            {0.86f, 0.16f, 0.18f, 1});
+        p.Layer([](glm::vec2 q) { return Box(q, {0.5f, 0.47f}, {0.2f, 0.07f}, 0.0f); }, kWhite);
+        p.Layer(
+            [](glm::vec2 q) {
+                return Box(q, {0.5f, 0.8f}, {0.17f, 0.035f}, 0.02f);
+            },
+            {0.8f, 0.84f, 0.9f, 1});
+    });
     next({"Logo", "GameLogo"}, Logo);
     next({"Circle", "Dot"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, kWhite);

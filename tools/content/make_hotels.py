@@ -44,6 +44,9 @@ BIN = [0.30, 0.52, 0.36, 1]
 UTILITY_FLOOR = [0.70, 0.74, 0.78, 1]
 CAN = [0.85, 0.15, 0.15, 1]
 CAN_TOP = [0.80, 0.82, 0.85, 1]
+SODA_BODY = [0.78, 0.12, 0.16, 1]
+SODA_GLASS = [0.55, 0.80, 0.95, 1]
+SODA_DARK = [0.18, 0.20, 0.26, 1]
 # Staff wear uniforms no guest wears: cleaners light-blue scrubs and a white cap, loaders a
 # mustard shirt with a brown apron and a dark cap (the player is red, receptionists navy).
 CLEANER_SHIRT = [0.42, 0.70, 0.98, 1]
@@ -649,16 +652,71 @@ def reception(hotel):
         ])
 
 
+def soda_machine(hotel, number, config):
+    """A soda machine whose front faces +z from its origin: the can slot (where cans go in once it
+    is empty, and where a guest stands to buy) a step in front of it, its buy zone in front of it to
+    the west and its cash pile to the east, clear of the slot's zone. Full, cans show behind its glass; empty, the glass goes
+    dark and a can icon floats over a red ring. Place it with placed()."""
+    name = f"Soda{number}"
+    full = obj("Cans", active=False, children=[
+        obj(f"Can{row}{column}", components=[mesh("Cylinder", [0.14, 0.24, 0.14], CAN,
+                                                  [-0.24 + 0.16 * column, 0.55 + 0.35 * row, 0.3])])
+        for row in range(3) for column in range(4)])
+    empty = obj("Empty", active=False, children=[
+        box("Dark", [0, 0.45, 0.355], [0.78, 1.1, 0.02], SODA_DARK),
+        obj("Ring", [0, 0, 1.0], components=[zone_marker([0.95, 0.3, 0.25, 0.45])]),
+        world_icon("Icon", [0, 2.4, 0.3], "SodaCanIcon"),
+    ])
+    # The looks belong to the slot but are laid out in the machine's frame: move them back by as much.
+    for look in (full, empty):
+        for child in look["children"]:
+            position = child.setdefault("transform", {}).get("position", [0, 0, 0])
+            child["transform"]["position"] = [position[0], position[1], round(position[2] - 1.0, 3)]
+    slot = obj("Slot", [0, 0, 1.0], components=[
+        {"type": "ItemToiletCabineView", "_type": "DropInventory", "_fillBar": "@{self}/Bar",
+         "_available": "@{self}/Available", "_used": "@{self}/Used", "_targetInventory": "SodaCan",
+         "_aimTransform": "@{self}/Aim", "_customerPosition": "@{self}/Spot", "_unitAngle": 180,
+         "_unitAnimationType": "Idle"}],
+        children=[fill_bar("Bar", [0, 2.3, -0.6]), obj("Aim", [0, 1.0, -0.65]), obj("Spot", [0, 0, 0]),
+                  construction("Available", [full]), construction("Used", [empty])])
+    body = obj("Body", children=[
+        box("Cabinet", [0, 0, 0], [1.0, 1.9, 0.7], SODA_BODY, nav="obstacle"),
+        box("Glass", [0, 0.45, 0.351], [0.78, 1.1, 0.01], SODA_GLASS),
+        box("Top", [0, 1.9, 0], [1.04, 0.06, 0.74], [0.95, 0.95, 0.95, 1]),
+        box("Flap", [0, 0.12, 0.352], [0.5, 0.18, 0.02], SODA_DARK),
+    ])
+    outline = obj("Outline", active=False, children=[
+        box("Base", [0, 0, 0], [1.1, 0.15, 0.8], OUTLINE)])
+    return obj(name, components=[
+        {"type": "SodaView", "_type": "Soda", "_config": f"$configs/hotel{hotel}/{config}",
+         "_hudView": "@{self}/Label", "_itemBuyUpdateView": "@{self}/Buy",
+         "_meshesHolder": "@{self}/Furniture", "_cameraAngleSign": 0,
+         "_wallsHiddenStateHolder": "@{self}/HiddenWalls", "_wallsPurchasedStateHolder": "@{self}/PurchasedWalls",
+         "_cashPileView": "@{self}/Pile", "_itemCashPileView": "@{self}/PileZone",
+         "_slot": "@{self}/Furniture/Slot", "_drink": "@{self}/Drink"}],
+        children=[
+            label("Label", [-1.4, 2.6, 2.4]),
+            item("Buy", [-1.4, 0, 2.4], "BuyUpdate"),
+            cash_pile("Pile", [1.4, 0, 2.4]),
+            item("PileZone", [1.4, 0, 2.4], "CashPile", marker=False),
+            obj("HiddenWalls", children=[construction("Outline", [outline])]),
+            obj("PurchasedWalls"),
+            obj("Furniture", children=[body, slot]),
+            obj("Drink", active=False, components=[mesh("Cylinder", [0.12, 0.2, 0.12], CAN)]),
+        ])
+
+
 def paper_roll(name, position):
     """A roll of toilet paper standing on its end, its brown core showing at the top."""
     return obj(name, position, components=[mesh("Cylinder", [0.36, 0.4, 0.36], PAPER, [0, 0.2, 0])],
                children=[obj("Core", components=[mesh("Cylinder", [0.12, 0.41, 0.12], PAPER_CORE, [0, 0.2, 0])])])
 
 
-def goods_sign(name, position, text, icon, key):
+def goods_sign(name, position, text, icon, key, chars=None):
     """A sign over a shelf naming what the player picks up there, with its icon: the round marks on
-    the floor of the store room mean something from the first minute."""
-    width = 90 + 28 * len(text) + 40
+    the floor of the store room mean something from the first minute. It is as wide as `chars`
+    letters, or as its English text."""
+    width = 90 + 28 * (chars or len(text)) + 40
     return obj(name, position, components=[
         {"type": "Canvas", "renderMode": "WorldSpace", "pixelsPerMetre": 150},
         {"type": "RectTransform", "sizeDelta": [width, 110]}],
@@ -674,10 +732,11 @@ def goods_sign(name, position, text, icon, key):
         ])
 
 
-def utility(hotel):
+def utility(hotel, cans=False):
     """The store room in the south-east corner of area 1: a shelf of toilet paper against the east
-    wall, a bin to discard goods by the south wall, and a door on the corridor side. The area's
-    own walls close it to the east and south."""
+    wall, a bin to discard goods by the south wall, and a door on the corridor side; with `cans`, a
+    shelf of soda cans against the north wall as well. The area's own walls close it to the east
+    and south."""
     west, north, east, south = 4.5, -5.0, 9.0, -10.0
     door = (-8.4, -6.6)  # z of the door's jambs in the west wall
     shelf = obj("PaperShelf", [7.2, 0, -6.3], components=[
@@ -690,6 +749,21 @@ def utility(hotel):
         children=[obj("Aim", [1.1, 0.9, 0])])
     rolls = [paper_roll(f"Roll{row}{column}", [8.3, 0.05 + 0.55 * row, -7.0 + 0.45 * column])
              for row in range(3) for column in range(4)]
+    can_shelf = obj("CanShelf", [5.6, 0, -6.4], components=[
+        {"type": "ItemUtilityView", "_type": "GetInventory", "_inventory": "SodaCan",
+         "_aimTransform": "@{self}/Aim"}, zone_marker()],
+        children=[obj("Aim", [0, 1.3, 1.0]),
+                  goods_sign("Sign", [0, 2.4, 0.9], "SODA", "SodaCanIcon", "sign.soda", chars=12)])
+    can_furnishing = [
+        box("CanShelf", [5.6, 0, -5.4], [1.4, 0.05, 0.6], SHELF, nav="obstacle"),
+        box("CanBoard1", [5.6, 0.5, -5.4], [1.4, 0.05, 0.6], SHELF),
+        box("CanBoard2", [5.6, 1.05, -5.4], [1.4, 0.05, 0.6], SHELF),
+        box("CanPostW", [4.94, 0, -5.4], [0.08, 1.7, 0.6], SHELF),
+        box("CanPostE", [6.26, 0, -5.4], [0.08, 1.7, 0.6], SHELF),
+        *[obj(f"Can{row}{column}", components=[mesh("Cylinder", [0.2, 0.34, 0.2], CAN,
+                                                    [5.1 + 0.25 * column, 0.07 + 0.55 * row, -5.4])])
+          for row in range(3) for column in range(5)],
+    ] if cans else []
     furnishing = obj("Furnishing", children=[
         box("Floor", [(west + east) / 2, 0.005, (north + south) / 2], [east - west, 0.01, north - south],
             UTILITY_FLOOR),
@@ -699,6 +773,7 @@ def utility(hotel):
         box("PostN", [8.3, 0, -5.35], [0.8, 1.7, 0.08], SHELF),
         box("PostS", [8.3, 0, -7.25], [0.8, 1.7, 0.08], SHELF),
         *rolls,
+        *can_furnishing,
         box("Bin", [8.3, 0, -9.0], [0.8, 0.8, 0.8], BIN, nav="obstacle"),
         box("BinRim", [8.3, 0.8, -9.0], [0.9, 0.06, 0.9], [0.22, 0.40, 0.28, 1]),
     ])
@@ -714,7 +789,7 @@ def utility(hotel):
     # The room's origin is its middle, so the player near it (not near the hotel's origin) turns
     # the camera towards it; its pieces, laid out in the hotel's coordinates, move by as much back.
     centre = [(west + east) / 2, 0, (north + south) / 2]
-    children = [shelf, bin_point, furnishing,
+    children = [shelf, *([can_shelf] if cans else []), bin_point, furnishing,
                 obj("Walls", components=[{"type": "ConstructionItemView", "_meshes": ["@{self}/Full"]}],
                     children=[walls_full]),
                 obj("HiddenWalls", children=[construction("Outline", [outline])])]
@@ -723,7 +798,8 @@ def utility(hotel):
         child["transform"]["position"] = [round(v - c, 3) for v, c in zip(position, centre)]
     return obj("Utility", centre, components=[
         {"type": "UtilityView", "_type": "Utility", "_config": f"$configs/hotel{hotel}/utility", "_sign": 1,
-         "_items": ["@{self}/PaperShelf", "@{self}/Bin"], "_meshesHolder": "@{self}/Furnishing",
+         "_items": ["@{self}/PaperShelf", *(["@{self}/CanShelf"] if cans else []), "@{self}/Bin"],
+         "_meshesHolder": "@{self}/Furnishing",
          "_outsideWalls": "@{self}/Walls", "_wallsHiddenStateHolder": "@{self}/HiddenWalls"}],
         children=children)
 
@@ -770,7 +846,8 @@ def cleaner(hotel, number, home, buy, config):
 
 
 def loader(hotel, number, home, buy, config, goods="ToiletPaper"):
-    """A loader carrying `goods` from the utility room's shelf to empty cabins of every area; it waits
+    """A loader carrying `goods` (None: whatever its first empty target takes) from the utility room's
+    shelf to empty cabins and machines of every area; it waits
     at `home` (x, z) and is bought and upgraded standing at `buy` (x, z)."""
     figure = {"type": "Figure", "shirt": LOADER_SHIRT, "trousers": LOADER_TROUSERS,
               "hair": [0.12, 0.08, 0.05, 1], "hat": LOADER_CAP, "apron": APRON, "height": 1.76}
@@ -929,6 +1006,7 @@ def level_scene(hotel, spawn, places):
         {"type": "LevelView", "_unitSpawnPoint": "@Level/UnitSpawnPoint"},
         {"type": "EntityModuleView"},
         {"type": "ToiletModuleView"},
+        {"type": "SodaModuleView"},
         {"type": "ReceptionModuleView", "ReceptionView": "@Level/Reception",
          "Customers": ["@Level/Pools/Guest0", "@Level/Pools/Guest1", "@Level/Pools/Guest2"],
          "Receptionist": "@Level/Pools/Receptionist"},
@@ -1077,7 +1155,10 @@ def hotel2_level(staff):
         reception(h),
         *rooms,
         *toilets,
-        placed(utility(h), (3, 0, 0)),
+        # A machine in the lobby by the way north, one at the west end of the turn.
+        placed(soda_machine(h, 0, "soda0"), (-4.0, 0, 3.3), 180),
+        placed(soda_machine(h, 1, "soda1"), (-11.4, 0, 18.8), 90),
+        placed(utility(h, cans=True), (3, 0, 0)),
         placed(elevator(h, 4, (32, 19.5)), (32, 0, 19.5), 90),  # its doors face west
         *staff,
     ])
@@ -1130,7 +1211,10 @@ def hotel3_level(staff):
         reception(h),
         *rooms,
         *toilets,
-        utility(h),
+        # A machine by the lobby's west passage, one on the south side of the east wing.
+        placed(soda_machine(h, 0, "soda0"), (-8.4, 0, -2.5), 90),
+        placed(soda_machine(h, 1, "soda1"), (19.5, 0, -9.4), 0),
+        utility(h, cans=True),
         placed(elevator(h, 5, (38, -1.5)), (38, 0, -1.5), 90),
         *staff,
     ])
@@ -1144,7 +1228,20 @@ def round_price(value):
     return int(round(value / 10.0)) * 10
 
 
-def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
+def soda_config(number, area_number, scale, target, reward):
+    """A soda machine of a later hotel: it costs about what five minutes of its area's drinks bring
+    in at its first level; each level sells dearer and holds more cans between refills."""
+    area_factor = 1 + 0.5 * (area_number - 1)
+    lvls = [{"PriceUpdate": 0 if i == 0 else round_price(90 * scale * area_factor * i),
+             "TargetUpdateProgress": 0 if i == 0 else target + reward,
+             "DrinkPrice": int(round(3 * scale * area_factor * (1 + 0.35 * i))), "Capacity": 4 + 2 * i}
+            for i in range(3)]
+    return {"type": "SodaConfig", "Number": number, "Area": area_number,
+            "PricePurchase": round_price(50 * scale * area_factor), "TargetPurchaseProgress": target,
+            "PurchaseProgressReward": reward, "SaleDuration": 1.2, "Lvls": lvls}
+
+
+def hotel_configs(hotel, rooms_by_area, scale, elevator_price, soda_areas=()):
     """The records of a hotel after the first, whose area n (from 1) has rooms_by_area[n - 1] rooms,
     numbered on from area to area: every price and fee `scale` times the first hotel's kind, progress
     rewards that grow by one a hotel (so each level asks for more), purchase targets that each level's
@@ -1201,6 +1298,15 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price):
                                   "PurchaseProgressReward": 3 + bonus, "StayFee": int(3 * scale),
                                   "StayDuration": 2.5}
             levels_total[1] += 3 + bonus
+        for soda_number, soda_area in enumerate(soda_areas):
+            if soda_area != area_number:
+                continue
+            # On sale once the area's first purchases are made, so it comes early in its level.
+            before = sum(levels_total.get(k, 0) for k in range(1, area_number))
+            target = before + (9 if area_number == 1 else 6)
+            reward = 2 + bonus
+            records[f"soda{soda_number}"] = soda_config(soda_number, area_number, scale, target, reward)
+            levels_total[area_number] += reward
     before_last = sum(levels_total.get(k, 0) for k in range(1, area_count))
     records["toilet1"] = {"type": "ToiletConfig", "Number": 1, "Area": area_count,
                           "PricePurchase": round_price(250 * scale), "TargetPurchaseProgress": before_last,
@@ -1284,7 +1390,7 @@ def hotel1_staff():
 
 
 def later_hotel_staff(hotel, scale, second_rooms, spots):
-    """A cleaner for each of the first two areas and the paper loader of a later hotel, at `scale`
+    """A cleaner for each of the first two areas and the loader of a later hotel, at `scale`
     times the first hotel's prices. Each goes on sale once the second room of its area can be
     bought, and its upgrades follow the progress of the next area. `second_rooms` are the numbers of
     the second rooms of areas 1, 2 and 3; `spots` the (home, buy) spots (x, z) of the two cleaners and
@@ -1309,13 +1415,14 @@ def later_hotel_staff(hotel, scale, second_rooms, spots):
     (home0, buy0), (home1, buy1), (loader_home, loader_buy) = spots
     return [cleaner(hotel, 0, home0, buy0, "cleaner0"),
             cleaner(hotel, 1, home1, buy1, "cleaner1"),
-            loader(hotel, 0, loader_home, loader_buy, "loader0")]
+            # Paper and cans: it carries what its first empty cabin or machine takes.
+            loader(hotel, 0, loader_home, loader_buy, "loader0", goods="None")]
 
 
 def main():
     # The first hotel's records are tuned by hand; the later ones follow its pattern at their prices.
-    hotel_configs(2, rooms_by_area(HOTEL2_FLOORS, HOTEL2_ROOM_SPOTS), 2.5, 2500)
-    hotel_configs(3, rooms_by_area(HOTEL3_FLOORS, HOTEL3_ROOM_SPOTS), 5, 5000)
+    hotel_configs(2, rooms_by_area(HOTEL2_FLOORS, HOTEL2_ROOM_SPOTS), 2.5, 2500, soda_areas=(1, 3))
+    hotel_configs(3, rooms_by_area(HOTEL3_FLOORS, HOTEL3_ROOM_SPOTS), 5, 5000, soda_areas=(1, 3))
     write(ROOT / "scenes" / "Hotel1.json", level(1, 3, THEMES[1], hotel1_staff()))
     write(ROOT / "scenes" / "Hotel2.json", hotel2_level(later_hotel_staff(2, 2.5, (1, 3, 5), [
         ((-9.5, 2.4), (-7.2, 2.4)), ((0.0, 9.0), (-2.0, 9.0)), ((6.6, -8.8), (6.0, -6.2))])))

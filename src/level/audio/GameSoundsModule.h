@@ -17,6 +17,7 @@ namespace level {
 
 class GameManager;
 class RoomController;
+class SodaController;
 
 // The sounds of one hotel visit: it applies the saved sound and music switches to the engine's
 // player and answers the hotel's happenings with their cues. The places only raise events; what
@@ -29,6 +30,7 @@ public:
     static constexpr engine::SoundCue kLevelUp = engine::SoundCue::Fanfare;
     static constexpr engine::SoundCue kCheckIn = engine::SoundCue::Bell;
     static constexpr engine::SoundCue kRoomCleaned = engine::SoundCue::Sparkle;
+    static constexpr engine::SoundCue kDrinkSold = engine::SoundCue::Coin;
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void Initialize() override;
@@ -38,6 +40,7 @@ private:
     void OnCashCollected(int64_t amount);
     void OnCashPaid(glm::vec3 labelPosition);
     void OnPurchaseCompleted();
+    void OnDrinkSold(SodaController* machine);
     void OnLevelChanged(int level);
     void OnGuestCheckedIn(RoomController* room);
     void OnRoomCleaned(RoomController* room);

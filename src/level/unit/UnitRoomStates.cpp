@@ -7,6 +7,8 @@
 #include "level/room/RoomController.h"
 #include "level/room/RoomStates.h"
 #include "level/room/RoomView.h"
+#include "level/soda/SodaController.h"
+#include "level/soda/SodaGuestStates.h"
 #include "level/toilet/ToiletController.h"
 #include "level/unit/UnitController.h"
 #include "level/unit/UnitStates.h"
@@ -73,20 +75,33 @@ void UnitInRoomState::OnTick() {
 }
 
 void UnitInRoomState::LeaveRoom() {
-    if (const std::shared_ptr<ToiletController> toilet = _gameManager->FindToilet(_unit->Area)) {
+    // A machine with a can in the room's area sells the guest a drink on the way.
+    if (const std::shared_ptr<SodaController> machine =
+            SodaController::FindForGuest(*_gameManager, _unit->Area)) {
+        _unit->SwitchToState(std::make_shared<UnitWalkToSodaState>(machine));
+        return;
+    }
+    GoOnFromRoom(_unit, *_gameManager, *_levelView);
+}
+
+void GoOnFromRoom(const std::shared_ptr<UnitController>& unit, const GameManager& manager,
+                  const game::LevelView& levelView) {
+    // Switching states may free the caller, which may hold the only other reference.
+    const std::shared_ptr<UnitController> guest = unit;
+    if (const std::shared_ptr<ToiletController> toilet = manager.FindToilet(guest->Area)) {
         if (const std::shared_ptr<ItemToiletController> cabin = toilet->GetAvailableCabine()) {
-            _unit->SwitchToState(std::make_shared<UnitWalkToCabineState>(toilet, cabin));
+            guest->SwitchToState(std::make_shared<UnitWalkToCabineState>(toilet, cabin));
             return;
         }
         LineController& line = toilet->Line();
         if (engine::Transform* place = line.GetAvailablePlace()) {
             // The toilet calls the guest from there when a cabin is free (or refilled).
-            line.SetCustomer(*place, _unit);
-            _unit->SwitchToState(std::make_shared<UnitWalkState>(place->Position()));
+            line.SetCustomer(*place, guest);
+            guest->SwitchToState(std::make_shared<UnitWalkState>(place->Position()));
             return;
         }
     }
-    _unit->SwitchToState(std::make_shared<UnitWalkToRemoveState>(UnitSpawnPosition(*_levelView)));
+    guest->SwitchToState(std::make_shared<UnitWalkToRemoveState>(UnitSpawnPosition(levelView)));
 }
 
 }  // namespace level

@@ -17,6 +17,7 @@ class GameManager;
 class ItemToiletController;
 class RoomController;
 class ToiletController;
+class UnitController;
 
 // Standing still: in a queue place, or wherever a walk ended.
 class UnitIdleState : public UnitState {
@@ -78,8 +79,8 @@ public:
 
 private:
     void OnTick();
-    // Where the guest goes once the stay is over: a free cabin of the first bought toilet of the
-    // room's area, else a free place in its line, else out of the hotel.
+    // Where the guest goes once the stay is over: to a soda machine of the room's area that has a
+    // can, else on (GoOnFromRoom).
     void LeaveRoom();
 
     float _stayDuration = 0.0f;  // seconds left, counts down from the room's StayDuration
@@ -143,6 +144,11 @@ class UnitReceptionState : public UnitState {
 public:
     void Initialize() override;
 };
+
+// A guest done with its room (and its drink): a free cabin of the first bought toilet of the room's
+// area, else a free place in its line, else out of the hotel.
+void GoOnFromRoom(const std::shared_ptr<UnitController>& unit, const GameManager& manager,
+                  const game::LevelView& levelView);
 
 // Where guests appear and leave: the hotel's spawn point, which every hotel scene must have.
 glm::vec3 UnitSpawnPosition(const game::LevelView& levelView);

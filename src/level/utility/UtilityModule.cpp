@@ -37,6 +37,12 @@ void Erase(std::vector<T*>& list, const T* value) {
     if (it != list.end()) list.erase(it);
 }
 
+// A loader with no kind of its own (None) carries whatever its first empty target takes.
+bool Carries(const StaffController& staff, config::InventoryType type) {
+    const config::InventoryType own = staff.TargetInventory();
+    return own == config::InventoryType::None || own == type;
+}
+
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -97,6 +103,7 @@ void UtilityModule::Exit() {
     _inventoryFlyingMap.clear();
     _staffItemMap.clear();
     _staffInventoryItemMap.clear();
+    _staffFetching.clear();
     if (_gameManager->Player) _gameManager->Player->Model()->Inventories.clear();
     for (const auto& inventory : _inventories) {
         const auto pool = _view->InventoryMap().find(inventory->Type());
@@ -369,7 +376,9 @@ std::shared_ptr<ItemToiletController> UtilityModule::FindDropZone(config::Invent
     for (const auto& item : _gameManager->Items()) {
         if (item->Type() != ItemType::DropInventory) continue;
         auto cabin = std::dynamic_pointer_cast<ItemToiletController>(item);
-        if (cabin != nullptr && cabin->View().TargetInventory() == type) return cabin;
+        if (cabin != nullptr &&
+            (type == config::InventoryType::None || cabin->View().TargetInventory() == type))
+            return cabin;
     }
     return nullptr;
 }
@@ -404,14 +413,14 @@ void UtilityModule::OnItemAdded(ItemController* zone) {
         SendToCabin(*entry.first, *entry.second, cabin);
         return;
     }
-    const auto free =
-        std::find_if(_staffAvailable.begin(), _staffAvailable.end(),
-                     [type](const StaffController* staff) { return staff->TargetInventory() == type; });
+    const auto free = std::find_if(_staffAvailable.begin(), _staffAvailable.end(),
+                                   [type](const StaffController* staff) { return Carries(*staff, type); });
     if (free == _staffAvailable.end()) return;  // the cabin waits in the registry
     StaffController* staff = *free;
     const ItemUtilityView* shelf = _gameManager->Utility ? _gameManager->Utility->Item(type) : nullptr;
     if (shelf == nullptr) return;  // no shelf hands out these goods
     _staffAvailable.erase(free);
+    _staffFetching.emplace_back(staff, type);
     // The cabin is not claimed yet: it is taken when the loader has its good.
     staff->ON_ARRIVED_HOME.Remove(this, &UtilityModule::OnStaffArrivedHome);
     staff->ON_ARRIVED_TO_UTILITY.Add(this, &UtilityModule::OnStaffArrivedToUtility);
@@ -430,7 +439,12 @@ void UtilityModule::SendToCabin(StaffController& staff, InventoryController& inv
 
 void UtilityModule::OnStaffArrivedToUtility(StaffController* staff) {
     staff->ON_ARRIVED_TO_UTILITY.Remove(this, &UtilityModule::OnStaffArrivedToUtility);
-    const std::shared_ptr<InventoryController> inventory = GetInventory(staff->TargetInventory());
+    config::InventoryType type = staff->TargetInventory();
+    if (const auto fetching = FindKey(_staffFetching, staff); fetching != _staffFetching.end()) {
+        type = fetching->second;
+        _staffFetching.erase(fetching);
+    }
+    const std::shared_ptr<InventoryController> inventory = GetInventory(type);
     if (inventory == nullptr) {
         // The pool is empty (and has said so): the loader is free again and goes home.
         _staffAvailable.push_back(staff);

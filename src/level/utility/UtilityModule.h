@@ -117,7 +117,7 @@ private:
     // Claims the cabin (takes it out of the registry) and sends the loader to it with its good.
     void SendToCabin(StaffController& staff, InventoryController& inventory,
                      const std::shared_ptr<ItemToiletController>& cabin);
-    // The first registered empty cabin taking goods of type.
+    // The first registered empty cabin (or machine) taking goods of type; of any type for None.
     std::shared_ptr<ItemToiletController> FindDropZone(config::InventoryType type) const;
     void UnsubscribeStaff(StaffController& staff);
 
@@ -145,6 +145,8 @@ private:
     std::vector<std::pair<StaffController*, std::shared_ptr<ItemToiletController>>> _staffItemMap;
     std::vector<std::pair<InventoryController*, std::shared_ptr<ItemToiletController>>>
         _staffInventoryItemMap;
+    // The kind each loader walking to a shelf goes for: its first empty target's.
+    std::vector<std::pair<StaffController*, config::InventoryType>> _staffFetching;
 };
 
 }  // namespace level

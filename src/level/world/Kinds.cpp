@@ -31,6 +31,8 @@
 #include "level/reception/ReceptionModule.h"
 #include "level/reception/ReceptionModuleView.h"
 #include "level/room/RoomContentTypes.h"
+#include "level/soda/SodaContentTypes.h"
+#include "level/soda/SodaModule.h"
 #include "level/toilet/ToiletContentTypes.h"
 #include "level/toilet/ToiletModule.h"
 #include "level/utility/UtilityContentTypes.h"
@@ -72,7 +74,8 @@ Kind KindRow(EntityType type) {
             return {type, RegisterUtilityContentTypes, MakeModule<UtilityModule, UtilityModuleView>};
         case EntityType::Loader:
             return {type, RegisterLoaderContentTypes, nullptr};
-        case EntityType::Soda:  // saved keys know it; nothing builds one yet
+        case EntityType::Soda:
+            return {type, RegisterSodaContentTypes, MakeModule<SodaModule, SodaModuleView>};
         case EntityType::None:
             return {type, nullptr, nullptr};
     }
@@ -80,8 +83,8 @@ Kind KindRow(EntityType type) {
 }
 
 constexpr EntityType kBuildOrder[] = {
-    EntityType::Reception, EntityType::Area, EntityType::Room,    EntityType::Elevator,
-    EntityType::Cleaner,   EntityType::WC,   EntityType::Utility, EntityType::Loader,
+    EntityType::Reception, EntityType::Area, EntityType::Room,    EntityType::Elevator, EntityType::Cleaner,
+    EntityType::WC,        EntityType::Soda, EntityType::Utility, EntityType::Loader,
 };
 
 }  // namespace

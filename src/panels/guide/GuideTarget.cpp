@@ -17,6 +17,7 @@
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
+#include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/item/ItemView.h"
 #include "level/player/PlayerController.h"
@@ -26,6 +27,8 @@
 #include "level/reception/ReceptionModel.h"
 #include "level/room/RoomController.h"
 #include "level/room/RoomModel.h"
+#include "level/soda/SodaController.h"
+#include "level/soda/SodaModel.h"
 #include "level/toilet/ToiletController.h"
 #include "level/toilet/ToiletModel.h"
 #include "level/utility/UtilityController.h"
@@ -49,6 +52,10 @@ constexpr const char* kUpgradeDeskHint = "guide.upgrade_desk";
 constexpr const char* kBuyAreaHint = "guide.buy_area";
 constexpr const char* kFetchPaperHint = "guide.fetch_paper";
 constexpr const char* kRefillHint = "guide.refill_toilet";
+constexpr const char* kBuySodaHint = "guide.buy_soda";
+constexpr const char* kUpgradeSodaHint = "guide.upgrade_soda";
+constexpr const char* kFetchCansHint = "guide.fetch_cans";
+constexpr const char* kRefillSodaHint = "guide.refill_soda";
 
 // The zones that want attention: the registered ones, and the one the player has taken out of the
 // registry to work on. A set, so a large hotel's many zones are looked up in constant time.
@@ -110,9 +117,10 @@ private:
 constexpr int kBuyRank = 0;
 constexpr int kPileRank = 1;
 constexpr int kPaperRank = 2;
-constexpr int kCleanRank = 3;
-constexpr int kDeskRank = 4;
-constexpr int kClosedDeskRank = 5;
+constexpr int kCansRank = 3;
+constexpr int kCleanRank = 4;
+constexpr int kDeskRank = 5;
+constexpr int kClosedDeskRank = 6;
 
 // A purchase, or the next level of a bought place, whose zone is open (a buy zone is registered
 // exactly while it can be paid) and whose whole price the wallet holds.
@@ -133,12 +141,13 @@ PaymentHints HintsFor(config::EntityType type) {
             return {kUpgradeDeskHint, kUpgradeDeskHint};
         case config::EntityType::Area:
             return {kBuyAreaHint, nullptr};
+        case config::EntityType::Soda:
+            return {kBuySodaHint, kUpgradeSodaHint};
         case config::EntityType::None:
         case config::EntityType::Cleaner:
         case config::EntityType::Utility:
         case config::EntityType::Elevator:
         case config::EntityType::Loader:
-        case config::EntityType::Soda:
             return {};
     }
     return {};
@@ -162,36 +171,53 @@ void OfferPile(Candidates& candidates, const level::EntityModel& model,
         candidates.Offer(kPileRank, GuideStep::Pile, *zone, model.ID, kPileHint);
 }
 
-bool CarriesPaper(const level::GameManager& manager) {
+bool Carries(const level::GameManager& manager, config::InventoryType type) {
     const auto& carried = manager.Model->InventoryTypes;
-    return std::find(carried.begin(), carried.end(), config::InventoryType::ToiletPaper) != carried.end();
+    return std::find(carried.begin(), carried.end(), type) != carried.end();
 }
 
-// A cabin out of paper is a registered drop zone until it is refilled (a loader that took it
-// has taken it out): the player with paper is sent there, the player without to the shelf.
+// An empty cabin (or machine) is a registered drop zone until it is refilled (a loader that took
+// it has taken it out): the player carrying what it takes is sent there, the player without to
+// the shelf for it.
+void OfferDropZone(Candidates& candidates, const level::GameManager& manager, const OpenZones& open,
+                   const level::ItemToiletController& zone, const std::string& owner, int rank,
+                   const char* refillHint, const char* fetchHint) {
+    if (zone.Type() != level::ItemType::DropInventory || !open.Contains(&zone)) return;
+    const config::InventoryType type = zone.View().TargetInventory();
+    if (Carries(manager, type)) {
+        candidates.Offer(rank, GuideStep::Refill, zone, owner, refillHint);
+        return;
+    }
+    const level::UtilityController* utility = manager.Utility.get();
+    if (utility == nullptr ||
+        std::dynamic_pointer_cast<level::UtilityPurchasedState>(utility->CurrentState()) == nullptr)
+        return;
+    const level::ItemUtilityView* shelf = utility->Item(type);
+    if (shelf == nullptr || manager.Player == nullptr || !manager.Player->Model()->HasInventorySpace())
+        return;
+    candidates.Offer(rank, GuideStep::Fetch, shelf->GetTransform().Position(), utility->Model()->ID,
+                     fetchHint);
+}
+
 void OfferPaper(Candidates& candidates, const level::GameManager& manager, const OpenZones& open) {
-    const bool carrying = CarriesPaper(manager);
     for (const auto& toilet : manager.Toilets) {
         for (const auto& [cabin, free] : toilet->CabinesMap()) {
             (void)free;
-            if (cabin == nullptr || cabin->Type() != level::ItemType::DropInventory ||
-                !open.Contains(cabin.get()))
-                continue;
-            if (carrying) {
-                candidates.Offer(kPaperRank, GuideStep::Refill, *cabin, toilet->Model()->ID, kRefillHint);
-                continue;
-            }
-            const level::UtilityController* utility = manager.Utility.get();
-            if (utility == nullptr ||
-                std::dynamic_pointer_cast<level::UtilityPurchasedState>(utility->CurrentState()) == nullptr)
-                continue;
-            const level::ItemUtilityView* shelf = utility->Item(config::InventoryType::ToiletPaper);
-            if (shelf == nullptr || manager.Player == nullptr ||
-                !manager.Player->Model()->HasInventorySpace())
-                continue;
-            candidates.Offer(kPaperRank, GuideStep::Fetch, shelf->GetTransform().Position(),
-                             utility->Model()->ID, kFetchPaperHint);
+            if (cabin != nullptr)
+                OfferDropZone(candidates, manager, open, *cabin, toilet->Model()->ID, kPaperRank, kRefillHint,
+                              kFetchPaperHint);
         }
+    }
+}
+
+// After the cabins: an empty machine loses a drink's price per guest, an empty cabin a visit's fee
+// and the guest's toilet.
+void OfferCans(Candidates& candidates, const level::GameManager& manager, const OpenZones& open) {
+    for (const level::Place* place : manager.Places()) {
+        const auto* machine = dynamic_cast<const level::SodaController*>(place);
+        if (machine != nullptr)
+            OfferDropZone(candidates, manager, open, *machine->Slot(), machine->Model()->ID, kCansRank,
+                          kRefillSodaHint, kFetchCansHint);
     }
 }
 
@@ -239,6 +265,7 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager,
         OfferPile(candidates, *place->PlaceModel(), place->PileZone());
 
     OfferPaper(candidates, manager, open);
+    OfferCans(candidates, manager, open);
 
     for (const auto& room : manager.Rooms) {
         for (const auto& zone : room->Items()) {

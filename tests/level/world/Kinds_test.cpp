@@ -16,19 +16,20 @@ TEST(TheKindsTable, ListsEveryKindTheGameBuildsOnceAndNothingElse) {
     for (EntityType type : config::kEntityTypes) {
         const auto rows = std::count_if(level::Kinds().begin(), level::Kinds().end(),
                                         [type](const level::Kind& kind) { return kind.type == type; });
-        const bool built = type != EntityType::None && type != EntityType::Soda;
+        const bool built = type != EntityType::None;
         EXPECT_EQ(rows, built ? 1 : 0) << config::EntityTypeName(type);
     }
 }
 
 // The modules are built in table order and each uses what the earlier ones made: the desk the
-// rooms, the rooms (entity module) the toilets' guests, the toilets the loaders' supply.
-TEST(TheKindsTable, BuildsTheReceptionEntityToiletAndSupplyModulesInThatOrder) {
+// rooms, the rooms (entity module) the toilets' and machines' guests, the toilets and machines the
+// loaders' supply.
+TEST(TheKindsTable, BuildsTheReceptionEntityToiletSodaAndSupplyModulesInThatOrder) {
     std::vector<EntityType> withModule;
     for (const level::Kind& kind : level::Kinds())
         if (kind.makeModule != nullptr) withModule.push_back(kind.type);
     EXPECT_EQ(withModule, (std::vector<EntityType>{EntityType::Reception, EntityType::Area, EntityType::WC,
-                                                   EntityType::Utility}));
+                                                   EntityType::Soda, EntityType::Utility}));
 }
 
 TEST(TheKindsTable, RegistersEachKindsViews) {
@@ -37,8 +38,9 @@ TEST(TheKindsTable, RegistersEachKindsViews) {
         ASSERT_NE(kind.registerContentTypes, nullptr) << config::EntityTypeName(kind.type);
         kind.registerContentTypes(components);
     }
-    for (const char* view : {"ReceptionView", "AreaView", "RoomView", "ElevatorView", "CleanerView",
-                             "CleanerUnitView", "ToiletView", "UtilityView", "LoaderView", "LoaderUnitView"})
+    for (const char* view :
+         {"ReceptionView", "AreaView", "RoomView", "ElevatorView", "CleanerView", "CleanerUnitView",
+          "ToiletView", "UtilityView", "LoaderView", "LoaderUnitView", "SodaView", "SodaModuleView"})
         EXPECT_NE(components.Find(view), nullptr) << view;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace level {
+
+// Soda machines and their module.
+void RegisterSodaContentTypes(engine::ComponentRegistry& components);
+
+}  // namespace level

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/StateManager.h"
+#include "engine/Event.h"
+#include "level/entity/EntityController.h"
+#include "level/entity/PlaceOf.h"
+#include "level/soda/SodaModel.h"
+#include "level/soda/SodaStates.h"
+
+namespace core {
+class Context;
+}
+
+namespace level {
+
+class GameManager;
+class ItemController;
+class ItemToiletController;
+class SodaView;
+
+// A soda machine: bought like every place, then visited by guests leaving their rooms, who buy a
+// drink each. Every drink takes a can and leaves the drink's price on the machine's pile; an empty
+// machine waits, its can slot registered as a drop zone, until cans are brought to it. Its can
+// slot counts the drinks sold since the last refill, as a toilet cabin counts its visits, and is
+// saved the same way.
+class SodaController final : public EntityController,
+                             public PlaceOf<SodaController>,
+                             public std::enable_shared_from_this<SodaController> {
+public:
+    SodaController(SodaView& view, const std::shared_ptr<core::Context>& context);
+    ~SodaController() override;
+    SodaController(const SodaController&) = delete;
+    SodaController& operator=(const SodaController&) = delete;
+
+    const std::shared_ptr<SodaModel>& Model() const { return _model; }
+    SodaView& View() const { return *_view; }
+    engine::Transform& Transform() const override { return *_transform; }
+    const std::shared_ptr<ItemController>& ItemBuyUpdate() const { return _itemBuyUpdate; }
+    const std::shared_ptr<ItemController>& ItemCashPile() const { return _itemCashPile; }
+    const std::shared_ptr<ItemToiletController>& Slot() const { return _slot; }
+    void AddOwnZones(std::vector<const ItemController*>& zones) const;
+    std::shared_ptr<SodaState> CurrentState() const;
+
+    // Cans still in the machine.
+    int CansLeft() const;
+    bool IsOpen() const;
+    // Open, with a can, and no guest at it or on the way: a guest may set out for it.
+    bool CanServe() const { return IsOpen() && CansLeft() > 0 && !_busy; }
+    // A guest sets out for the machine (true) or is done with it (false).
+    void SetBusy(bool busy) { _busy = busy; }
+    bool IsBusy() const { return _busy; }
+
+    // The first machine, in the order the world lists places, that a guest of `area` can buy from.
+    static std::shared_ptr<SodaController> FindForGuest(const GameManager& manager, int area);
+
+    // A drink was sold: the pile and the can count have changed.
+    engine::Event<SodaController*> DRINK_SOLD;
+
+    void SwitchToState(std::shared_ptr<SodaState> state);
+    void Dispose();
+
+private:
+    SodaView* _view;
+    engine::Transform* _transform;
+    std::shared_ptr<core::Context> _context;
+    std::shared_ptr<core::StateManager<SodaState>> _stateManager;
+    std::shared_ptr<SodaModel> _model;
+    std::shared_ptr<ItemToiletController> _slot;
+    std::shared_ptr<ItemController> _itemBuyUpdate;
+    std::shared_ptr<ItemController> _itemCashPile;
+    bool _busy = false;
+};
+
+extern template class PlaceOf<SodaController>;
+
+}  // namespace level
