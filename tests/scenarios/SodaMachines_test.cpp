@@ -1,0 +1,117 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Json.h"
+#include "scenarios/Scenario.h"
+#include "support/DriverClient.h"
+#include "support/TempDir.h"
+
+// The second hotel's lobby machine through the real game: bought by the player, emptied by the
+// guests leaving their rooms, refilled with a can carried from the utility room's shelf, and
+// the game stopped and started again in between. A receptionist checks guests in and a cleaner
+// makes the rooms ready, so the player only deals with the machine.
+namespace {
+
+const std::string kMachine = "Hotel2Soda0";
+
+engine::Json Hotel2Config(const std::string& name) {
+    return scenarios::ReadJsonFile(std::filesystem::path(HOTEL_CONTENT_DIR) / "resources" / "configs" /
+                                   "hotel2" / (name + ".json"));
+}
+
+class SodaMachines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scenarios::WaitUntilPlaying(_game);
+        const engine::Json config = Hotel2Config("soda0");
+        const int target = config.at("TargetPurchaseProgress").get<int>();
+        _game.SendOk("prefs set model string " + scenarios::ModelText(5000, 2));
+        for (const std::string& pref :
+             {"HotelProgress2 int " + std::to_string(target), std::string("IsPurchasedHotel2Room1 int 1"),
+              std::string("LvlHotel2Reception0 int 2"), std::string("IsPurchasedHotel2Cleaner0 int 1")})
+            _game.SendOk("prefs set " + pref);
+        _game.SendOk("reload");
+        scenarios::WaitUntilPlaying(_game);
+    }
+
+    engine::Json State() { return _game.SendOk("state"); }
+    engine::Json Machine() { return scenarios::GetPlace(State(), kMachine); }
+
+    engine::Json CanShelf() {
+        const engine::Json utility = scenarios::GetPlace(State(), "Hotel2Utility0");
+        for (const engine::Json& shelf : utility.at("shelves")) {
+            if (shelf.at("inventory") == "SodaCan") return shelf.at("position");
+        }
+        throw std::runtime_error("the utility room has no shelf for cans");
+    }
+
+    // Runs the game half a second at a time until the machine's can count is `cans`, checking that
+    // every drink sold on the way put the drink's price on the pile. False when it never gets there.
+    bool SellDownTo(int cans, double seconds) {
+        engine::Json machine = Machine();
+        for (double waited = 0; waited < seconds && machine.at("cans").get<int>() > cans; waited += 0.5) {
+            const int before = machine.at("cans").get<int>();
+            const int64_t pile = machine.at("cash").get<int64_t>();
+            _game.SendOk("advance 0.5");
+            machine = Machine();
+            const int sold = before - machine.at("cans").get<int>();
+            EXPECT_EQ(machine.at("cash").get<int64_t>() - pile,
+                      sold * machine.at("drinkPrice").get<int64_t>());
+        }
+        return machine.at("cans").get<int>() == cans;
+    }
+
+    testsupport::TempDir _data{"hotel-soda"};
+    testsupport::DriverClient _game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(_data.Path())};
+};
+
+TEST_F(SodaMachines, SellDrinksUntilEmptyTakeACarriedCanAndKeepTheirCansPileAndTheCarriedCanOverARestart) {
+    engine::Json machine = Machine();
+    ASSERT_EQ(machine.at("state"), "SodaReadyToPurchaseState");
+    EXPECT_EQ(machine.at("label").at("info"), "SODA");
+    _game.SendOk(scenarios::WalkCommand(scenarios::BuyZoneOf(State(), kMachine).at("position"), 1200));
+    _game.SendOk("until places." + std::to_string(scenarios::PlaceIndex(State(), kMachine)) +
+                 ".bought==true max 1200");
+    scenarios::TendPanels(_game, true);
+    machine = Machine();
+    ASSERT_EQ(machine.at("state"), "SodaPurchasedState");
+    const int capacity = machine.at("capacity").get<int>();
+    ASSERT_EQ(machine.at("cans"), capacity);
+
+    // Out of the buy zone, clear of the pile: the player waits at the shelf while guests buy.
+    const engine::Json shelf = CanShelf();
+    _game.SendOk(scenarios::WalkCommand(shelf, 1200));
+    ASSERT_TRUE(SellDownTo(0, 240)) << Machine().dump();
+    const int64_t pile = Machine().at("cash").get<int64_t>();
+    EXPECT_EQ(pile, capacity * Machine().at("drinkPrice").get<int64_t>());
+    const engine::Json slot = Machine().at("slot");
+    EXPECT_EQ(scenarios::ZonesOf(State(), kMachine, "DropInventory").size(), 1u)
+        << "an empty machine registers its slot for cans";
+
+    // One stop at the shelf: one can on the player's back, saved.
+    _game.SendOk("step 30");
+    EXPECT_EQ(State().at("player").at("carrying"), engine::Json::array({"SodaCan"}));
+
+    _game.SendOk("reload");
+    scenarios::WaitUntilPlaying(_game);
+    machine = Machine();
+    EXPECT_EQ(machine.at("state"), "SodaPurchasedState");
+    EXPECT_EQ(machine.at("cans"), 0);
+    EXPECT_EQ(machine.at("cash"), pile);
+    EXPECT_EQ(State().at("player").at("carrying"), engine::Json::array({"SodaCan"}));
+
+    // The can goes into the machine, which is full again; the next guest out of a room buys.
+    _game.SendOk(scenarios::WalkCommand(slot, 1200));
+    _game.SendOk("step 60");
+    machine = Machine();
+    EXPECT_EQ(machine.at("cans"), capacity);
+    EXPECT_EQ(State().at("player").at("carrying"), engine::Json::array());
+    _game.SendOk(scenarios::WalkCommand(shelf, 1200));
+    EXPECT_TRUE(SellDownTo(capacity - 1, 120)) << Machine().dump();
+    EXPECT_EQ(Machine().at("cash").get<int64_t>(), pile + Machine().at("drinkPrice").get<int64_t>());
+}
+
+}  // namespace
