@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -112,6 +113,49 @@ TEST_F(SodaMachines, SellDrinksUntilEmptyTakeACarriedCanAndKeepTheirCansPileAndT
     _game.SendOk(scenarios::WalkCommand(shelf, 1200));
     EXPECT_TRUE(SellDownTo(capacity - 1, 120)) << Machine().dump();
     EXPECT_EQ(Machine().at("cash").get<int64_t>(), pile + Machine().at("drinkPrice").get<int64_t>());
+}
+
+// The second hotel's loader carries what its first empty target takes: alone, with no toilet to
+// serve, it keeps the machine in cans, so the machine never stands empty for long while the shelf
+// has cans (its supply never runs out).
+TEST(SodaMachineLoader, KeepsAMachineStockedForTenMinutesWithNoWaitOverAMinute) {
+    testsupport::TempDir data{"hotel-soda-loader"};
+    testsupport::DriverClient game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path())};
+    scenarios::WaitUntilPlaying(game);
+    game.SendOk("prefs set model string " + scenarios::ModelText(0, 2));
+    const int target = Hotel2Config("soda0").at("TargetPurchaseProgress").get<int>();
+    for (const std::string& pref :
+         {"HotelProgress2 int " + std::to_string(target), std::string("IsPurchasedHotel2Room1 int 1"),
+          std::string("LvlHotel2Reception0 int 2"), std::string("IsPurchasedHotel2Cleaner0 int 1"),
+          std::string("IsPurchasedHotel2Soda0 int 1"), std::string("IsPurchasedHotel2Loader0 int 1")})
+        game.SendOk("prefs set " + pref);
+    game.SendOk("reload");
+    scenarios::WaitUntilPlaying(game);
+
+    int sold = 0;
+    int refills = 0;
+    int previous = scenarios::GetPlace(game.SendOk("state"), kMachine).at("cans").get<int>();
+    double emptySince = -1;
+    double longestEmpty = 0;
+    for (double time = 0; time < 600; time += 1) {
+        game.SendOk("advance 1");
+        const int cans = scenarios::GetPlace(game.SendOk("state"), kMachine).at("cans").get<int>();
+        sold += std::max(0, previous - cans);
+        refills += cans > previous ? 1 : 0;
+        previous = cans;
+        if (cans > 0) {
+            emptySince = -1;
+        } else if (emptySince < 0) {
+            emptySince = time;
+        } else {
+            longestEmpty = std::max(longestEmpty, time - emptySince);
+        }
+    }
+    EXPECT_GT(refills, 1) << "the loader refilled the machine more than once";
+    EXPECT_GT(sold, scenarios::GetPlace(game.SendOk("state"), kMachine).at("capacity").get<int>());
+    EXPECT_LE(longestEmpty, 60.0) << "sold " << sold << ", refilled " << refills << " times";
+    RecordProperty("drinks_sold", sold);
+    RecordProperty("longest_empty_seconds", static_cast<int>(longestEmpty));
 }
 
 }  // namespace
