@@ -26,9 +26,11 @@ namespace {
 
 using config::InventoryType;
 constexpr InventoryType kPaper = InventoryType::ToiletPaper;
+constexpr InventoryType kCan = InventoryType::SodaCan;
 
-// A loader of area 1 at home at (0, 0, -4), the paper shelf at (5, 0, 0), and cabins out of paper
-// in area 1 at (0, 0, 5) and in area 2 at (-5, 0, 5). A cabin refilled frees itself, as its toilet
+// A loader of area 1 at home at (0, 0, -4), the paper shelf at (5, 0, 0), the can shelf at
+// (-5, 0, 0), cabins out of paper in area 1 at (0, 0, 5) and in area 2 at (-5, 0, 5), and a soda
+// machine's slot for cans at (5, 0, 5). A cabin refilled frees itself, as its toilet
 // does. Without a navigation mesh, figures walk straight lines at the loader's 4 m/s.
 class Loaders : public LevelFixture {
 protected:
@@ -46,6 +48,11 @@ protected:
         pool._count = 2;
         pool._content = &goods.GetTransform();
         _view->ToiletPaperPool = &pool;
+        auto& cans = _root.CreateChild("CanPool").AddComponent<ui::ComponentPoolFactory>();
+        cans._template = "templates/Roll";
+        cans._count = 2;
+        cans._content = &goods.GetTransform();
+        _view->SadaCanPool = &cans;
 
         engine::GameObject& room = _root.CreateChild("Utility");
         auto& utility = room.AddComponent<UtilityView>();
@@ -57,10 +64,16 @@ protected:
         auto& shelf = shelfObject.AddComponent<ItemUtilityView>();
         shelf._type = ItemType::GetInventory;
         shelf._inventory = kPaper;
-        utility._items = {&shelf};
+        engine::GameObject& canObject = room.CreateChild("CanShelf");
+        canObject.GetTransform().SetPosition({-5, 0, 0});
+        auto& canShelf = canObject.AddComponent<ItemUtilityView>();
+        canShelf._type = ItemType::GetInventory;
+        canShelf._inventory = kCan;
+        utility._items = {&shelf, &canShelf};
 
         engine::GameObject& object = _root.CreateChild("Loader");
         auto& view = object.AddComponent<LoaderView>();
+        _loaderView = &view;
         view._type = config::EntityType::Loader;
         view._targetInventory = kPaper;
         view._config = std::make_shared<config::LoaderConfig>();
@@ -79,6 +92,7 @@ protected:
 
         _cabins.push_back(Cabin("Cabin0", {0, 0, 5}, 1));
         _cabins.push_back(Cabin("Cabin1", {-5, 0, 5}, 2));
+        _cabins.push_back(Cabin("Slot", {5, 0, 5}, 1, kCan));
     }
 
     ~Loaders() override {
@@ -86,12 +100,13 @@ protected:
         for (const auto& cabin : _cabins) cabin->ITEM_FINISHED.Remove(this, &Loaders::OnRefilled);
     }
 
-    std::shared_ptr<ItemToiletController> Cabin(const std::string& id, const glm::vec3& position, int area) {
+    std::shared_ptr<ItemToiletController> Cabin(const std::string& id, const glm::vec3& position, int area,
+                                                InventoryType takes = kPaper) {
         engine::GameObject& object = _root.CreateChild(id);
         object.GetTransform().SetPosition(position);
         auto& view = object.AddComponent<ItemToiletCabineView>();
         view._type = ItemType::DropInventory;
-        view._targetInventory = kPaper;
+        view._targetInventory = takes;
         auto cabin = std::make_shared<ItemToiletController>(object.GetTransform(), 0.8f,
                                                             ItemType::DropInventory, view, id, area);
         cabin->VisitsCountMax = 3;
@@ -140,7 +155,13 @@ protected:
         return done();
     }
 
+    InventoryType CarriedType() const {
+        const InventoryController* good = _supply->CarriedBy(&Loader());
+        return good != nullptr ? good->Type() : InventoryType::None;
+    }
+
     UtilityModuleView* _view = nullptr;
+    LoaderView* _loaderView = nullptr;
     std::shared_ptr<UtilityModule> _supply;
     std::vector<std::shared_ptr<ItemToiletController>> _cabins;
     int _refills = 0;
@@ -206,6 +227,35 @@ TEST_F(Loaders, ALoaderBoughtNowIsSentToACabinAlreadyWaiting) {
     EXPECT_EQ(Saved().Cash, 75) << "the last step takes only the 5 still owed";
     EXPECT_TRUE(IsIn<LoaderWalkToUtilityState>());
     EXPECT_EQ(Loader().UnitView()._particles->PlayCount(), 1);
+}
+
+TEST_F(Loaders, ALoaderOfOneKindIgnoresTargetsOfAnother) {
+    Saved().SavePlaceIsPurchased("Hotel1Loader0");
+    Start();
+    RunOut(_cabins[2]);
+    Step();
+    EXPECT_TRUE(IsIn<LoaderIdleState>()) << "a paper loader is not sent for cans";
+    EXPECT_TRUE(Registered(_cabins[2].get()));
+}
+
+TEST_F(Loaders, ALoaderOfNoKindOfItsOwnFetchesWhatItsFirstEmptyTargetTakes) {
+    _loaderView->_targetInventory = InventoryType::None;
+    Saved().SavePlaceIsPurchased("Hotel1Loader0");
+    Start();
+    RunOut(_cabins[2]);
+    RunOut(_cabins[0]);
+    ASSERT_TRUE(IsIn<LoaderWalkToUtilityState>());
+    ASSERT_TRUE(RunUntil([&] { return IsIn<LoaderWalkToItemState>(); }, 5.0));
+    EXPECT_EQ(CarriedType(), kCan) << "from the can shelf, for the machine that ran out first";
+    EXPECT_EQ(_supply->ClaimedBy(&Loader()), _cabins[2].get());
+    ASSERT_TRUE(RunUntil([&] { return _refills == 1; }, 6.0));
+    EXPECT_TRUE(_cabins[2]->IsAvailable());
+
+    // Then paper, for the cabin that waited meanwhile.
+    ASSERT_TRUE(RunUntil([&] { return IsIn<LoaderWalkToItemState>(); }, 8.0));
+    EXPECT_EQ(CarriedType(), kPaper);
+    ASSERT_TRUE(RunUntil([&] { return _refills == 2; }, 6.0));
+    EXPECT_TRUE(_cabins[0]->IsAvailable());
 }
 
 }  // namespace
