@@ -702,7 +702,7 @@ def soda_machine(hotel, number, config):
             obj("HiddenWalls", children=[construction("Outline", [outline])]),
             obj("PurchasedWalls"),
             obj("Furniture", children=[body, slot]),
-            obj("Drink", active=False, components=[mesh("Cylinder", [0.12, 0.2, 0.12], CAN)]),
+            obj("Drink", active=False, components=[mesh("Cylinder", [0.16, 0.26, 0.16], CAN)]),
         ])
 
 
@@ -735,7 +735,7 @@ def goods_sign(name, position, text, icon, key, chars=None):
 def utility(hotel, cans=False):
     """The store room in the south-east corner of area 1: a shelf of toilet paper against the east
     wall, a bin to discard goods by the south wall, and a door on the corridor side; with `cans`, a
-    shelf of soda cans against the north wall as well. The area's own walls close it to the east
+    shelf of soda cans in the south-west corner as well, its sign clear of the paper's. The area's own walls close it to the east
     and south."""
     west, north, east, south = 4.5, -5.0, 9.0, -10.0
     door = (-8.4, -6.6)  # z of the door's jambs in the west wall
@@ -749,19 +749,19 @@ def utility(hotel, cans=False):
         children=[obj("Aim", [1.1, 0.9, 0])])
     rolls = [paper_roll(f"Roll{row}{column}", [8.3, 0.05 + 0.55 * row, -7.0 + 0.45 * column])
              for row in range(3) for column in range(4)]
-    can_shelf = obj("CanShelf", [5.6, 0, -6.4], components=[
+    can_shelf = obj("CanShelf", [5.6, 0, -9.0], components=[
         {"type": "ItemUtilityView", "_type": "GetInventory", "_inventory": "SodaCan",
          "_aimTransform": "@{self}/Aim"}, zone_marker()],
-        children=[obj("Aim", [0, 1.3, 1.0]),
-                  goods_sign("Sign", [0, 2.4, 0.9], "SODA", "SodaCanIcon", "sign.soda", chars=12)])
+        children=[obj("Aim", [0, 1.3, -0.6]),
+                  goods_sign("Sign", [0, 2.4, -0.3], "SODA", "SodaCanIcon", "sign.soda", chars=9)])
     can_furnishing = [
-        box("CanShelf", [5.6, 0, -5.4], [1.4, 0.05, 0.6], SHELF, nav="obstacle"),
-        box("CanBoard1", [5.6, 0.5, -5.4], [1.4, 0.05, 0.6], SHELF),
-        box("CanBoard2", [5.6, 1.05, -5.4], [1.4, 0.05, 0.6], SHELF),
-        box("CanPostW", [4.94, 0, -5.4], [0.08, 1.7, 0.6], SHELF),
-        box("CanPostE", [6.26, 0, -5.4], [0.08, 1.7, 0.6], SHELF),
+        box("CanRack", [5.6, 0, -9.6], [1.4, 0.05, 0.6], SHELF, nav="obstacle"),
+        box("CanBoard1", [5.6, 0.5, -9.6], [1.4, 0.05, 0.6], SHELF),
+        box("CanBoard2", [5.6, 1.05, -9.6], [1.4, 0.05, 0.6], SHELF),
+        box("CanPostW", [4.94, 0, -9.6], [0.08, 1.7, 0.6], SHELF),
+        box("CanPostE", [6.26, 0, -9.6], [0.08, 1.7, 0.6], SHELF),
         *[obj(f"Can{row}{column}", components=[mesh("Cylinder", [0.2, 0.34, 0.2], CAN,
-                                                    [5.1 + 0.25 * column, 0.07 + 0.55 * row, -5.4])])
+                                                    [5.1 + 0.25 * column, 0.07 + 0.55 * row, -9.6])])
           for row in range(3) for column in range(5)],
     ] if cans else []
     furnishing = obj("Furnishing", children=[

@@ -19,8 +19,9 @@
 namespace level {
 namespace {
 
-constexpr float kDrinkHeight = 1.15f;  // metres above the guest's feet, where the hand holds the can
-constexpr float kDrinkReach = 0.35f;   // metres in front of the guest
+constexpr float kDrinkHeight = 1.0f;  // metres above the guest's feet, where the hand holds the can
+constexpr float kDrinkReach = 0.2f;   // metres in front of the guest
+constexpr float kDrinkSide = 0.35f;   // metres to the guest's right, so the can shows beside the body
 
 }  // namespace
 
@@ -66,7 +67,9 @@ void UnitBuySodaState::Initialize() {
     if (engine::GameObject* drink = _machine->View().Drink()) {
         const float radians = glm::radians(yaw);
         const glm::vec3 forward(std::sin(radians), 0.0f, std::cos(radians));
-        drink->GetTransform().SetPosition(at + glm::vec3(0.0f, kDrinkHeight, 0.0f) + forward * kDrinkReach);
+        const glm::vec3 right(forward.z, 0.0f, -forward.x);
+        drink->GetTransform().SetPosition(at + glm::vec3(0.0f, kDrinkHeight, 0.0f) + forward * kDrinkReach +
+                                          right * kDrinkSide);
         drink->SetActive(true);
     }
     _machine->Slot()->FireUnitLeftToiletCabine();
