@@ -8,6 +8,7 @@
 #include "app/SupplySnapshot.h"
 #include "config/EntityType.h"
 #include "config/GameModel.h"
+#include "config/InventoryType.h"
 #include "core/TypeName.h"
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +26,7 @@
 #include "level/item/ItemController.h"
 #include "level/item/ItemReceptionController.h"
 #include "level/item/ItemRoomController.h"
+#include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemToiletController.h"
 #include "level/item/ItemType.h"
 #include "level/reception/LineController.h"
@@ -134,6 +136,7 @@ void AddKindFields(engine::Json& entry, const level::Place& place) {
             entry["capacity"] = machine.Model()->Capacity;
             entry["drinkPrice"] = machine.Model()->DrinkPrice;
             entry["busy"] = machine.IsBusy();
+            entry["reserved"] = machine.Reserved();
             entry["slot"] = Vector(machine.Slot()->Transform().Position());
             return;
         }
@@ -201,6 +204,9 @@ void AddWorldSnapshot(engine::Json& state, const level::GameManager& manager,
         entry["position"] = Vector(zone->Transform().Position());
         entry["radius"] = zone->Radius();
         entry["duration"] = zone->Model()->Duration;
+        // A cabin or a soda machine's slot: the goods it takes.
+        if (const auto* drop = dynamic_cast<const level::ItemToiletController*>(zone.get()))
+            entry["takes"] = std::string(config::InventoryTypeName(drop->View().TargetInventory()));
         zones.push_back(std::move(entry));
     }
     state["zones"] = std::move(zones);

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,12 +30,72 @@ int HotelCount() {
 
 constexpr double kBudgetPerHotel = 6 * 60 * 60;  // game seconds
 
+// What each soda machine did while the hotels were played: when it was bought, the drinks it sold
+// (each can it lost), what they brought in, and how long after its purchase they had paid its price.
+class SodaPacing {
+public:
+    void Observe(const engine::Json& state) {
+        const double time = state.at("time").get<double>();
+        for (const engine::Json& place : state.at("places")) {
+            if (place.at("type") != "Soda") continue;
+            Machine& machine = _machines[place.at("id").get<std::string>()];
+            if (machine.price == 0 && !place.at("bought").get<bool>())
+                machine.price = place.at("price").get<std::int64_t>();
+            if (!place.at("bought").get<bool>()) continue;
+            if (machine.boughtAt < 0) {
+                machine.boughtAt = time;
+                machine.cans = place.at("cans").get<int>();
+            }
+            const int cans = place.at("cans").get<int>();
+            const int sold = std::max(0, machine.cans - cans);
+            machine.cans = cans;
+            machine.sold += sold;
+            machine.earned += sold * place.at("drinkPrice").get<std::int64_t>();
+            if (machine.paidBackAfter < 0 && machine.price > 0 && machine.earned >= machine.price)
+                machine.paidBackAfter = time - machine.boughtAt;
+        }
+    }
+
+    // One line per machine of `hotel` ("Hotel2Soda0" and so on).
+    void Print(int hotel, double arrived) const {
+        const std::string prefix = "Hotel" + std::to_string(hotel) + "Soda";
+        for (const auto& [id, machine] : _machines) {
+            if (id.rfind(prefix, 0) != 0) continue;
+            if (machine.boughtAt < 0) {
+                std::printf("[ soda      ] %s: not bought\n", id.c_str());
+                continue;
+            }
+            std::printf(
+                "[ soda      ] %s: price %lld, bought after %.0f s, %d drinks for %lld, paid back %s\n",
+                id.c_str(), static_cast<long long>(machine.price), machine.boughtAt - arrived, machine.sold,
+                static_cast<long long>(machine.earned),
+                machine.paidBackAfter < 0
+                    ? "not yet"
+                    : ("after " + std::to_string(static_cast<int>(machine.paidBackAfter)) + " s").c_str());
+        }
+    }
+
+private:
+    struct Machine {
+        std::int64_t price = 0;
+        double boughtAt = -1;
+        int cans = 0;
+        int sold = 0;
+        std::int64_t earned = 0;
+        double paidBackAfter = -1;
+    };
+    std::map<std::string, Machine> _machines;
+};
+
 TEST(AllHotels, ArePlayedToTheirLastLevelAndJoinedByTheirElevators) {
     testsupport::TempDir data("hotel-all-hotels");
     testsupport::DriverClient game(HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path()));
     scenarios::WaitUntilPlaying(game);
     game.SendOk("advance 1.5");  // the splash
-    testsupport::HotelPlayer player(game);
+    SodaPacing soda;
+    testsupport::PlayerOptions options;
+    options.observer = [&soda](const engine::Json& state) { soda.Observe(state); };
+    testsupport::HotelPlayer player(game, options);
     const int hotels = HotelCount();
     ASSERT_GE(hotels, 1);
 
@@ -58,6 +121,7 @@ TEST(AllHotels, ArePlayedToTheirLastLevelAndJoinedByTheirElevators) {
         if (hotel == hotels) {
             EXPECT_EQ(elevator.at("state"), "ElevatorNoHotelSceneState");
             EXPECT_EQ(elevator.at("label").at("info"), "ALL HOTELS OPEN");
+            soda.Print(hotel, arrived);
             break;
         }
         state = player.PlayUntilElevatorBought(state.at("time").get<double>() + kBudgetPerHotel);
@@ -65,6 +129,7 @@ TEST(AllHotels, ArePlayedToTheirLastLevelAndJoinedByTheirElevators) {
             << "the elevator of hotel " << hotel << " was not bought: " << state.dump();
         std::printf("[ game time ] hotel %d: %.0f s with its elevator bought\n", hotel,
                     state.at("time").get<double>() - arrived);
+        soda.Print(hotel, arrived);
         EXPECT_GT(player.Refills(), 0);
         scenarios::LogLines(game);  // only the next hotel's loading is of interest
         player.TravelByElevator(hotel + 1);

@@ -115,6 +115,47 @@ TEST_F(SodaMachines, SellDrinksUntilEmptyTakeACarriedCanAndKeepTheirCansPileAndT
     EXPECT_EQ(Machine().at("cash").get<int64_t>(), pile + Machine().at("drinkPrice").get<int64_t>());
 }
 
+// The first-minutes guide of the second hotel: an empty machine sends the player for cans and then
+// to the machine, but an empty cabin comes first.
+TEST(SodaMachineGuide, SendsThePlayerForCansThenToTheEmptyMachineAfterAnyEmptyCabin) {
+    testsupport::TempDir data{"hotel-soda-guide"};
+    testsupport::DriverClient game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path())};
+    scenarios::WaitUntilPlaying(game);
+    game.SendOk("prefs set model string " + scenarios::ModelText(0, 2));
+    const int target = Hotel2Config("soda0").at("TargetPurchaseProgress").get<int>();
+    const int cans = Hotel2Config("soda0").at("Lvls").at(0).at("Capacity").get<int>();
+    for (const std::string& pref :
+         {"HotelProgress2 int " + std::to_string(target), std::string("IsPurchasedHotel2Soda0 int 1"),
+          std::string("IsPurchasedHotel2WC0 int 1"),
+          "VisitsCountHotel2Soda0DropInventory0 int " + std::to_string(cans)})
+        game.SendOk("prefs set " + pref);
+    for (int i = 0; i < 3; ++i)
+        game.SendOk("prefs set VisitsCountHotel2WC0DropInventory" + std::to_string(i) + " int 9");
+    auto reload = [&game] {
+        game.SendOk("reload");
+        scenarios::WaitUntilPlaying(game);
+        game.SendOk("advance 1.5");
+        return game.SendOk("state").at("guide");
+    };
+    engine::Json guide = reload();
+    ASSERT_TRUE(guide.at("active").get<bool>());
+    EXPECT_EQ(guide.at("hint"), "Fetch toilet paper") << guide.dump();
+
+    for (int i = 0; i < 3; ++i)
+        game.SendOk("prefs set VisitsCountHotel2WC0DropInventory" + std::to_string(i) + " int 0");
+    guide = reload();
+    EXPECT_EQ(guide.at("step"), "Fetch") << guide.dump();
+    EXPECT_EQ(guide.at("hint"), "Fetch soda cans");
+    EXPECT_EQ(guide.at("owner"), "Hotel2Utility0");
+    const engine::Json reply = game.SendOk(scenarios::WalkCommand(guide.at("target"), 2000));
+    ASSERT_TRUE(reply.at("arrived").get<bool>()) << reply.dump();
+    game.SendOk("advance 0.5");
+    guide = game.SendOk("state").at("guide");
+    EXPECT_EQ(guide.at("step"), "Refill") << guide.dump();
+    EXPECT_EQ(guide.at("hint"), "Refill the empty soda machine");
+    EXPECT_EQ(guide.at("owner"), kMachine);
+}
+
 // The second hotel's loader carries what its first empty target takes: alone, with no toilet to
 // serve, it keeps the machine in cans, so the machine never stands empty for long while the shelf
 // has cans (its supply never runs out).

@@ -159,12 +159,16 @@ engine::Json HotelPlayer::FindOwner(const engine::Json& state, const std::string
 }
 
 engine::Json HotelPlayer::PaperShelf(const engine::Json& state) {
+    return Shelf(state, "ToiletPaper");
+}
+
+engine::Json HotelPlayer::Shelf(const engine::Json& state, const std::string& goods) {
     for (const engine::Json& place : state.at("places")) {
         if (place.at("type") != "Utility") continue;
         for (const engine::Json& shelf : place.at("shelves"))
-            if (shelf.at("inventory") == "ToiletPaper") return shelf.at("position");
+            if (shelf.at("inventory") == goods) return shelf.at("position");
     }
-    throw std::runtime_error("the hotel has no paper shelf: " + state.dump());
+    throw std::runtime_error("the hotel has no shelf for " + goods + ": " + state.dump());
 }
 
 // A wandering player closes one panel per decision, now and then after looking at it for a moment,
@@ -260,8 +264,11 @@ bool HotelPlayer::Collect(const engine::Json& state) {
 bool HotelPlayer::Refill(const engine::Json& state) {
     for (const engine::Json& zone : state.at("zones")) {
         if (zone.at("type") != "DropInventory") continue;
-        if (state.at("player").at("carrying").empty()) {
-            WalkTo(PaperShelf(state));
+        // A cabin takes paper, a soda machine cans: fetch what the zone takes unless it is carried.
+        const std::string goods = zone.value("takes", std::string("ToiletPaper"));
+        const engine::Json& carrying = state.at("player").at("carrying");
+        if (std::find(carrying.begin(), carrying.end(), goods) == carrying.end()) {
+            WalkTo(Shelf(state, goods));
             _game.SendOk("advance 0.5");
         }
         WalkTo(zone.at("position"));

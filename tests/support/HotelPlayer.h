@@ -38,10 +38,11 @@ struct PlayerOptions {
 };
 
 // A player that plays whichever hotel is loaded the way a person would, through the driver only: it
-// buys what the wallet pays for (rooms, upgrades, toilets, the receptionist, cleaners and loaders, the
-// areas a level opened and, at the last level, the elevator), collects the piles, brings paper from the
-// utility room's shelf to empty cabins, cleans, serves the desk, and closes what a purchase or a level
-// opens. Every spot it goes to is read from the driver's state, so it plays any hotel's layout.
+// buys what the wallet pays for (rooms, upgrades, toilets, soda machines, the receptionist, cleaners and
+// loaders, the areas a level opened and, at the last level, the elevator), collects the piles, brings
+// paper and cans from the utility room's shelves to empty cabins and machines, cleans, serves the desk, and
+// closes what a purchase or a level opens. Every spot it goes to is read from the driver's state, so it plays
+// any hotel's layout.
 class HotelPlayer {
 public:
     explicit HotelPlayer(DriverClient& game, PlayerOptions options = {});
@@ -70,7 +71,7 @@ public:
     // The game time at which the last PlayToLevel found each level it went through, from the level it
     // started at.
     const std::vector<double>& LevelTimes() const { return _levelTimes; }
-    // Cabins the player brought paper to so far.
+    // Cabins and machines the player brought paper or cans to so far.
     int Refills() const { return _refills; }
     // Purchases and upgrades the player paid off so far.
     int Purchases() const { return _purchases; }
@@ -83,6 +84,8 @@ public:
     static engine::Json FindOwner(const engine::Json& state, const std::string& id);
     // Where the player stops in front of the utility room's paper shelf; throws when there is none.
     static engine::Json PaperShelf(const engine::Json& state);
+    // The same for the shelf of `goods` ("ToiletPaper", "SodaCan").
+    static engine::Json Shelf(const engine::Json& state, const std::string& goods);
 
 private:
     bool Linger(const engine::Json& state);

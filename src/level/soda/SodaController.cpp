@@ -76,13 +76,24 @@ std::shared_ptr<SodaController> SodaController::FindForGuest(const GameManager& 
     return nullptr;
 }
 
+void SodaController::GuestArrived() {
+    ++_atMachine;
+}
+
+void SodaController::GuestLeft() {
+    _atMachine = _atMachine > 0 ? _atMachine - 1 : 0;
+    if (engine::GameObject* drink = _view->Drink(); drink != nullptr && _atMachine == 0)
+        drink->SetActive(false);
+}
+
 void SodaController::SwitchToState(std::shared_ptr<SodaState> state) {
     _stateManager->SwitchToState(std::move(state));
 }
 
 void SodaController::Dispose() {
     if (_stateManager) _stateManager->Dispose();
-    _busy = false;
+    _reserved = 0;
+    _atMachine = 0;
     if (engine::GameObject* drink = _view->Drink()) drink->SetActive(false);
     // The child context holds the hotel's services, which hold this machine: let go of them.
     _context.reset();

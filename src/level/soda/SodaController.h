@@ -47,11 +47,16 @@ public:
     // Cans still in the machine.
     int CansLeft() const;
     bool IsOpen() const;
-    // Open, with a can, and no guest at it or on the way: a guest may set out for it.
-    bool CanServe() const { return IsOpen() && CansLeft() > 0 && !_busy; }
-    // A guest sets out for the machine (true) or is done with it (false).
-    void SetBusy(bool busy) { _busy = busy; }
-    bool IsBusy() const { return _busy; }
+    // Open, with a can for one more guest than are on their way to it: a guest may set out for it.
+    bool CanServe() const { return IsOpen() && CansLeft() > _reserved; }
+    // A guest on the way keeps a can for itself until it is there (Reserve), or gives up (Release).
+    void Reserve() { ++_reserved; }
+    void Release() { _reserved = _reserved > 0 ? _reserved - 1 : 0; }
+    int Reserved() const { return _reserved; }
+    // Guests standing at the machine with their drink: the can in the hand shows while there is one.
+    void GuestArrived();
+    void GuestLeft();
+    bool IsBusy() const { return _reserved > 0 || _atMachine > 0; }
 
     // The first machine, in the order the world lists places, that a guest of `area` can buy from.
     static std::shared_ptr<SodaController> FindForGuest(const GameManager& manager, int area);
@@ -71,7 +76,8 @@ private:
     std::shared_ptr<ItemToiletController> _slot;
     std::shared_ptr<ItemController> _itemBuyUpdate;
     std::shared_ptr<ItemController> _itemCashPile;
-    bool _busy = false;
+    int _reserved = 0;   // guests on the way, each with a can kept for it
+    int _atMachine = 0;  // guests buying now
 };
 
 extern template class PlaceOf<SodaController>;

@@ -32,13 +32,13 @@ UnitWalkToSodaState::UnitWalkToSodaState(std::shared_ptr<SodaController> machine
 }
 
 void UnitWalkToSodaState::Initialize() {
-    _machine->SetBusy(true);
+    _machine->Reserve();
     UnitWalkState::Initialize();
 }
 
 void UnitWalkToSodaState::Exit() {
-    // The buying state takes the machine on; any other end of the walk lets it go.
-    _machine->SetBusy(false);
+    // There, the guest buys with the can it kept; turned away, it leaves the can to others.
+    _machine->Release();
 }
 
 void UnitWalkToSodaState::OnReachDistance() {
@@ -54,7 +54,7 @@ void UnitBuySodaState::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void UnitBuySodaState::Initialize() {
-    _machine->SetBusy(true);
+    _machine->GuestArrived();
     _saleDuration = _machine->Model()->SaleDuration;
     UnitView& view = _unit->View();
     view.SetAgentEnabled(false);
@@ -77,8 +77,7 @@ void UnitBuySodaState::Initialize() {
 }
 
 void UnitBuySodaState::Exit() {
-    if (engine::GameObject* drink = _machine->View().Drink()) drink->SetActive(false);
-    _machine->SetBusy(false);
+    _machine->GuestLeft();
 }
 
 void UnitBuySodaState::OnTick() {

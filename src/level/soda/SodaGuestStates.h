@@ -13,8 +13,8 @@ namespace level {
 class GameManager;
 class SodaController;
 
-// A guest out of its room on the way to a soda machine of its area; nobody else is sent to the
-// machine meanwhile.
+// A guest out of its room on the way to a soda machine of its area, a can kept for it meanwhile:
+// no more guests set out for a machine than it has cans.
 class UnitWalkToSodaState final : public UnitWalkState {
 public:
     explicit UnitWalkToSodaState(std::shared_ptr<SodaController> machine);

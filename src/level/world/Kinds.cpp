@@ -1,18 +1,32 @@
 // The kinds of place and staff, listed once.
 //
-// A new kind (a soda machine, say) is a folder of its own plus these edits of existing files:
+// A new kind (the soda machine was the last) is a folder of its own plus these edits of existing
+// files:
 //  1. config/EntityType.h: its value and name (the name is part of its saved keys).
-//  2. This file: its row in KindRow and its place in kBuildOrder.
+//  2. This file: its row in KindRow and its place in kBuildOrder (tests/level/world/Kinds_test.cpp
+//     lists the kinds built and the order of their modules).
 //  3-5. The switches over EntityType the build then stops at: what the driver reports
 //     (app/WorldSnapshot.cpp, AddKindFields), what the guide says (panels/guide/GuideTarget.cpp,
-//     HintsFor) and what `hotel validate` checks (app/LevelRules.cpp, CheckKind).
-//  6. tools/content/make_hotels.py: where it stands in each hotel.
+//     HintsFor, and a target of its own where the kind wants attention) and what `hotel validate`
+//     checks (app/LevelRules.cpp, CheckKind; a rule that needs the floor built, such as a path,
+//     goes into app/StaffRules.cpp, which has the navigation mesh).
+//  6. tools/content/make_hotels.py: where it stands in each hotel, its records, and its module view
+//     on every hotel's root object, with or without places of the kind (the module needs it).
 // Its folder, level/<kind>/, holds its model, view, controller and states (a place's over
 // entity/PlaceStates.h and PlaceOf, staff over entity/StaffStates.h, StaffView and
 // StaffControllerOf), its <Kind>ContentTypes.cpp, and the module that builds it, keeps its
 // controllers for a visit and hands each place to GameManager::AddPlace. A record type of its own
 // (rather than an existing one) is registered, read and checked in config/ConfigContentTypes.cpp,
-// ConfigReader.cpp and ConfigValidation.cpp.
+// ConfigReader.cpp and ConfigValidation.cpp. Its player-facing texts (label, guide hints, signs)
+// are keys appended to all seven content/text/*.json.
+// What a kind brings beyond a place may reach further, and these are not listed above:
+//  - guests who visit it: level/unit (UnitStates.h, UnitRoomStates.cpp: where a guest goes after
+//    its room);
+//  - a sound: level/audio/GameSoundsModule (the cue, and a subscription to the kind's event);
+//  - a new kind of goods: level/utility/UtilityModule (loaders carry what their target takes),
+//    render/SpriteAtlas.cpp (its icon), the utility room's shelf in make_hotels.py, and the test
+//    player (tests/support/HotelPlayer) fetching it;
+//  - the pacing table of tests/scenarios/AllHotels_test.cpp and a moment in tools/gallery.
 
 #include "level/world/Kinds.h"
 
