@@ -30,6 +30,9 @@
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
 #include "panels/PanelsSnapshot.h"
+#include "panels/effects/MoneyEffectsSnapshot.h"
+#include "panels/effects/MoneyEffectsView.h"
+#include "world/GameView.h"
 #include "world/LevelView.h"
 
 namespace app {
@@ -165,6 +168,10 @@ engine::Json GameRuntime::State() const {
     const engine::Haptics& haptics = _engine->GetHaptics();
     state["haptics"] = {
         {"available", haptics.Available()}, {"on", haptics.On()}, {"pulses", haptics.Pulses()}};
+    const ui::MoneyEffectsView* effects = nullptr;
+    if (root && root->Contains<game::GameView>())
+        effects = root->Get<game::GameView>()->GetGameObject().GetComponent<ui::MoneyEffectsView>();
+    state["effects"] = ui::MoneyEffectsSnapshot(effects);
     return state;
 }
 
