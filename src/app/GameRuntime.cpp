@@ -29,6 +29,7 @@
 #include "flow/GameState.h"
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
+#include "panels/LevelUpHudView.h"
 #include "panels/PanelsSnapshot.h"
 #include "panels/effects/MoneyEffectsSnapshot.h"
 #include "panels/effects/MoneyEffectsView.h"
@@ -169,9 +170,13 @@ engine::Json GameRuntime::State() const {
     state["haptics"] = {
         {"available", haptics.Available()}, {"on", haptics.On()}, {"pulses", haptics.Pulses()}};
     const ui::MoneyEffectsView* effects = nullptr;
-    if (root && root->Contains<game::GameView>())
-        effects = root->Get<game::GameView>()->GetGameObject().GetComponent<ui::MoneyEffectsView>();
-    state["effects"] = ui::MoneyEffectsSnapshot(effects);
+    const ui::LevelUpHudView* levelUp = nullptr;
+    if (root && root->Contains<game::GameView>()) {
+        const engine::GameObject& game = root->Get<game::GameView>()->GetGameObject();
+        effects = game.GetComponent<ui::MoneyEffectsView>();
+        levelUp = game.GetComponentInChildren<ui::LevelUpHudView>(true);
+    }
+    state["effects"] = ui::MoneyEffectsSnapshot(effects, levelUp);
     return state;
 }
 

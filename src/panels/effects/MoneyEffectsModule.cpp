@@ -48,6 +48,12 @@ int MoneyEffectsModule::NotesFor(int64_t amount) {
     return static_cast<int>(std::clamp<int64_t>(3 + amount / 8, 3, MoneyEffectsView::kMostNotesPerFlight));
 }
 
+int MoneyEffectsModule::ShowerNotesFor(int64_t gift) {
+    if (gift <= 0) return 0;
+    return static_cast<int>(
+        std::clamp<int64_t>(kFewestShowerNotes + gift / 25, kFewestShowerNotes, kMostShowerNotes));
+}
+
 glm::vec2 MoneyEffectsModule::PlayerOnScreen(float height) const {
     const std::optional<glm::vec3> player = _gameManager->FindPlayerPosition();
     const glm::vec3 world = player ? *player + glm::vec3(0.0f, height, 0.0f) : glm::vec3(0.0f);
@@ -105,7 +111,7 @@ void MoneyEffectsModule::PopPurchase() {
 
 void MoneyEffectsModule::OnTick() {
     if (_purchasePending && _view->GetEngine().GetTime().FrameCount() > _purchaseFrame) PopPurchase();
-    if (_uncollectedGain >= kBigGain) _view->Shower(kShowerNotes);
+    if (_uncollectedGain > 0) _view->Shower(ShowerNotesFor(_uncollectedGain));
     _uncollectedGain = 0;
 }
 

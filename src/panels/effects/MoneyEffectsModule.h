@@ -21,13 +21,14 @@ class Place;
 namespace ui {
 
 // Shows the hotel's money moving, for one visit: collected cash flies as notes into the counter
-// with a "+N" over the player, a completed purchase pops its place, and a big gain at once (a
-// level's reward, an advert's bonus, the earnings of a time away) showers notes. It only listens.
+// with a "+N" over the player, a completed purchase pops its place, and a gift of cash (a level's
+// reward, an advert's bonus, the earnings of a time away) showers notes. It only listens.
 class MoneyEffectsModule : public game::ViewModule<MoneyEffectsView>, public core::IObserver {
 public:
-    // Cash arriving at once, other than from a pile, from this much on showers notes.
-    static constexpr int64_t kBigGain = 200;
-    static constexpr int kShowerNotes = 24;
+    // Cash that arrives other than from a pile is a gift (a level's reward, an advert's bonus, the
+    // earnings of a time away, a daily reward) and showers notes, more for more.
+    static constexpr int kFewestShowerNotes = 8;
+    static constexpr int kMostShowerNotes = 24;
     // Metres from the player within which a completed purchase's zone is the one just paid.
     static constexpr float kPurchaseReach = 3.0f;
     static constexpr float kHeadHeight = 1.9f;  // metres above the player's feet the "+N" starts
@@ -40,6 +41,7 @@ public:
 
     // Notes for a collected amount: more for more, a few at least.
     static int NotesFor(int64_t amount);
+    static int ShowerNotesFor(int64_t gift);
 
 protected:
     void Exit() override;

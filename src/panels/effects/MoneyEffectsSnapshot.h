@@ -4,10 +4,11 @@
 
 namespace ui {
 
+class LevelUpHudView;
 class MoneyEffectsView;
 
 // The money effects alive, for the driver's state: {"live", "notes", "shower", "pops", "bounces",
-// "bursts"}; all 0 without a view.
-engine::Json MoneyEffectsSnapshot(const MoneyEffectsView* view);
+// "bursts", "confetti"} (confetti: pieces shown on the level-up card); 0 for a view left out.
+engine::Json MoneyEffectsSnapshot(const MoneyEffectsView* view, const LevelUpHudView* levelUp);
 
 }  // namespace ui
