@@ -42,8 +42,8 @@ void LevelUpHudView::Animate(float seconds) {
         if (over) continue;
         // Each piece has its own direction, speed and spin from its index: nothing random to keep.
         const float f = static_cast<float>(i);
-        const float angle = 0.35f + 2.45f * std::fmod(f * 0.618034f, 1.0f);  // radians, upwards fan
-        const float speed = 900.0f + 900.0f * std::fmod(f * 0.377f + 0.13f, 1.0f);
+        const float angle = 0.2f + 2.74f * std::fmod(f * 0.618034f, 1.0f);  // radians, upwards fan
+        const float speed = 450.0f + 1400.0f * std::fmod(f * 0.7548777f + 0.2f, 1.0f);
         const float drag = 1.0f / (1.0f + 0.9f * _time);  // slows the spread, not the fall
         const glm::vec2 position{std::cos(angle) * speed * _time * drag,
                                  std::sin(angle) * speed * _time * drag - 0.5f * kGravity * _time * _time};

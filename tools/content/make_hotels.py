@@ -281,11 +281,21 @@ CASH_PILE_REACH = 1.0
 PILE_MARK_DIAMETER = 2 * (CASH_PILE_REACH - FIGURE_RADIUS)
 
 
+def cash_bundle():
+    """The strapped brick of notes that tops a full pile holding more than its packs show."""
+    return obj("Bundle", [0, 0.78, 0], components=[mesh("Box", [1.1, 0.26, 1.2], [0.3, 0.62, 0.32, 1])],
+               children=[obj("Top", components=[mesh("Box", [1.12, 0.05, 1.22], [0.45, 0.8, 0.45, 1], [0, 0.11, 0])]),
+                         obj("Strap", components=[mesh("Box", [1.14, 0.27, 0.16], [0.95, 0.78, 0.3, 1])]),
+                         obj("Strap2", components=[mesh("Box", [0.16, 0.27, 1.24], [0.95, 0.78, 0.3, 1])])])
+
+
 def cash_pile(name, position):
     """Where a place's cash lands; its mark on the floor shows while cash waits there."""
-    return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker"}],
+    return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker",
+                                            "_bundle": f"@{{self}}/Bundle"}],
                children=[obj("Marker", components=[floor_disc(PILE_EDGE, PILE_MARK_DIAMETER, 0)],
-                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, PILE_MARK_DIAMETER - 0.3, 1)])])])
+                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, PILE_MARK_DIAMETER - 0.3, 1)])]),
+                         cash_bundle()])
 
 
 def furniture(name, zone_position, looks_available, looks_used):

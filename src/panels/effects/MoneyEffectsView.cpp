@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/MathUtil.h"
@@ -125,12 +126,14 @@ void MoneyEffectsView::Bounce(const std::vector<engine::GameObject*>& objects) {
 }
 
 void MoneyEffectsView::Burst(const glm::vec3& world) {
-    if (_bursts.empty()) return;
-    engine::ParticleBurst* burst = _bursts[_nextBurst % _bursts.size()];
-    _nextBurst += 1;
-    if (burst == nullptr) return;
-    burst->GetTransform().SetPosition(world);
-    burst->Play();
+    // All colours at once, each a little aside from the others: bursts played together fly
+    // the same pattern, and side by side they read as one burst of many colours.
+    static constexpr glm::vec3 kAside[] = {{0.0f, 0.0f, 0.0f}, {0.45f, 0.25f, 0.2f}, {-0.35f, 0.1f, -0.4f}};
+    for (size_t i = 0; i < _bursts.size(); ++i) {
+        if (_bursts[i] == nullptr) continue;
+        _bursts[i]->GetTransform().SetPosition(world + kAside[i % std::size(kAside)]);
+        _bursts[i]->Play();
+    }
 }
 
 int MoneyEffectsView::BurstsPlaying() const {

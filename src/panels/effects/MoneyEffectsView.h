@@ -42,7 +42,7 @@ public:
     void PopAmount(glm::vec2 at, int64_t amount);
     // Each object swells and settles back to the scale it has now.
     void Bounce(const std::vector<engine::GameObject*>& objects);
-    // The next of the bursts, moved to a world point and played.
+    // The bursts, moved to a world point and played.
     void Burst(const glm::vec3& world);
     // count notes falling from the top of the screen.
     void Shower(int count);
@@ -65,7 +65,7 @@ public:
     ComponentPoolFactory* _notePool = nullptr;     // images of a note
     ComponentPoolFactory* _popPool = nullptr;      // texts for "+N"
     engine::RectTransform* _cashTarget = nullptr;  // where notes land: the cash counter's icon
-    std::vector<engine::ParticleBurst*> _bursts;   // in the world, used in turn
+    std::vector<engine::ParticleBurst*> _bursts;   // in the world, one a colour
 
 protected:
     void Update() override;
@@ -97,7 +97,6 @@ private:
     std::vector<Note> _notes;
     std::vector<Pop> _pops;
     std::vector<Bouncing> _bounces;
-    size_t _nextBurst = 0;
     int _launched = 0;  // notes ever launched: each one's path comes from its number
 };
 
