@@ -189,7 +189,10 @@ def label(name, position, kind_text=""):
         {"type": "EntityHudView",
          "_lockedIcon": f"@{{self}}/Locked", "_purchaseIcon": f"@{{self}}/Purchase",
          "_updateIcon": f"@{{self}}/Upgrade", "_infoText": f"@{{self}}/Info",
-         "_priceText": f"@{{self}}/Price"}],
+         "_priceText": f"@{{self}}/Price"},
+        # The panel grows with its texts (a long name, another language), padded on both sides.
+        {"type": "LabelBox", "box": f"@{{self}}/Panel", "texts": [f"@{{self}}/Info", f"@{{self}}/Price"],
+         "padding": [26, 12]}],
         children=[
             obj("Panel", components=[{"type": "RectTransform", "sizeDelta": [260, 150]},
                                      {"type": "Image", "color": [0.15, 0.2, 0.3, 0.75], "raycastTarget": False}]),
@@ -649,10 +652,11 @@ def reception(hotel):
                 plant("PlantE", [2.6, 0, -7.1]),
             ]),
             obj("Line", components=[{"type": "RouteView"}], children=line_points),
-            # Beside the counter's west end, towards the queue: clear of the first rooms' buy zones,
-            # so a player who stops between them is never inside two zones at once.
-            label("Label", [-2.6, 2.6, -1.6]),
-            item("Buy", [-2.6, 0, -1.6], "BuyUpdate"),
+            # Beside the counter's west end, towards the queue: clear of the first rooms' buy zones
+            # by more than half a metre, so a player who stops between them is never inside two
+            # zones at once and the rings do not crowd the desk.
+            label("Label", [-2.6, 2.6, -2.2]),
+            item("Buy", [-2.6, 0, -2.2], "BuyUpdate"),
             # Between the serving spots and the lobby, a step short of where the player starts.
             cash_pile("Pile", [0.25, 0, 1.45]),
             item("PileZone", [0.25, 0, 1.45], "CashPile", marker=False),
