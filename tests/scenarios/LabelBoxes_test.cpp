@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,53 @@ TEST(EstimatedTextWidth, IsNeverLessThanTheFontDrawsAnyTextOfTheStringTables) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// The guide's hint keeps its text off the edges of its box: every hint of every language is drawn
+// inside the box less its padding, on at most two lines, without shrinking.
+TEST(TheGuidesHint, HoldsEveryHintOfEveryLanguageWithPaddingAndAtItsSize) {
+    constexpr float kLeastSidePadding = 30.0f;
+    constexpr float kLeastTopPadding = 14.0f;
+    // The hint's box and its text, as the boot scene places them.
+    const engine::Json boot = [] {
+        std::ifstream in(fs::path(HOTEL_CONTENT_DIR) / "scenes" / "Boot.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return engine::ParseJson(text.str());
+    }();
+    std::vector<const engine::Json*> open;
+    for (const engine::Json& object : boot.at("objects")) open.push_back(&object);
+    const engine::Json* hint = nullptr;
+    while (!open.empty() && hint == nullptr) {
+        const engine::Json& object = *open.back();
+        open.pop_back();
+        if (object.value("name", "") == "GuideHint") hint = &object;
+        if (object.contains("children"))
+            for (const engine::Json& child : object.at("children")) open.push_back(&child);
+    }
+    ASSERT_NE(hint, nullptr);
+    const engine::Json& box = hint->at("components").at(0).at("sizeDelta");
+    const engine::Json& textObject = hint->at("children").at(0);
+    const engine::Json& inset = textObject.at("components").at(0).at("sizeDelta");
+    const float fontSize = textObject.at("components").at(1).at("fontSize").get<float>();
+    const glm::vec2 area{box.at(0).get<float>() + inset.at(0).get<float>(),
+                         box.at(1).get<float>() + inset.at(1).get<float>()};
+    EXPECT_GE(-inset.at(0).get<float>() / 2, kLeastSidePadding);
+    EXPECT_GE(-inset.at(1).get<float>() / 2, kLeastTopPadding);
+
+    engine::Localization texts;
+    texts.LoadFolder(fs::path(HOTEL_CONTENT_DIR) / "text");
+    const render::Font font(HOTEL_FONT_FILE);
+    for (const std::string& language : texts.Languages()) {
+        for (const auto& [key, entry] : texts.Table(language)->Entries()) {
+            if (!key.starts_with("guide.")) continue;
+            const auto runs = render::ParseRichText(entry.text, glm::vec4(1.0f), true);
+            const render::TextLayoutResult laid =
+                render::LayoutText(font, runs, fontSize, area, engine::TextAlignment::Center);
+            EXPECT_EQ(laid.fontSize, fontSize) << language << ": " << key << ": " << entry.text;
+            EXPECT_LE(laid.lines, 2) << language << ": " << key;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hotels, EveryHotel, ::testing::Values(1, 2, 3),
