@@ -29,7 +29,11 @@
 #include "flow/GameState.h"
 #include "hud/HudManager.h"
 #include "level/world/GameManager.h"
+#include "panels/LevelUpHudView.h"
 #include "panels/PanelsSnapshot.h"
+#include "panels/effects/MoneyEffectsSnapshot.h"
+#include "panels/effects/MoneyEffectsView.h"
+#include "world/GameView.h"
 #include "world/LevelView.h"
 
 namespace app {
@@ -165,6 +169,14 @@ engine::Json GameRuntime::State() const {
     const engine::Haptics& haptics = _engine->GetHaptics();
     state["haptics"] = {
         {"available", haptics.Available()}, {"on", haptics.On()}, {"pulses", haptics.Pulses()}};
+    const ui::MoneyEffectsView* effects = nullptr;
+    const ui::LevelUpHudView* levelUp = nullptr;
+    if (root && root->Contains<game::GameView>()) {
+        const engine::GameObject& game = root->Get<game::GameView>()->GetGameObject();
+        effects = game.GetComponent<ui::MoneyEffectsView>();
+        levelUp = game.GetComponentInChildren<ui::LevelUpHudView>(true);
+    }
+    state["effects"] = ui::MoneyEffectsSnapshot(effects, levelUp);
     return state;
 }
 

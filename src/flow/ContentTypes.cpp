@@ -12,6 +12,7 @@
 #include "level/unit/UnitContentTypes.h"
 #include "level/world/Kinds.h"
 #include "panels/PanelsContentTypes.h"
+#include "panels/effects/EffectsContentTypes.h"
 #include "panels/guide/GuideContentTypes.h"
 #include "panels/sprites/SpritesContentTypes.h"
 #include "world/WorldContentTypes.h"
@@ -33,6 +34,7 @@ void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetSt
     level::RegisterCashContentTypes(components);
     ui::RegisterSpritesContentTypes(components);
     ui::RegisterGuideContentTypes(components);
+    ui::RegisterEffectsContentTypes(components);
     ui::RegisterPanelsContentTypes(components);
     ads::RegisterAdsContentTypes(components);
 

@@ -31,6 +31,7 @@
 #include "panels/PurchaseHudMediator.h"
 #include "panels/RenovationHudMediator.h"
 #include "panels/RoomUpgradeHudOpener.h"
+#include "panels/effects/MoneyEffectsModule.h"
 #include "panels/guide/GuideModule.h"
 #include "panels/sprites/UINotificationModule.h"
 #include "panels/sprites/UISpritesModule.h"
@@ -89,6 +90,7 @@ void GamePlayState::Initialize() {
     AddModule(std::make_shared<ui::ComebackModule>(_levelModules));
     AddModule(std::make_shared<ui::CameraFramingModule>());
     AddModule(std::make_shared<level::GameHapticsModule>());
+    AddModule<ui::MoneyEffectsModule, ui::MoneyEffectsView>(gameRoot);
 
     // The modules have filled the hotel's level table: from now on its level and progress are read
     // within it, and a saved pair outside it is corrected (and announced, so every place follows).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/MathUtil.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,8 +64,14 @@ bool GamePlayHudView::DailyBadgeVisible() const {
     return _dailyBadge != nullptr && _dailyBadge->ActiveSelf();
 }
 
+void GamePlayHudView::Update() {
+    if (_cash.Advance(GetEngine().GetTime().DeltaTime()))
+        SetLabel(_cashText, core::MathUtil::NiceCash(_cash.Shown()));
+}
+
 void GamePlayHudView::OnModelChanged(config::GameModel& model) {
-    SetLabel(_cashText, core::MathUtil::NiceCash(model.Cash));
+    _cash.SetTarget(model.Cash);
+    SetLabel(_cashText, core::MathUtil::NiceCash(_cash.Shown()));
     const int lvl = model.LoadLvl();
     SetLabel(_lvlText, std::to_string(lvl));
     SetLabel(_starsText, StarsText);

@@ -8,6 +8,7 @@
 
 #include "config/GameModel.h"
 #include "hud/BaseHudWithModel.h"
+#include "hud/CountingCash.h"
 #include "panels/HudTexts.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ public:
 
     std::vector<NamedText> NamedTexts() const override;
 
+    // The figure the cash counter shows: a gain counts up to the wallet, which may be ahead of it.
+    int64_t ShownCash() const { return _cash.Shown(); }
+
     // Set from content.
     engine::Text* _cashText = nullptr;
     engine::Text* _lvlText = nullptr;
@@ -69,10 +73,13 @@ public:
 
 protected:
     void OnModelChanged(config::GameModel& model) override;
-    void OnHudEnabled() override {}
+    // A bar shown again (a new visit, a reload) shows the wallet at once, not a count from before.
+    void OnHudEnabled() override { _cash = CountingCash(); }
     void OnHudDisabled() override {}
+    void Update() override;
 
 private:
+    CountingCash _cash;
     BonusOffer _bonusOffer = BonusOffer::Ready;
     std::string _bonusCaption;
     std::optional<glm::vec4> _bonusActiveColor;  // as placed in the scene, taken at the first change

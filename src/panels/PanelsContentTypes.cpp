@@ -199,6 +199,8 @@ void RegisterPanelsContentTypes(engine::ComponentRegistry& components) {
                                             RequireRef(reader, "_closeButton", view._closeButton);
                                             RequireRef(reader, "_lvlText", view._lvlText);
                                             RequireRef(reader, "_rewardText", view._rewardText);
+                                            reader.Ref("_card", view._card);
+                                            reader.Ref("_confetti", view._confetti);
                                         });
     components.Register<CelebrationHudView>("CelebrationHudView",
                                             [](CelebrationHudView& view, engine::FieldReader& reader) {

@@ -115,9 +115,12 @@ TEST_F(PlayerLoop, StandingAtTheDeskChecksGuestsInOncePerSecondAndThePileGoesToT
     EXPECT_LE(collectedAt - insideSince, kFramesPerSecond / 10 + 1);
     EXPECT_EQ(state.at("cash").get<int64_t>(), wallet + owed);
     EXPECT_EQ(GetPlace(state, "Hotel1Reception0").at("cash"), 0);
-    // The gameplay bar's counter shows the new wallet.
-    const engine::Json bar = FindPanel(state, "GamePlayHudView");
-    ASSERT_FALSE(bar.is_null()) << state.dump();
+    // The gameplay bar's counter counts up to the new wallet while the notes fly into it.
+    const engine::Json counting = FindPanel(state, "GamePlayHudView");
+    ASSERT_FALSE(counting.is_null()) << state.dump();
+    EXPECT_EQ(counting.at("texts").at("_cashText"), core::MathUtil::NiceCash(wallet));
+    _game.SendOk("advance 1");
+    const engine::Json bar = FindPanel(State(), "GamePlayHudView");
     EXPECT_EQ(bar.at("texts").at("_cashText"), core::MathUtil::NiceCash(wallet + owed));
 }
 

@@ -192,7 +192,10 @@ def label(name, position, kind_text=""):
         {"type": "EntityHudView",
          "_lockedIcon": f"@{{self}}/Locked", "_purchaseIcon": f"@{{self}}/Purchase",
          "_updateIcon": f"@{{self}}/Upgrade", "_infoText": f"@{{self}}/Info",
-         "_priceText": f"@{{self}}/Price"}],
+         "_priceText": f"@{{self}}/Price"},
+        # The panel grows with its texts (a long name, another language), padded on both sides.
+        {"type": "LabelBox", "box": f"@{{self}}/Panel", "texts": [f"@{{self}}/Info", f"@{{self}}/Price"],
+         "padding": [26, 12]}],
         children=[
             obj("Panel", components=[{"type": "RectTransform", "sizeDelta": [260, 150]},
                                      {"type": "Image", "color": [0.15, 0.2, 0.3, 0.75], "raycastTarget": False}]),
@@ -284,11 +287,21 @@ CASH_PILE_REACH = 1.0
 PILE_MARK_DIAMETER = 2 * (CASH_PILE_REACH - FIGURE_RADIUS)
 
 
+def cash_bundle():
+    """The strapped brick of notes that tops a full pile holding more than its packs show."""
+    return obj("Bundle", [0, 0.78, 0], components=[mesh("Box", [1.1, 0.26, 1.2], [0.3, 0.62, 0.32, 1])],
+               children=[obj("Top", components=[mesh("Box", [1.12, 0.05, 1.22], [0.45, 0.8, 0.45, 1], [0, 0.11, 0])]),
+                         obj("Strap", components=[mesh("Box", [1.14, 0.27, 0.16], [0.95, 0.78, 0.3, 1])]),
+                         obj("Strap2", components=[mesh("Box", [0.16, 0.27, 1.24], [0.95, 0.78, 0.3, 1])])])
+
+
 def cash_pile(name, position):
     """Where a place's cash lands; its mark on the floor shows while cash waits there."""
-    return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker"}],
+    return obj(name, position, components=[{"type": "CashPileView", "_marker": f"@{{self}}/Marker",
+                                            "_bundle": f"@{{self}}/Bundle"}],
                children=[obj("Marker", components=[floor_disc(PILE_EDGE, PILE_MARK_DIAMETER, 0)],
-                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, PILE_MARK_DIAMETER - 0.3, 1)])])])
+                             children=[obj("Inner", components=[floor_disc(PILE_ZONE, PILE_MARK_DIAMETER - 0.3, 1)])]),
+                         cash_bundle()])
 
 
 def furniture(name, zone_position, looks_available, looks_used):
@@ -642,10 +655,11 @@ def reception(hotel):
                 plant("PlantE", [2.6, 0, -7.1]),
             ]),
             obj("Line", components=[{"type": "RouteView"}], children=line_points),
-            # Beside the counter's west end, towards the queue: clear of the first rooms' buy zones,
-            # so a player who stops between them is never inside two zones at once.
-            label("Label", [-2.6, 2.6, -1.6]),
-            item("Buy", [-2.6, 0, -1.6], "BuyUpdate"),
+            # Beside the counter's west end, towards the queue: clear of the first rooms' buy zones
+            # by more than half a metre, so a player who stops between them is never inside two
+            # zones at once and the rings do not crowd the desk.
+            label("Label", [-2.6, 2.6, -2.2]),
+            item("Buy", [-2.6, 0, -2.2], "BuyUpdate"),
             # Between the serving spots and the lobby, a step short of where the player starts.
             cash_pile("Pile", [0.25, 0, 1.45]),
             item("PileZone", [0.25, 0, 1.45], "CashPile", marker=False),

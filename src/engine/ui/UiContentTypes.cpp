@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WorldLabels.h"
 
 namespace engine {
 
@@ -127,6 +128,11 @@ void RegisterUiContentTypes(ComponentRegistry& components) {
         reader.Read("horizontal", scroll.Horizontal);
         reader.Read("inertia", scroll.Inertia);
         reader.Read("decelerationRate", scroll.DecelerationRate);
+    });
+    components.Register<LabelBox>("LabelBox", [](LabelBox& box, FieldReader& reader) {
+        reader.Ref("box", box.Box);
+        reader.Refs("texts", box.Texts);
+        reader.Read("padding", box.Padding);
     });
 }
 

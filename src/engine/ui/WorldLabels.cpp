@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LabelClearance.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -234,6 +235,102 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events) {
         labels.push_back(std::move(label));
     }
     return labels;
+}
+
+namespace {
+
+// One character's width per font size, a little over what the game's font (DejaVu Sans, bold
+// drawn as a thicker outline on the same advances) draws: the sum is an upper bound of a text's
+// width. Letters outside ASCII are judged by their kind.
+float CharacterWidth(char32_t c) {
+    // ASCII from the space: advances in thousandths of the size, rounded up.
+    static constexpr std::array<short, 95> kAscii = {
+        330,  420, 470, 860, 650, 980, 800, 290,  410, 410, 520, 860, 340, 380, 340, 350,  // space to /
+        650,  650, 650, 650, 650, 650, 650, 650,  650, 650, 360, 360, 860, 860, 860, 550,  // 0 to ?
+        1020, 700, 700, 710, 790, 650, 590, 790,  770, 310, 310, 670, 570, 880, 760, 800,  // @ to O
+        620,  800, 710, 650, 630, 750, 700, 1010, 700, 630, 700, 410, 350, 410, 860, 520,  // P to _
+        520,  630, 650, 570, 650, 630, 370, 650,  650, 290, 290, 590, 290, 990, 650, 630,  // ` to o
+        650,  650, 430, 540, 410, 650, 610, 840,  610, 610, 540, 650, 350, 650, 860};      // p to ~
+    static constexpr std::u32string_view kWide =
+        U"\u2026\u2014\u00c6\u00e6\u0152\u0153\u0416\u0428\u0429\u042e\u0424\u042b";
+    static constexpr std::u32string_view kWideSmall = U"\u0436\u0448\u0449\u044e\u0444\u044b\u043c";
+    if (c >= 32 && c < 127) return static_cast<float>(kAscii[c - 32]) / 1000.0f;
+    if (kWide.find(c) != std::u32string_view::npos) return 1.12f;
+    if (kWideSmall.find(c) != std::u32string_view::npos) return 0.92f;
+    if (c >= 0xDF && c <= 0xFF) return 0.68f;    // Latin-1 small letters
+    if (c >= 0x430 && c <= 0x45F) return 0.70f;  // Cyrillic small letters
+    return 0.84f;  // capitals with marks, Latin Extended-A, Cyrillic capitals, marks, sprites' kin
+}
+
+// The next code point of UTF-8 text from i, moving i past it; a broken byte counts as one.
+char32_t NextCodePoint(std::string_view text, size_t& i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    int length = byte < 0x80           ? 1
+                 : (byte >> 5) == 0x6  ? 2
+                 : (byte >> 4) == 0xE  ? 3
+                 : (byte >> 3) == 0x1E ? 4
+                                       : 1;
+    if (i + static_cast<size_t>(length) > text.size()) length = 1;
+    char32_t c = length == 1 ? byte : byte & (0xFF >> (length + 1));
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += static_cast<size_t>(length);
+    return c;
+}
+
+}  // namespace
+
+float EstimatedTextWidth(std::string_view text, float fontSize) {
+    constexpr float kSprite = 1.12f;  // the renderer draws an inline sprite 1.1 of the size wide
+    float widest = 0.0f;
+    float line = 0.0f;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            const size_t end = text.find('>', i);
+            if (end != std::string_view::npos) {
+                if (text.substr(i + 1, 6) == "sprite") line += kSprite;
+                i = end + 1;
+                continue;
+            }
+        }
+        if (text[i] == '\n') {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            ++i;
+            continue;
+        }
+        line += CharacterWidth(NextCodePoint(text, i));
+    }
+    return std::max(widest, line) * fontSize;
+}
+
+void LabelBox::Awake() {
+    if (Box != nullptr) _placedWidth = _width = Box->SizeDelta.x;
+}
+
+void LabelBox::LateUpdate() {
+    if (Box == nullptr) return;
+    std::string measured;
+    float needed = 0.0f;
+    for (const Text* text : Texts) {
+        if (text == nullptr || !text->GetGameObject().ActiveInHierarchy()) continue;
+        const std::string& shown = text->GetText();
+        measured += shown;
+        measured += '\x1f';
+        measured += std::to_string(text->FontSize);
+        needed = std::max(needed, EstimatedTextWidth(shown, text->FontSize));
+    }
+    if (measured == _measured) return;
+    _measured = std::move(measured);
+    const float width = std::max(_placedWidth, needed + 2.0f * Padding.x);
+    if (width == _width) return;
+    _width = width;
+    Box->SizeDelta.x = width;
+    for (Text* text : Texts) {
+        if (text == nullptr) continue;
+        if (auto* rect = text->GetGameObject().GetComponent<RectTransform>())
+            rect->SizeDelta.x = width - 2.0f * Padding.x;
+    }
+    if (auto* canvas = GetGameObject().GetComponent<RectTransform>()) canvas->SizeDelta.x = width;
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/ui/Canvas.h"
@@ -10,6 +13,7 @@
 namespace engine {
 
 class EventSystem;
+class Text;
 
 // Where a world-space canvas (a place's label, a fill bar) is drawn this frame. Labels are drawn
 // turned to face the camera about their canvas's position, and stay out of the way:
@@ -38,5 +42,32 @@ std::vector<WorldLabel> PlaceWorldLabels(EventSystem& events);
 // Canvas units of a world label that span the screen's height at the least: a label's text of 40
 // units is then at least 1/67 of the height (12.5 px of a 390×844 phone's 844).
 inline constexpr float kLabelUnitsPerScreenHeight = 2700.0f;
+
+// The width a text takes at fontSize (canvas units), judged from the kind of each character so
+// that it is never less than the game's font draws it: a box sized by it holds its text whatever
+// the language. Rich-text tags are not drawn; an inline sprite is 1.1 of the size wide; the widest
+// line counts.
+float EstimatedTextWidth(std::string_view text, float fontSize);
+
+// A world label's panel that grows to hold its texts with padding: never narrower than placed in
+// the content, wider while a text needs it (a long name, a price, another language). The label's
+// canvas and the texts' own boxes widen with it, so no text is shrunk or runs past the panel.
+class LabelBox : public Component {
+public:
+    RectTransform* Box = nullptr;  // the panel drawn behind the texts
+    std::vector<Text*> Texts;
+    glm::vec2 Padding{26.0f, 12.0f};  // canvas units between a text and the panel's edge
+
+    float Width() const { return _width; }  // the panel's width now
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    float _placedWidth = 0.0f;  // the panel's width in the content
+    float _width = 0.0f;
+    std::string _measured;  // the texts and sizes the width was found for
+};
 
 }  // namespace engine

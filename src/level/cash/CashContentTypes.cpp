@@ -13,6 +13,7 @@ namespace level {
 void RegisterCashContentTypes(engine::ComponentRegistry& components) {
     components.Register<CashPileView>("CashPileView", [](CashPileView& pile, engine::FieldReader& reader) {
         reader.Ref("_marker", pile._marker);
+        reader.Ref("_bundle", pile._bundle);
         reader.Read("_packsPerPile", pile._packsPerPile);
         if (pile._packsPerPile < 0) reader.Fail("_packsPerPile", "must be 0 or more");
     });

@@ -10,6 +10,7 @@ namespace level {
 
 void CashPileView::Awake() {
     if (_marker != nullptr) _marker->SetActive(false);
+    if (_bundle != nullptr) _bundle->SetActive(false);
 }
 
 int CashPileView::PacksFor(int64_t cash) const {
@@ -22,6 +23,8 @@ void CashPileView::UpdatePile(int64_t newCash) {
     if (newCash == _cash) return;
     _cash = newCash;
     if (_marker != nullptr) _marker->SetActive(newCash > 0);
+    if (_bundle != nullptr)
+        _bundle->SetActive(newCash > static_cast<int64_t>(_packsPerPile) * _dollarsPerPack);
     const int packs = PacksFor(newCash);
     if (static_cast<int>(_packPositions.size()) < packs) GeneratePackPosition(packs);
     const int shown = static_cast<int>(_cashes.size());
@@ -33,6 +36,7 @@ void CashPileView::Forget() {
     _cashes.clear();
     _cash = 0;
     if (_marker != nullptr) _marker->SetActive(false);
+    if (_bundle != nullptr) _bundle->SetActive(false);
 }
 
 glm::vec3 CashPileView::SlotOffset(int k) {

@@ -56,6 +56,8 @@ public:
 
     int _packsPerPile = 15;
     engine::GameObject* _marker = nullptr;  // the mark on the floor, shown while cash waits
+    // Shown on a full pile while it holds more than its packs show; may be left out.
+    engine::GameObject* _bundle = nullptr;
 
 protected:
     void Awake() override;

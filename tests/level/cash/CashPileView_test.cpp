@@ -96,4 +96,20 @@ TEST_F(CashPile, MarksItsPlaceOnTheFloorOnlyWhileCashWaits) {
     EXPECT_FALSE(marker.ActiveSelf());
 }
 
+TEST_F(CashPile, TopsAFullPileWithABundleOnlyWhileItHoldsMoreThanItsPacksShow) {
+    engine::GameObject& bundle = _scene.CreateObject("Bundle");
+    _pile->_bundle = &bundle;
+    _pile->Forget();
+    EXPECT_FALSE(bundle.ActiveSelf());
+    _pile->UpdatePile(30);  // fifteen packs show it all
+    EXPECT_FALSE(bundle.ActiveSelf());
+    _pile->UpdatePile(31);
+    EXPECT_TRUE(bundle.ActiveSelf());
+    _pile->UpdatePile(0);
+    EXPECT_FALSE(bundle.ActiveSelf());
+    _pile->UpdatePile(500);
+    _pile->Forget();  // a new model starts from an empty pile
+    EXPECT_FALSE(bundle.ActiveSelf());
+}
+
 }  // namespace
