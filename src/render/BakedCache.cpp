@@ -11,8 +11,10 @@ namespace {
 
 constexpr char kMagic[8] = {'H', 'B', 'A', 'K', 'E', '0', '0', '1'};
 
+}  // namespace
+
 // FNV-1a over 64-bit words (a cache is megabytes: bytewise it would cost more than reading it).
-uint64_t Checksum(const std::vector<uint8_t>& data) {
+uint64_t BakedCache::Checksum(const std::vector<uint8_t>& data) {
     uint64_t hash = 1469598103934665603ull;
     size_t at = 0;
     for (; at + sizeof(uint64_t) <= data.size(); at += sizeof(uint64_t)) {
@@ -23,8 +25,6 @@ uint64_t Checksum(const std::vector<uint8_t>& data) {
     for (; at < data.size(); ++at) hash = (hash ^ data[at]) * 1099511628211ull;
     return hash;
 }
-
-}  // namespace
 
 bool BlobReader::Take(void* out, size_t size) {
     if (!_ok || size > _data.size() - _at) return false;
@@ -40,8 +40,14 @@ std::string BakedCache::BuildKey() {
 }
 
 std::optional<std::vector<uint8_t>> BakedCache::Read(std::string_view name, std::string_view key) const {
-    if (_directory.empty()) return std::nullopt;
-    std::ifstream in(_directory / name, std::ios::binary | std::ios::ate);
+    if (auto shipped = ReadFrom(_shipped, name, key)) return shipped;
+    return ReadFrom(_directory, name, key);
+}
+
+std::optional<std::vector<uint8_t>> BakedCache::ReadFrom(const std::filesystem::path& directory,
+                                                         std::string_view name, std::string_view key) const {
+    if (directory.empty()) return std::nullopt;
+    std::ifstream in(directory / name, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
     if (size <= 0) return std::nullopt;
