@@ -38,6 +38,12 @@ private:
     std::filesystem::path _shipped;
 };
 
+// A picture of 32-bit pixels kept as runs: an icon atlas is mostly empty cells and flat colour, so
+// it keeps in a twentieth of its size and unpacks at the speed of a copy. UnpackPixelRuns gives
+// nothing unless the runs make exactly `bytes` bytes.
+std::vector<uint8_t> PackPixelRuns(const std::vector<uint8_t>& pixels);
+std::optional<std::vector<uint8_t>> UnpackPixelRuns(const std::vector<uint8_t>& runs, size_t bytes);
+
 // Little helpers to lay plain values out in a byte blob and read them back.
 class BlobWriter {
 public:
