@@ -8,7 +8,10 @@ if(NOT baked_render_kind STREQUAL "INTERFACE_LIBRARY")
   target_link_libraries(hotel_bake PRIVATE hotel_render hotel_warnings)
   set(hotel_baked_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/baked)
   if(EMSCRIPTEN)
-    target_link_options(hotel_bake PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+    # Compiled at once: this emscripten fetches an asynchronous module by URL, which a newer node
+    # refuses for a file path.
+    target_link_options(hotel_bake PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+                        -sWASM_ASYNC_COMPILATION=0)
     set_target_properties(hotel_bake PROPERTIES SUFFIX ".js")
     find_program(hotel_node NAMES nodejs node REQUIRED)
     set(hotel_bake_command ${hotel_node} $<TARGET_FILE:hotel_bake>)

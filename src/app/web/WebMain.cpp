@@ -7,6 +7,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/web/WebHost.h"
+#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/content/ContentError.h"
 #include "render/FramePacer.h"
