@@ -608,8 +608,8 @@ def main():
             figures["median_frame_interval_540x960_ms"] = round(interval, 1)
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
-            the_graphics_setting_applies_at_once(game, figures)
             adverts_show_and_pay_unless_switched_off(game, url)
+            the_graphics_setting_applies_at_once(game, figures)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)
             a_second_tab_says_so_and_never_writes(game, url)
