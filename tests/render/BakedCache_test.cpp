@@ -55,6 +55,23 @@ TEST(BakedCache, GivesBackOnlyWhatWasStoredUnderTheSameKeyAndIntact) {
     EXPECT_FALSE(none.Read("icons.bin", "build 1"));
 }
 
+// What the build baked is read first and never written; a stale one falls back to the save's cache.
+TEST(BakedCache, TheShippedFolderIsReadFirstAndNeverWritten) {
+    testsupport::TempDir directory("hotel-baked");
+    const std::filesystem::path shipped = std::filesystem::path(directory.Path()) / "shipped";
+    const std::filesystem::path kept = std::filesystem::path(directory.Path()) / "cache";
+    BakedCache(shipped).Write("icons.bin", "build 1", Bytes("baked"));
+    const BakedCache cache(kept, shipped);
+    EXPECT_EQ(cache.Read("icons.bin", "build 1"), Bytes("baked"));
+    EXPECT_FALSE(std::filesystem::exists(kept / "icons.bin"));
+
+    // Another build's key: the shipped file is a miss, and what is made goes beside the save only.
+    EXPECT_FALSE(cache.Read("icons.bin", "build 2"));
+    cache.Write("icons.bin", "build 2", Bytes("painted"));
+    EXPECT_EQ(cache.Read("icons.bin", "build 2"), Bytes("painted"));
+    EXPECT_EQ(BakedCache(shipped).Read("icons.bin", "build 1"), Bytes("baked"));
+}
+
 TEST(BakedCache, PixelRunsGiveBackThePictureAndNothingFromDamagedRuns) {
     // Long flat runs, single pixels between them, a run of two (kept as it is) and a run at the end.
     std::vector<uint8_t> pixels;
