@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "config/GameModel.h"
+#include "config/GraphicsChoice.h"
 #include "core/Context.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -149,6 +150,12 @@ engine::Json GameRuntime::State() const {
     }
     state["playing"] = manager != nullptr;
     state["language"] = _engine->GetLocalization().Language();
+    // The setting saved, what the engine was told of it and the scale the world was last drawn at.
+    state["graphics"] = {{"setting", config::GraphicsName(config::SavedGraphics(*_prefs))},
+                         {"frameRate", _engine->GetTime().TargetFrameRate()},
+                         {"worldScaleLeast", _engine->GetScreen().WorldScaleLeast},
+                         {"worldScaleMost", _engine->GetScreen().WorldScaleMost},
+                         {"worldScale", _engine->GetScreen().WorldScale}};
     if (manager) {
         const game::GamePlayState* play = nullptr;
         if (_boot->Context()->Contains<game::GameStateManager>()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "app/GameRuntime.h"
@@ -22,6 +23,12 @@ std::filesystem::path WindowHost::PicturesCache(const std::filesystem::path& dat
     return dataDirectory / "cache";
 }
 
+std::filesystem::path WindowHost::ShippedPictures() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path() / "baked";
+}
+
 std::unique_ptr<render::Window> WindowHost::OpenWindow(const WindowHostOptions& options) {
     if (options.width <= 0 || options.height <= 0)
         throw std::runtime_error("the window needs a positive size");
@@ -33,9 +40,10 @@ std::unique_ptr<render::Window> WindowHost::OpenWindow(const WindowHostOptions& 
 }
 
 WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options)
-    : WindowHost(runtime, options, nullptr,
-                 // The renderer's pictures are kept beside the save, and read while the window opens.
-                 render::UiPictures::Prepare(PicturesCache(runtime.Options().dataDirectory))) {}
+    : WindowHost(
+          runtime, options, nullptr,
+          // The renderer's pictures are kept beside the save, and read while the window opens.
+          render::UiPictures::Prepare(PicturesCache(runtime.Options().dataDirectory), ShippedPictures())) {}
 
 WindowHost::WindowHost(GameRuntime& runtime, const WindowHostOptions& options,
                        std::unique_ptr<render::Window> window, std::future<render::UiPictures> pictures)
@@ -83,6 +91,10 @@ void WindowHost::Frame() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    // Offscreen pictures are compared and measured: drawn at the setting's most, never lowered.
+    engine::Screen& screen = engine.GetScreen();
+    if (_target) _renderer->SetWorldScale(screen.WorldScaleMost);
+    screen.WorldScale = _renderer->WorldScale();
     _renderer->Render(engine, width, height);
     _drawnWidth = width;
     _drawnHeight = height;
@@ -94,13 +106,11 @@ void WindowHost::Frame() {
         const int vsync = engine.GetTime().VSyncCount();
         _window->SetSwapInterval(vsync > 0 ? vsync : 0);
         _window->SwapBuffers();
-        // A window that cannot keep its frame rate draws its world at fewer pixels until it can
-        // (offscreen pictures are always whole: they are compared and measured).
-        const int rate = engine.GetTime().TargetFrameRate();
+        // A window that cannot keep its frame rate draws its world at fewer pixels until it can,
+        // within the graphics setting's limits.
         const double work =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        _scale.Report(work, 1000.0 / (rate > 0 ? rate : 60));
-        _renderer->SetWorldScale(_scale.Scale());
+        _renderer->SetWorldScale(FollowFrame(_scale, engine, work));
     }
 }
 

@@ -42,6 +42,8 @@ public:
     static std::unique_ptr<render::Window> OpenWindow(const WindowHostOptions& options);
     // Where the renderer's pictures are kept for a game whose save is in `dataDirectory`.
     static std::filesystem::path PicturesCache(const std::filesystem::path& dataDirectory);
+    // Where the build baked the same pictures: `baked/` beside the executable (empty if unknown).
+    static std::filesystem::path ShippedPictures();
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -65,9 +67,6 @@ public:
     void Reload() override { _headless.Reload(); }
     void SetCalendarNow(const std::string& localIso) override { _headless.SetCalendarNow(localIso); }
 
-    // The least share of the window's pixels its world is drawn at while frames run slow.
-    static constexpr float kLowestWorldScale = 0.6f;
-
 private:
     void FeedInput();
 
@@ -79,7 +78,7 @@ private:
     std::unique_ptr<render::Framebuffer> _target;  // offscreen only
     int _drawnWidth = 0, _drawnHeight = 0;         // of the last frame
     bool _drawn = false;
-    render::RenderScale _scale{kLowestWorldScale, 1.0f};  // of the window's world, by its frame times
+    render::RenderScale _scale{0.6f, 1.0f};  // of the window's world, by its frame times and the setting
 };
 
 }  // namespace app

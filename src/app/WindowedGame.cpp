@@ -15,7 +15,8 @@ WindowedGame StartWindowedGame(const RuntimeOptions& options, const WindowHostOp
     const auto since = [start] {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    auto pictures = render::UiPictures::Prepare(WindowHost::PicturesCache(options.dataDirectory));
+    auto pictures = render::UiPictures::Prepare(WindowHost::PicturesCache(options.dataDirectory),
+                                                WindowHost::ShippedPictures());
     double loaded = 0.0;
     auto runtime = std::async(std::launch::async, [&options, &loaded, &since] {
         auto game = std::make_unique<GameRuntime>(options);

@@ -52,5 +52,6 @@ inline constexpr std::string_view kPendingOfflineSeconds = "PendingOfflineSecond
 inline constexpr std::string_view kDailyClaimedLogin = "daily_claimed_login";
 inline constexpr std::string_view kDailyClaimedDay = "daily_claimed_day";
 inline constexpr std::string_view kDailyShownLogin = "daily_shown_login";
+inline constexpr std::string_view kGraphics = "Graphics";  // the graphics setting ("HIGH", "BATTERY")
 
 }  // namespace config::keys

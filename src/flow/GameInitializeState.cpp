@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
+#include "config/GraphicsChoice.h"
 #include "config/LanguageChoice.h"
 #include "config/LoginManager.h"
 #include "core/Context.h"
@@ -25,6 +26,7 @@ void GameInitializeState::Initialize() {
     config->Init();
     auto model = config::GameModel::Load(_platform->prefs, *config);
     config::ApplyLanguage(_platform->engine.GetLocalization(), _platform->prefs);
+    config::ApplyGraphics(_platform->engine, _platform->prefs);
 
     _context->Install(config);
     _context->ApplyInstall();

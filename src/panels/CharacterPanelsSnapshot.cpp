@@ -85,6 +85,8 @@ void AddCharacterPanelsDetails(const IHud& view, engine::Json& panel) {
             settings->_languageText != nullptr ? settings->_languageText->GetText() : std::string();
         panel["developerButton"] = Shown(settings->_developerButton);
         panel["restorePurchasesButton"] = Shown(settings->_restorePurchasesButton);
+        panel["graphics"] =
+            settings->_graphicsText != nullptr ? settings->_graphicsText->GetText() : std::string();
     } else if (const auto* developer = dynamic_cast<const DeveloperHudView*>(&view)) {
         panel["progress"] = developer->Progress();
         panel["lvl"] = developer->Lvl();

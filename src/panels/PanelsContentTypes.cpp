@@ -83,6 +83,8 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             reader.Ref("_languageButton", view._languageButton);
             reader.Ref("_languageText", view._languageText);
             RequireRef(reader, "_vibrationToggle", view._vibrationToggle);
+            reader.Ref("_graphicsButton", view._graphicsButton);
+            reader.Ref("_graphicsText", view._graphicsText);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "config/GameModel.h"
+#include "config/GraphicsChoice.h"
 #include "config/LanguageChoice.h"
 #include "engine/Engine.h"
 #include "engine/Haptics.h"
@@ -38,6 +39,7 @@ void SettingsHudMediator::Show() {
     JoystickVisibilityToggleVisibility();
     SoundTogglesVisibility();
     LanguageVisibility();
+    GraphicsVisibility();
 
     if (view._closeButton != nullptr)
         _subscriptions.Add(view._closeButton->ON_CLICK, this, &SettingsHudMediator::OnCloseButtonClick);
@@ -61,6 +63,8 @@ void SettingsHudMediator::Show() {
     if (view._vibrationToggle != nullptr)
         _subscriptions.Add(view._vibrationToggle->ON_VALUE_CHANGED, this,
                            &SettingsHudMediator::OnVibrationToggleClick);
+    if (view._graphicsButton != nullptr)
+        _subscriptions.Add(view._graphicsButton->ON_CLICK, this, &SettingsHudMediator::OnGraphicsButtonClick);
 }
 
 void SettingsHudMediator::Hide() {
@@ -144,6 +148,20 @@ void SettingsHudMediator::LanguageVisibility() {
     if (view == nullptr || view->_languageText == nullptr) return;
     const engine::Localization& texts = view->GetEngine().GetLocalization();
     view->_languageText->SetText(texts.LanguageName(texts.Language()));
+}
+
+void SettingsHudMediator::OnGraphicsButtonClick() {
+    engine::Engine& engine = View()->GetEngine();
+    engine::PrefsStore& prefs = engine.GetPlatform().prefs;
+    config::ChooseGraphics(engine, prefs, config::NextGraphics(config::SavedGraphics(prefs)));
+    GraphicsVisibility();
+}
+
+void SettingsHudMediator::GraphicsVisibility() {
+    SettingsHudView* view = View();
+    if (view == nullptr || view->_graphicsText == nullptr) return;
+    engine::Engine& engine = view->GetEngine();
+    view->_graphicsText->SetLocal(config::GraphicsLabel(config::SavedGraphics(engine.GetPlatform().prefs)));
 }
 
 void SettingsHudMediator::OnProductPurchased(const std::string& productID) {

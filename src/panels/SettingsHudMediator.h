@@ -23,7 +23,8 @@ class HudManager;
 
 // The settings panel: switches the joystick's ring and knob on or off (saved; steering works
 // either way), the sound effects and the music (saved, and heard at once), and, in a development
-// build, opens the developer panel over itself; chooses the language of every text (saved).
+// build, opens the developer panel over itself; chooses the language of every text and the
+// graphics setting (both saved, and applied at once).
 class SettingsHudMediator : public Mediator<SettingsHudView> {
 public:
     void DeclareInjectedFields(core::InjectedFields& fields) override;
@@ -42,6 +43,9 @@ public:
     // Switches every text to the next language at once, and keeps the choice.
     void OnLanguageButtonClick();
     void LanguageVisibility();
+    // Switches to the next graphics setting at once (frame rate and resolution), and keeps it.
+    void OnGraphicsButtonClick();
+    void GraphicsVisibility();
     // For a store integration: a product with the no-adverts reward switches interstitials off.
     void OnProductPurchased(const std::string& productID);
 

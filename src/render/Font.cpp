@@ -36,15 +36,16 @@ std::vector<char32_t> Codepoints() {
 }  // namespace
 
 Font::Font(const std::filesystem::path& file, const BakedCache& cache) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    const auto written = std::filesystem::last_write_time(file, error);
-    if (error) throw std::runtime_error("cannot read the font " + file.string());
+    // The font by its bytes, not its file's time: the browser's copy of it is dated by the page's
+    // load, and the glyphs baked at build time must still be its own.
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) throw std::runtime_error("cannot read the font " + file.string());
     // This file's own compile time too: the glyph set is chosen here, and a change to it must not
     // read glyphs baked by the code before.
     const std::string key = BakedCache::BuildKey() + " " + __DATE__ + " " + __TIME__ + " " +
-                            std::filesystem::absolute(file).string() + " " + std::to_string(size) + " " +
-                            std::to_string(static_cast<long long>(written.time_since_epoch().count()));
+                            std::filesystem::absolute(file).string() + " " + std::to_string(bytes.size()) +
+                            " " + std::to_string(BakedCache::Checksum(bytes));
     constexpr std::string_view kCacheName = "font.bin";
     if (const auto cached = cache.Read(kCacheName, key); cached && Deserialize(*cached)) return;
     Bake(file);

@@ -10,6 +10,9 @@ class FramePacer {
 public:
     explicit FramePacer(double framesPerSecond = 60.0) : _interval(1000.0 / framesPerSecond) {}
 
+    // Another rate (a graphics setting): counted from the next frame drawn.
+    void SetRate(double framesPerSecond) { _interval = 1000.0 / framesPerSecond; }
+
     // Whether to draw the frame offered at this time (milliseconds of a steady clock).
     bool Due(double nowMilliseconds) {
         // A quarter of a frame of leeway: the blanks of a display near the rate jitter about it,

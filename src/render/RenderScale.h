@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Engine;
+}
+
 namespace render {
 
 // How many times the screen's width and height the world is drawn at (the panels are always drawn
@@ -16,6 +20,9 @@ public:
 
     // New limits (another graphics setting); the scale moves inside them at once.
     void SetLimits(float lowest, float highest);
+    // The limits of a graphics setting, given every frame: a setting chosen anew starts at its
+    // highest (the player asked for it), and is lowered from there if the frames cannot keep up.
+    void Follow(float lowest, float highest);
     // One frame's work took this long against its budget (milliseconds).
     void Report(double frameMilliseconds, double budgetMilliseconds);
 
@@ -25,7 +32,13 @@ public:
 
 private:
     float _lowest = 1.0f, _highest = 1.0f, _scale = 1.0f;
-    int _slow = 0, _quick = 0;  // frames in a row
+    int _slow = 0, _quick = 0;                                // frames in a row
+    float _followedLowest = -1.0f, _followedHighest = -1.0f;  // as given, before clamping
 };
+
+// A drawn frame of a window or a page: the scale follows the engine's graphics limits and hears how
+// long the frame's work took against its frame rate's budget. Gives the scale to draw the next
+// frame's world at.
+float FollowFrame(RenderScale& scale, const engine::Engine& engine, double workMilliseconds);
 
 }  // namespace render

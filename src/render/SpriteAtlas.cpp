@@ -316,9 +316,10 @@ SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
     // The time this file was compiled too: a build that changes the icons (or adds one, moving the
     // cells after it) without recompiling the cache's own file must not read the old atlas.
     const std::string key = BakedCache::BuildKey() + " " + __DATE__ + " " + __TIME__;
-    std::optional<std::vector<uint8_t>> cached = cache.Read(kCacheName, key);
     const size_t bytes = static_cast<size_t>(kSize) * kSize * 4;
-    const bool paint = !cached || cached->size() != bytes;
+    std::optional<std::vector<uint8_t>> cached;
+    if (const auto runs = cache.Read(kCacheName, key)) cached = UnpackPixelRuns(*runs, bytes);
+    const bool paint = !cached;
     if (paint) {
         _pixels.assign(bytes, 0);
     } else {
@@ -473,7 +474,7 @@ SpriteAtlas::SpriteAtlas(const BakedCache& cache) {
     next({"Circle", "Dot"}, [](Painter& p) {
         p.Layer([](glm::vec2 q) { return Circle(q, {0.5f, 0.5f}, 0.48f); }, kWhite);
     });
-    if (paint) cache.Write(kCacheName, key, _pixels);
+    if (paint) cache.Write(kCacheName, key, PackPixelRuns(_pixels));
     // Each level is the average of 2×2 texels of the one above, as the GL's own would be.
     const std::vector<uint8_t>* above = &_pixels;
     for (int size = kSize / 2; size >= 1; size /= 2) {

@@ -16,9 +16,12 @@ struct UiPictures {
     std::unique_ptr<Font> font;
     std::unique_ptr<SpriteAtlas> sprites;
 
-    // From the cache in `cacheDirectory` when it holds them (none: made every time).
-    static UiPictures Make(const std::filesystem::path& cacheDirectory = {});
-    static std::future<UiPictures> Prepare(const std::filesystem::path& cacheDirectory);
+    // From the pictures baked at build time in `shipped`, else from the cache in `cacheDirectory`
+    // when it holds them (neither: made every time).
+    static UiPictures Make(const std::filesystem::path& cacheDirectory = {},
+                           const std::filesystem::path& shipped = {});
+    static std::future<UiPictures> Prepare(const std::filesystem::path& cacheDirectory,
+                                           const std::filesystem::path& shipped = {});
 };
 
 }  // namespace render

@@ -55,6 +55,50 @@ TEST(BakedCache, GivesBackOnlyWhatWasStoredUnderTheSameKeyAndIntact) {
     EXPECT_FALSE(none.Read("icons.bin", "build 1"));
 }
 
+// What the build baked is read first and never written; a stale one falls back to the save's cache.
+TEST(BakedCache, TheShippedFolderIsReadFirstAndNeverWritten) {
+    testsupport::TempDir directory("hotel-baked");
+    const std::filesystem::path shipped = std::filesystem::path(directory.Path()) / "shipped";
+    const std::filesystem::path kept = std::filesystem::path(directory.Path()) / "cache";
+    BakedCache(shipped).Write("icons.bin", "build 1", Bytes("baked"));
+    const BakedCache cache(kept, shipped);
+    EXPECT_EQ(cache.Read("icons.bin", "build 1"), Bytes("baked"));
+    EXPECT_FALSE(std::filesystem::exists(kept / "icons.bin"));
+
+    // Another build's key: the shipped file is a miss, and what is made goes beside the save only.
+    EXPECT_FALSE(cache.Read("icons.bin", "build 2"));
+    cache.Write("icons.bin", "build 2", Bytes("painted"));
+    EXPECT_EQ(cache.Read("icons.bin", "build 2"), Bytes("painted"));
+    EXPECT_EQ(BakedCache(shipped).Read("icons.bin", "build 1"), Bytes("baked"));
+}
+
+TEST(BakedCache, PixelRunsGiveBackThePictureAndNothingFromDamagedRuns) {
+    // Long flat runs, single pixels between them, a run of two (kept as it is) and a run at the end.
+    std::vector<uint8_t> pixels;
+    const auto put = [&](uint32_t pixel, int times) {
+        for (int i = 0; i < times; ++i)
+            for (int byte = 0; byte < 4; ++byte) pixels.push_back(static_cast<uint8_t>(pixel >> (8 * byte)));
+    };
+    put(0, 1000);
+    put(0xFF00FF80u, 1);
+    put(0x12345678u, 2);
+    put(0xFFFFFFFFu, 1);
+    put(0, 5);
+    put(0xABCDEF01u, 300);
+    const std::vector<uint8_t> runs = PackPixelRuns(pixels);
+    EXPECT_LT(runs.size(), pixels.size() / 20);
+    EXPECT_EQ(UnpackPixelRuns(runs, pixels.size()), pixels);
+    EXPECT_EQ(UnpackPixelRuns(PackPixelRuns({}), 0), std::vector<uint8_t>{});
+
+    EXPECT_FALSE(UnpackPixelRuns(runs, pixels.size() + 4)) << "too few pixels";
+    EXPECT_FALSE(UnpackPixelRuns(runs, pixels.size() - 4)) << "too many pixels";
+    EXPECT_FALSE(UnpackPixelRuns(std::vector<uint8_t>(runs.begin(), runs.end() - 2), pixels.size()))
+        << "cut off";
+    std::vector<uint8_t> huge = runs;
+    huge[3] = 0x7F;  // the first record's count far past the picture
+    EXPECT_FALSE(UnpackPixelRuns(huge, pixels.size()));
+}
+
 TEST(BakedCache, AFontAndIconsReadBackAreTheOnesMadeAtTheFirstLaunch) {
     testsupport::TempDir directory("hotel-baked");
     const BakedCache cache(directory.Path());

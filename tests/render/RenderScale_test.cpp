@@ -42,5 +42,18 @@ TEST(RenderScale, NewLimitsMoveTheScaleInsideThemAtOnce) {
     EXPECT_FLOAT_EQ(scale.Scale(), 1.0f);
 }
 
+TEST(RenderScale, AChosenSettingStartsAtItsHighestAndTheSameOneGivenAgainChangesNothing) {
+    RenderScale scale(0.6f, 1.0f);
+    scale.Follow(0.6f, 1.0f);
+    Frames(scale, RenderScale::kSlowFramesToLower * 2, 30.0);
+    EXPECT_NEAR(scale.Scale(), 0.8f, 1e-5f);
+    scale.Follow(0.6f, 1.0f);  // every frame: the frames' verdict stands
+    EXPECT_NEAR(scale.Scale(), 0.8f, 1e-5f);
+    scale.Follow(0.5f, 0.7f);
+    EXPECT_FLOAT_EQ(scale.Scale(), 0.7f);
+    scale.Follow(0.6f, 1.0f);
+    EXPECT_FLOAT_EQ(scale.Scale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace render

@@ -496,6 +496,39 @@ def adverts_show_and_pay_unless_switched_off(game, url):
     game.wait_playing()
 
 
+def the_graphics_setting_applies_at_once(game, figures):
+    """BATTERY from the settings panel: the page draws half the frames and its world at fewer pixels
+    without a reload; HIGH brings both back. The figures name the frame interval and scale of each."""
+    game.drive("click SettingsButton")
+    game.drive("click GraphicsButton")
+    state = game.state()
+    graphics = state["graphics"]
+    check(graphics["setting"] == "BATTERY" and graphics["frameRate"] == 30,
+          f"the graphics button did not switch to BATTERY: {graphics}")
+    interval, work = frame_figures(game.browser, frames=60)
+    graphics = game.state()["graphics"]
+    figures["battery_frame_interval_ms"] = round(interval, 1)
+    figures["battery_world_scale"] = round(graphics["worldScale"], 2)
+    check(graphics["worldScale"] <= graphics["worldScaleMost"] + 1e-4,
+          f"BATTERY draws its world at {graphics['worldScale']}, over its most: {graphics}")
+    # Paced to 30 a second: the page skips every other animation frame of a 60 Hz display. Counted
+    # on the page's own clock over the same animation frames, so a slow machine only lowers it.
+    rate = game.browser.execute_async_script("""
+        var done = arguments[arguments.length - 1], seen = 0, first = null, frames = null;
+        function frame(now) {
+          var count = JSON.parse(hotel.driver("state")).frame;
+          if (first === null) { first = now; frames = count; }
+          if (++seen < 61) requestAnimationFrame(frame); else done((count - frames) * 1000 / (now - first));
+        }
+        requestAnimationFrame(frame);""")
+    figures["battery_frames_a_second"] = round(rate, 1)
+    check(rate < 45, f"BATTERY drew {rate:.1f} frames a second")
+    game.drive("click GraphicsButton")
+    graphics = game.state()["graphics"]
+    check(graphics["setting"] == "HIGH" and graphics["frameRate"] == 60, f"HIGH did not come back: {graphics}")
+    game.drive("click Close")
+
+
 def starts_offline(game, server, url):
     """Installable: the manifest names a portrait app with icons, and with the server gone the
     service worker's copy starts the game."""
@@ -564,6 +597,8 @@ def main():
             interval, work = frame_figures(browser)
             figures["median_frame_interval_ms"] = round(interval, 1)
             figures["median_frame_work_ms"] = round(work, 1)
+            # What the dynamic resolution settled on for that frame time.
+            figures["world_scale"] = round(game.state()["graphics"]["worldScale"], 2)
 
             # The same figures at the desktop render benchmark's picture size, 540x960.
             browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -574,6 +609,7 @@ def main():
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
             adverts_show_and_pay_unless_switched_off(game, url)
+            the_graphics_setting_applies_at_once(game, figures)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)
             a_second_tab_says_so_and_never_writes(game, url)

@@ -1,5 +1,7 @@
 #include "app/web/WebHost.h"
 
+#include <chrono>
+
 #include "app/GameRuntime.h"
 #include "app/PointerInput.h"
 #include "app/driver/InputCommands.h"
@@ -11,6 +13,7 @@
 #include "engine/web/WebHaptics.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
+#include "render/UiPictures.h"
 #include "render/web/WebCanvas.h"
 
 namespace app {
@@ -19,7 +22,8 @@ WebHost::WebHost(GameRuntime& runtime) : _runtime(runtime), _driverHost(runtime)
     AddInputCommands(_driver, runtime);
     AddLocateCommand(_driver, runtime);
     _canvas = std::make_unique<render::WebCanvas>();
-    _renderer = std::make_unique<render::Renderer>();
+    // The pictures baked at build time come in the page's bundle: nothing is painted at the start.
+    _renderer = std::make_unique<render::Renderer>(render::UiPictures::Make({}, "/baked"));
     runtime.Engine().SetHaptics(std::make_unique<engine::WebHaptics>());
 }
 
@@ -36,6 +40,7 @@ void WebHost::FeedInput() {
 }
 
 void WebHost::Frame() {
+    const auto start = std::chrono::steady_clock::now();
     const int width = _canvas->FramebufferWidth();
     const int height = _canvas->FramebufferHeight();
     engine::Engine& engine = _runtime.Engine();
@@ -48,12 +53,25 @@ void WebHost::Frame() {
     _runtime.Frame();
     if (width <= 0 || height <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    engine.GetScreen().WorldScale = _renderer->WorldScale();
     _renderer->Render(engine, width, height);
     // The audio opens once the first picture is up, so the page does not wait for it.
     if (!_soundStarted) {
         _soundStarted = true;
         engine.GetSound().Start();
     }
+    // The page's drawing calls return before the GPU has drawn: a frame that came a good deal later
+    // than its budget (the GPU or the compositor could not keep up) counts as slow, however little
+    // its own calls took.
+    const double work =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double interval = std::chrono::duration<double, std::milli>(start - _lastFrame).count();
+    const bool firstOrBack = _lastFrame == std::chrono::steady_clock::time_point{} || interval > 500.0;
+    _lastFrame = start;
+    const int rate = engine.GetTime().TargetFrameRate();
+    const double budget = 1000.0 / (rate > 0 ? rate : 60);
+    const double frame = !firstOrBack && interval > budget * 1.5 ? interval : work;
+    _renderer->SetWorldScale(render::FollowFrame(_scale, engine, frame));
 }
 
 std::string WebHost::Drive(const std::string& line) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/HeadlessHost.h"
 #include "app/driver/DriverSession.h"
+#include "render/RenderScale.h"
 
 namespace render {
 class Renderer;
@@ -41,6 +43,8 @@ private:
     std::unique_ptr<render::WebCanvas> _canvas;
     std::unique_ptr<render::Renderer> _renderer;
     bool _soundStarted = false;
+    render::RenderScale _scale{0.6f, 1.0f};  // of the page's world, by its frame times and the setting
+    std::chrono::steady_clock::time_point _lastFrame{};
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/web/WebHost.h"
+#include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/content/ContentError.h"
 #include "render/FramePacer.h"
@@ -44,9 +45,11 @@ bool PlayDrawn(const engine::Json& state) {
 }
 
 void Frame() {
-    // The animation frame comes at the display's rate: a faster display than 60 Hz skips some, so
-    // the game's pace and the phone's battery are those of 60 frames a second.
+    // The animation frame comes at the display's rate: a faster display than the graphics setting's
+    // rate (60 or 30 a second) skips some, for the game's pace and the phone's battery.
     static render::FramePacer pacer(60.0);
+    const int rate = runtime->Engine().GetTime().TargetFrameRate();
+    pacer.SetRate(rate > 0 && rate < 60 ? rate : 60);
     if (!pacer.Due(emscripten_get_now())) return;
     try {
         const double start = emscripten_get_now();
