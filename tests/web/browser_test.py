@@ -393,19 +393,43 @@ def overlay_shown(browser):
         "var o = document.getElementById('another-tab'); return o.style.display === 'flex' && o.textContent")
 
 
+def saved_copies(browser):
+    """Both copies of the save: local storage's text and number, and the IndexedDB record."""
+    return browser.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        var local = [localStorage.getItem("hotel.prefs"), localStorage.getItem("hotel.prefs.sequence")];
+        var open = indexedDB.open("hotel");
+        open.onsuccess = function () {
+          var db = open.result;
+          if (!db.objectStoreNames.contains("saves")) { db.close(); done({local: local, database: null}); return; }
+          var get = db.transaction("saves", "readonly").objectStore("saves").get("hotel.prefs");
+          get.onsuccess = function () { db.close(); done({local: local, database: get.result || null}); };
+          get.onerror = function () { db.close(); done({local: local, database: "error"}); };
+        };
+        open.onerror = function () { done({local: local, database: "error"}); };""")
+
+
 def a_second_tab_says_so_and_never_writes(game, url):
     """One tab plays the save at a time: a second tab says so and writes nothing, even when its game
     saves; "Play here" takes the save over, and then the first tab says so."""
     browser = game.browser
     first = browser.current_window_handle
+    game.drive("advance 1")
+    copies = saved_copies(browser)
+    check(copies["local"][0] and copies["database"], f"the first tab keeps no two copies: {copies}")
     browser.switch_to.new_window("tab")
     second = browser.current_window_handle
     script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
         window.hotelSaveWrites = 0;
         var setItem = Storage.prototype.setItem;
         Storage.prototype.setItem = function (key, value) {
-          if (String(key).indexOf("hotel.prefs") === 0) window.hotelSaveWrites += 1;
+          if (String(key).indexOf("hotel.") === 0) window.hotelSaveWrites += 1;
           return setItem.call(this, key, value);
+        };
+        var put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          window.hotelSaveWrites += 1;
+          return put.call(this, value, key);
         };"""})
     try:
         browser.get(url)
@@ -418,6 +442,11 @@ def a_second_tab_says_so_and_never_writes(game, url):
         second_game.drive("advance 2")
         writes = browser.execute_script("return window.hotelSaveWrites")
         check(writes == 0, f"the second tab wrote the save {writes} times (prefs set answered {reply})")
+        # The first tab goes on saving meanwhile, but the second tab's value is in neither copy.
+        copies = saved_copies(browser)
+        check(all('"HotelProgress1":999' not in (text or "") for text in
+                  (copies["local"][0], (copies["database"] or {}).get("text"))),
+              f"the second tab's change reached a save copy: {copies}")
 
         browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
         script = None
@@ -440,6 +469,109 @@ def a_second_tab_says_so_and_never_writes(game, url):
         browser.switch_to.window(second)
         browser.close()
         browser.switch_to.window(first)
+
+
+KILL_TRIALS = 20
+KILL_DELAY = 0.1  # seconds from the purchase's frame to the kill
+
+
+def browser_process(browser):
+    """The pid of the Chromium browser process that chromedriver started (its child without --type)."""
+    driver_pid = browser.service.process.pid
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+            command = (entry / "cmdline").read_bytes().split(b"\0")
+        except OSError:
+            continue
+        if int(fields[1]) == driver_pid and not any(part.startswith(b"--type=") for part in command):
+            return int(entry.name)
+    raise Failure("cannot find the browser process")
+
+
+def kill_browser(browser):
+    os.kill(browser_process(browser), 9)
+    try:
+        browser.service.stop()  # chromedriver; the browser it drove is gone
+    except Exception:  # noqa: BLE001 - whatever the dead session says, it is over
+        pass
+
+
+def wait_state(game, condition, timeout=30):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        state = game.state()
+        if condition(state):
+            return state
+        time.sleep(0.1)
+    return game.state()
+
+
+def buy_again(game, place_id):
+    """Makes `place_id` unbought again (in the same session, so a lost purchase shows) and buys it."""
+    game.drive(f"prefs delete IsPurchased{place_id}")
+    game.drive(f"prefs delete PricePurchase{place_id}")
+    game.drive("reload")
+    state = wait_state(game, lambda s: s["playing"])
+    place = place_of(state, place_id)
+    check(not place["bought"], f"{place_id} is still bought after its key was deleted")
+    zones = [zone for zone in state.get("zones", [])
+             if zone.get("owner") == place_id and zone.get("type") == "BuyUpdate"]
+    target = zones[0]["position"] if zones else place["position"]
+    walk = game.drive(f"walk {target[0]} {target[2]} max 20000")
+    check(walk.get("arrived"), f"could not walk to {place_id}: {walk}")
+    deadline = time.time() + 20
+    while time.time() < deadline and not place_of(game.state(), place_id)["bought"]:
+        game.drive("step 2")
+    state = game.state()
+    check(place_of(state, place_id)["bought"], f"{place_id} was not bought again")
+    return state["cash"]
+
+
+def a_killed_browser_keeps_the_purchase(site_url, profile):
+    """The browser process is killed 100 ms after a purchase was saved, 20 times over; each time
+    the purchase is there when the browser starts again."""
+    browser = start_browser(profile)
+    browser.set_script_timeout(60)
+    game = Game(browser)
+    kept = 0
+    try:
+        browser.get(site_url)
+        game.wait_playing()
+        state = game.state()
+        model = json.loads(game.drive("prefs")["prefs"]["model"])
+        model["Cash"] = 1000000
+        game.drive("prefs set model string " + json.dumps(model, separators=(",", ":")))
+        game.drive("reload")
+        state = wait_state(game, lambda s: s["playing"])
+        offers = [place for place in state["places"]
+                  if not place["bought"] and not place["locked"] and place["price"] > 0]
+        check(offers, "nothing to buy for the kill trials")
+        place_id = min(offers, key=lambda place: place["price"])["id"]
+        for trial in range(KILL_TRIALS):
+            cash = buy_again(game, place_id)
+            time.sleep(KILL_DELAY)
+            kill_browser(browser)
+            browser = start_browser(profile)
+            browser.set_script_timeout(60)
+            game = Game(browser)
+            browser.get(site_url)
+            game.wait_playing()
+            state = wait_state(game, lambda s: s["playing"])
+            place = place_of(state, place_id)
+            check(place["bought"] and state["cash"] <= cash,
+                  f"trial {trial + 1}: the purchase of {place_id} was lost in the kill "
+                  f"(bought {place['bought']}, cash {state['cash']} after, {cash} at the purchase); "
+                  f"console:\n{console(browser)}")
+            kept += 1
+    finally:
+        try:
+            browser.quit()
+        except Exception:  # noqa: BLE001
+            pass
+    return kept
 
 
 def refused_storage_is_told_and_the_game_plays_on(game, url):
@@ -578,6 +710,8 @@ def main():
             a_hidden_tab_pauses_the_game(game)
             a_second_tab_says_so_and_never_writes(game, url)
             refused_storage_is_told_and_the_game_plays_on(game, url)
+            with tempfile.TemporaryDirectory(prefix="hotel-kill-") as kill_profile:
+                figures["purchases_kept_in_kills"] = f"{a_killed_browser_keeps_the_purchase(url, kill_profile)}/{KILL_TRIALS}"
             starts_offline(game, server, url)
         except Failure as failure:
             print(f"FAILED: {failure}\n--- console ---\n{console(browser)}", flush=True)

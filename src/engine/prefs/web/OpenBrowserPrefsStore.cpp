@@ -2,7 +2,7 @@
 
 #include "engine/prefs/OpenPrefsStore.h"
 #include "engine/prefs/SlotPrefsStore.h"
-#include "engine/prefs/web/LocalStorageSlot.h"
+#include "engine/prefs/web/BrowserSaveSlot.h"
 
 // The page shows the message over the game (hotel.js); without the page script it goes to the
 // console only.
@@ -17,7 +17,7 @@ namespace engine {
 
 std::unique_ptr<PrefsStore> OpenPrefsStore(const std::filesystem::path&) {
     return std::make_unique<SlotPrefsStore>(
-        std::make_unique<LocalStorageSlot>("hotel.prefs"),
+        std::make_unique<BrowserSaveSlot>("hotel.prefs"),
         [](std::string_view message) { hotel_show_notice(std::string(message).c_str()); });
 }
 
