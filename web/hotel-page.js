@@ -142,11 +142,58 @@
     if (copy && typeof copy.text === "string") window.Module.hotelSavedCopy = copy;
   });
 
+  // The settings' "Back up" downloads the save as a file; "Restore" asks for such a file and hands
+  // its text to the game, which checks it and replaces the save (hotel_restore_backup).
+  var kLargestBackup = 16 * 1024 * 1024;  // bytes; a save is a few kilobytes
+  function offerBackup(text) {
+    var stamp = new Date().toISOString().replace(/[-:]/g, "").replace("T", "-").slice(0, 15);
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+    link.download = "hotel-backup-" + stamp + ".json";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+  var backupInput = document.createElement("input");
+  backupInput.type = "file";
+  backupInput.id = "restore-backup";
+  backupInput.accept = ".json,application/json";
+  backupInput.style.display = "none";
+  document.body.appendChild(backupInput);
+  backupInput.addEventListener("change", function () {
+    var file = backupInput.files && backupInput.files[0];
+    backupInput.value = "";
+    if (!file) return;
+    // Too large to be a save: handed over as an empty text, which the game refuses in its words.
+    var read = file.size > kLargestBackup ? Promise.resolve("") : file.text();
+    read.then(function (text) {
+      var size = Module.lengthBytesUTF8(text) + 1;
+      var pointer = Module._malloc(size);
+      Module.stringToUTF8(text, pointer, size);
+      var notice = Module.UTF8ToString(Module._hotel_restore_backup(pointer));
+      Module._free(pointer);
+      if (notice) showNotice(notice);
+    });
+  });
+  function chooseBackup() { backupInput.click(); }
+
+  // The page's own words come from the game's string tables, in the player's language, once the
+  // game plays; until then (and without the game) in English.
+  function gameText(key, english, argument) {
+    if (!hotel.started) return english;
+    var text = Module.ccall("hotel_text", "string", ["string", "string"], [key, argument || ""]);
+    return text && text !== key ? text : english;
+  }
+  function wordPage() {
+    anotherTab.querySelector("p").textContent = gameText("page.another_tab", "The game is open in another tab");
+    document.getElementById("play-here").textContent = gameText("page.play_here", "Play here");
+  }
   var kUpdatedNotice = "Updated: tap to restart";
   // Stays until tapped; the tap loads the new build.
   function showUpdated() {
     clearTimeout(noticeTimer);
-    notice.textContent = kUpdatedNotice;
+    notice.textContent = gameText("page.updated", kUpdatedNotice);
     notice.style.display = "block";
     notice.style.pointerEvents = "auto";
     notice.addEventListener("click", function () { window.location.reload(); });
@@ -185,6 +232,8 @@
     // Whether this tab may write the save (it holds it, or the browser cannot say).
     hotelMayWrite: mayWrite,
     hotelSaveCopy: saveCopy,
+    hotelOfferBackup: offerBackup,
+    hotelChooseBackup: chooseBackup,
     preRun: [function () {
       Module.addRunDependency("hotel-save");
       saveReady.then(function () { Module.removeRunDependency("hotel-save"); });
@@ -197,9 +246,10 @@
         hotel.playing = true;
         hotel.timing.playing = performance.now();
         splash.style.display = "none";
+        wordPage();
         resolveReady();
       } else if (name === "fatal") {
-        fatal.textContent = "The game stopped: " + detail;
+        fatal.textContent = gameText("page.stopped", "The game stopped: " + detail, detail);
         fatal.style.display = "flex";
         splash.style.display = "none";
         hotel.error = detail;

@@ -83,6 +83,8 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             reader.Ref("_languageButton", view._languageButton);
             reader.Ref("_languageText", view._languageText);
             RequireRef(reader, "_vibrationToggle", view._vibrationToggle);
+            reader.Ref("_backUpButton", view._backUpButton);
+            reader.Ref("_restoreBackupButton", view._restoreBackupButton);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

@@ -42,6 +42,10 @@ public:
     // Switches every text to the next language at once, and keeps the choice.
     void OnLanguageButtonClick();
     void LanguageVisibility();
+    // Where the platform offers a backup file (the browser): hands the player one, or asks for one
+    // to restore the save from.
+    void OnBackUpButtonClick();
+    void OnRestoreBackupButtonClick();
     // For a store integration: a product with the no-adverts reward switches interstitials off.
     void OnProductPurchased(const std::string& productID);
 

@@ -33,6 +33,8 @@ public:
     engine::Button* _languageButton = nullptr;  // shows the language in use; a tap takes the next
     engine::Text* _languageText = nullptr;
     engine::Toggle* _vibrationToggle = nullptr;  // off and still where the device cannot vibrate
+    engine::Button* _backUpButton = nullptr;     // shown where the platform offers a backup file
+    engine::Button* _restoreBackupButton = nullptr;
 
 protected:
     void OnHudEnabled() override {}

@@ -335,6 +335,20 @@ class Server:
 LONGEST_FRAME_STEP = 1.0 / 3.0  # seconds: the engine counts a longer frame as this long
 
 
+def set_hidden(browser, hidden):
+    """Makes the page believe it went out of sight (or came back)."""
+    browser.execute_script("""
+        var hidden = arguments[0];
+        if (hidden) {
+          Object.defineProperty(document, "hidden", {configurable: true, get: function () { return true; }});
+          Object.defineProperty(document, "visibilityState", {configurable: true, get: function () { return "hidden"; }});
+        } else {
+          delete document.hidden;
+          delete document.visibilityState;
+        }
+        document.dispatchEvent(new Event("visibilitychange"));""", hidden)
+
+
 def a_hidden_tab_pauses_the_game(game):
     """A hidden tab runs no frames; back in sight, the game goes on without jumping ahead."""
     browser = game.browser
@@ -471,6 +485,80 @@ def a_second_tab_says_so_and_never_writes(game, url):
         browser.switch_to.window(first)
 
 
+# Keys the game writes on its own as it starts and plays, which a restore cannot hold still.
+KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash"}
+
+
+def wait_log(game, words, timeout=20):
+    deadline = time.time() + timeout
+    seen = []
+    while time.time() < deadline:
+        seen += [line["text"] for line in game.drive("log")["lines"]]
+        if any(words in text for text in seen):
+            return seen
+        time.sleep(0.1)
+    raise Failure(f"no log line with '{words}' in {timeout} s: {seen[-20:]}")
+
+
+def a_backup_brings_every_key_back(game, output):
+    """Settings: "Back up" downloads the save; after the save is damaged, "Restore" with that file
+    brings every key back (the old, damaged save kept aside)."""
+    browser = game.browser
+    downloads = output / "downloads"
+    downloads.mkdir(parents=True, exist_ok=True)
+    for old in downloads.glob("hotel-backup-*.json"):
+        old.unlink()
+    browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    game.drive("click SettingsButton")
+    check(game.tap_button("SettingsHud/Card/Backup/BackUp"), "a finger on Back up does not press it")
+    deadline = time.time() + 20
+    files = []
+    while time.time() < deadline and not files:
+        files = [f for f in downloads.glob("hotel-backup-*.json")]
+        time.sleep(0.1)
+    check(files, "Back up downloaded no file")
+    time.sleep(0.3)  # the download is written whole before it takes its name; a moment for the close
+    backup = json.loads(files[0].read_text())
+    saved = game.drive("prefs")["prefs"]
+    check({key: value for key, value in backup.items() if key not in KEYS_WRITTEN_BY_PLAY} ==
+          {key: value for key, value in saved.items() if key not in KEYS_WRITTEN_BY_PLAY},
+          "the backup does not hold the save")
+
+    # Damage: the record unreadable, a level lost, progress out of range.
+    game.drive("prefs set model string {\"Cash\":")
+    game.drive(f"prefs delete HotelLvl{game.state()['hotel']}")
+    game.drive("prefs set HotelProgress1 int 999999")
+    browser.execute_script(
+        "var input = document.getElementById('restore-backup');"
+        "window.hotelBackupChosen = 0; input.click = function () { window.hotelBackupChosen += 1; };")
+    game.tap_button("SettingsHud/Card/Backup/Restore")
+    check(browser.execute_script("return window.hotelBackupChosen") == 1, "Restore did not ask for a file")
+    game.drive("log")
+    # The game stands still (a hidden tab runs no frames) from the restore to the look at the save,
+    # so what play writes afterwards (a guest paying onto a pile) cannot hide a key not brought back.
+    set_hidden(browser, True)
+    document = browser.execute_cdp_cmd("DOM.getDocument", {})
+    node = browser.execute_cdp_cmd("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                                         "selector": "#restore-backup"})
+    browser.execute_cdp_cmd("DOM.setFileInputFiles", {"nodeId": node["nodeId"], "files": [str(files[0])]})
+    try:
+        wait_log(game, "Restore: restored")
+        restored = game.drive("prefs")["prefs"]
+    finally:
+        set_hidden(browser, False)
+    wait_state(game, lambda s: s["playing"])
+    lost = {key: (value, restored.get(key)) for key, value in backup.items()
+            if key not in KEYS_WRITTEN_BY_PLAY and restored.get(key) != value}
+    check(not lost, f"keys not brought back by the restore (backup, now): {lost}")
+    kept = browser.execute_script(
+        "return Object.keys(localStorage).filter(function (k) { return k.indexOf('hotel.prefs.before-restore-') === 0; })"
+        ".map(function (k) { return localStorage.getItem(k); })")
+    check(any('"HotelProgress1":999999' in text for text in kept), f"the damaged save was not kept aside: {len(kept)} copies")
+    notice = browser.execute_script("return document.getElementById('notice').textContent")
+    check("restored" in notice, f"no notice of the restore: {notice}")
+    return len(backup)
+
+
 KILL_TRIALS = 20
 KILL_DELAY = 0.1  # seconds from the purchase's frame to the kill
 
@@ -551,7 +639,7 @@ def a_killed_browser_keeps_the_purchase(site_url, profile):
         check(offers, "nothing to buy for the kill trials")
         place_id = min(offers, key=lambda place: place["price"])["id"]
         for trial in range(KILL_TRIALS):
-            cash = buy_again(game, place_id)
+            buy_again(game, place_id)
             time.sleep(KILL_DELAY)
             kill_browser(browser)
             browser = start_browser(profile)
@@ -560,10 +648,10 @@ def a_killed_browser_keeps_the_purchase(site_url, profile):
             browser.get(site_url)
             game.wait_playing()
             state = wait_state(game, lambda s: s["playing"])
-            place = place_of(state, place_id)
-            check(place["bought"] and state["cash"] <= cash,
-                  f"trial {trial + 1}: the purchase of {place_id} was lost in the kill "
-                  f"(bought {place['bought']}, cash {state['cash']} after, {cash} at the purchase); "
+            # (Cash is no measure: the restarted game may collect a pile before this reads it.)
+            bought = place_of(state, place_id)["bought"]
+            check(bought and game.drive("prefs")["prefs"].get(f"IsPurchased{place_id}") == 1,
+                  f"trial {trial + 1}: the purchase of {place_id} was lost in the kill; "
                   f"console:\n{console(browser)}")
             kept += 1
     finally:
@@ -584,10 +672,10 @@ def refused_storage_is_told_and_the_game_plays_on(game, url):
     try:
         browser.get(url)
         game.wait_playing()
-        notice = browser.execute_script(
-            "var n = document.getElementById('notice'); return [n.style.display, n.textContent]")
-        check(notice[0] == "block" and "QuotaExceededError" in notice[1],
-              f"no notice of the refused storage on screen: {notice}")
+        # The game's own notice, in the player's language.
+        told = [line for line in wait_log(game, "Told the player:") if "Told the player:" in line]
+        check(any("QuotaExceededError" in line for line in told),
+              f"no notice of the refused storage on screen: {told}")
         frame = game.state()["frame"]
         time.sleep(0.5)
         check(game.state()["frame"] > frame, "the game stopped when the storage was refused")
@@ -705,6 +793,7 @@ def main():
             figures["median_frame_interval_540x960_ms"] = round(interval, 1)
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
+            figures["keys_restored_from_backup"] = a_backup_brings_every_key_back(game, output)
             adverts_show_and_pay_unless_switched_off(game, url)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)

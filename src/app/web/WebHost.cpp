@@ -4,6 +4,7 @@
 #include "app/PointerInput.h"
 #include "app/driver/InputCommands.h"
 #include "app/driver/LocateCommand.h"
+#include "app/web/WebSaveTransfer.h"
 #include "engine/Engine.h"
 #include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
@@ -21,6 +22,7 @@ WebHost::WebHost(GameRuntime& runtime) : _runtime(runtime), _driverHost(runtime)
     _canvas = std::make_unique<render::WebCanvas>();
     _renderer = std::make_unique<render::Renderer>();
     runtime.Engine().SetHaptics(std::make_unique<engine::WebHaptics>());
+    runtime.Engine().SetSaveTransfer(std::make_unique<WebSaveTransfer>());
 }
 
 WebHost::~WebHost() {
