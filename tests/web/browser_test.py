@@ -486,7 +486,7 @@ def a_second_tab_says_so_and_never_writes(game, url):
 
 
 # Keys the game writes on its own as it starts and plays, which a restore cannot hold still.
-KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash"}
+KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash", "ads_play_seconds"}
 
 
 def wait_log(game, words, timeout=20):
@@ -510,7 +510,7 @@ def a_backup_brings_every_key_back(game, output):
         old.unlink()
     browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
     game.drive("click SettingsButton")
-    check(game.tap_button("SettingsHud/Card/Backup/BackUp"), "a finger on Back up does not press it")
+    check(game.tap_button("Game/HudCanvas/SettingsHud/Card/Backup/BackUp"), "a finger on Back up does not press it")
     deadline = time.time() + 20
     files = []
     while time.time() < deadline and not files:
@@ -520,9 +520,9 @@ def a_backup_brings_every_key_back(game, output):
     time.sleep(0.3)  # the download is written whole before it takes its name; a moment for the close
     backup = json.loads(files[0].read_text())
     saved = game.drive("prefs")["prefs"]
-    check({key: value for key, value in backup.items() if key not in KEYS_WRITTEN_BY_PLAY} ==
-          {key: value for key, value in saved.items() if key not in KEYS_WRITTEN_BY_PLAY},
-          "the backup does not hold the save")
+    differing = {key: (backup.get(key), saved.get(key)) for key in set(backup) | set(saved)
+                 if key not in KEYS_WRITTEN_BY_PLAY and backup.get(key) != saved.get(key)}
+    check(not differing, f"the backup does not hold the save (backup, save): {differing}")
 
     # Damage: the record unreadable, a level lost, progress out of range.
     game.drive("prefs set model string {\"Cash\":")
@@ -531,7 +531,7 @@ def a_backup_brings_every_key_back(game, output):
     browser.execute_script(
         "var input = document.getElementById('restore-backup');"
         "window.hotelBackupChosen = 0; input.click = function () { window.hotelBackupChosen += 1; };")
-    game.tap_button("SettingsHud/Card/Backup/Restore")
+    game.tap_button("Game/HudCanvas/SettingsHud/Card/Backup/Restore")
     check(browser.execute_script("return window.hotelBackupChosen") == 1, "Restore did not ask for a file")
     game.drive("log")
     # The game stands still (a hidden tab runs no frames) from the restore to the look at the save,
