@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/prefs/FramePrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
 namespace {
@@ -119,6 +120,42 @@ void BM_StoreSetAndSaveOneKey(benchmark::State& state) {
     times.Report(state);
 }
 
+void FillGameLikeKeys(engine::PrefsStore& store) {
+    for (const auto& [key, value] : GameLikeKeys()) {
+        if (const int* number = std::get_if<int>(&value)) {
+            store.SetInt(key, *number);
+        } else {
+            store.SetString(key, std::get<std::string>(value));
+        }
+    }
+}
+
+// What a frame of the game pays: one changed key, its Save, and the end-of-frame commit, back to
+// back (a player paying for a room saves on every frame). The maximum is the frame that pays most;
+// "waited" counts the commits the store left for the next frame while the journal was copied back.
+void BM_FrameCommitOfOneKey(benchmark::State& state) {
+    engine::LogSink::Instance().SetEchoToStderr(true);
+    BenchDirectory directory;
+    auto sqlite = std::make_unique<engine::SqlitePrefsStore>(directory.Path() / "prefs.sqlite");
+    engine::FramePrefsStore store(std::move(sqlite));
+    FillGameLikeKeys(store);
+    if (!store.CommitNow() || store.Entries().size() != kKeyCount)
+        state.SkipWithError("could not fill the store");
+    OperationTimes times;
+    long long cash = 0;
+    long long waited = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        store.SetString(kChangedKey, std::to_string(++cash));
+        store.Save();
+        if (!store.CommitFrame()) state.SkipWithError("commit failed");
+        times.Add(std::chrono::steady_clock::now() - start);
+        if (store.CommitRequested()) ++waited;
+    }
+    times.Report(state);
+    state.counters["waited"] = static_cast<double>(waited);
+}
+
 void AppendJsonString(std::string& out, const std::string& text) {
     out.push_back('"');
     for (char c : text) {
@@ -208,6 +245,7 @@ BENCHMARK(BM_StoreSetAndSaveOneKey)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameCommitOfOneKey)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFileRewriteBaseline)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)

@@ -13,8 +13,8 @@ target_link_options(hotel PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_hotel_driver,_hotel_frame_milliseconds,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_hotel_driver,_hotel_frame_milliseconds,_hotel_restore_backup,_hotel_text,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${font_file}@${font_file}"
   "SHELL:--preload-file ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/baked@/baked")

@@ -47,11 +47,15 @@
 
   // One tab plays the save at a time (Web Locks): the tab holding the lock writes; another one says
   // so, never writes, and offers to take the save over. Without the API every tab writes, as before.
+  // The game starts once the answer is known, so no frame saves before it.
   var anotherTab = document.getElementById("another-tab");
-  var saveLock = "unknown";  // "held", "elsewhere", or "unknown" (no answer yet, or no Web Locks)
+  var saveLock = "unknown";  // "held", "elsewhere", "none" (no Web Locks), or "unknown" (no answer yet)
+  var lockAnswered;
+  var lockKnown = new Promise(function (resolve) { lockAnswered = resolve; });
   function playedElsewhere() {
     saveLock = "elsewhere";
     anotherTab.style.display = "flex";
+    lockAnswered();
   }
   if (navigator.locks && navigator.locks.request) {
     navigator.locks.request("hotel.save", { ifAvailable: true }, function (lock) {
@@ -60,8 +64,12 @@
         return undefined;
       }
       saveLock = "held";
+      lockAnswered();
       return new Promise(function () {});  // held for as long as the page lives
     }).catch(playedElsewhere);  // another tab took the save over
+  } else {
+    saveLock = "none";
+    lockAnswered();
   }
   document.getElementById("play-here").addEventListener("click", function () {
     // Takes the save over, then starts again from what the other tab saved.
@@ -70,12 +78,122 @@
       return new Promise(function () {});
     });
   });
+  function mayWrite() { return saveLock === "held" || saveLock === "none"; }
 
+  // The save's second copy, in IndexedDB: every commit is written there too, in a transaction with
+  // strict durability, which is on disk once it completes (local storage gets there a while later,
+  // and a killed browser loses what it had not written). One transaction at a time; a commit made
+  // meanwhile waits, and only the newest waiting one is written.
+  var kDatabase = "hotel", kCopies = "saves", kCopyKey = "hotel.prefs";
+  var database = null;
+  var writing = false, waiting = null;
+  function openDatabase() {
+    return new Promise(function (resolve) {
+      if (!window.indexedDB) { resolve(null); return; }
+      var request;
+      try { request = indexedDB.open(kDatabase, 1); } catch (error) { resolve(null); return; }
+      request.onupgradeneeded = function () { request.result.createObjectStore(kCopies); };
+      request.onsuccess = function () { resolve(request.result); };
+      request.onerror = function () { console.warn("no IndexedDB copy of the save: " + request.error); resolve(null); };
+      request.onblocked = function () { resolve(null); };
+    });
+  }
+  function readCopy(db) {
+    return new Promise(function (resolve) {
+      if (!db) { resolve(null); return; }
+      try {
+        var get = db.transaction(kCopies, "readonly").objectStore(kCopies).get(kCopyKey);
+        get.onsuccess = function () { resolve(get.result || null); };
+        get.onerror = function () { resolve(null); };
+      } catch (error) { resolve(null); }
+    });
+  }
+  function writeNext() {
+    if (writing || !waiting || !database || !mayWrite()) return;
+    var copy = waiting;
+    waiting = null;
+    writing = true;
+    try {
+      var transaction = database.transaction(kCopies, "readwrite", { durability: "strict" });
+      transaction.objectStore(kCopies).put(copy, kCopyKey);
+      transaction.oncomplete = function () { writing = false; hotel.copiesWritten = copy.sequence; writeNext(); };
+      transaction.onerror = transaction.onabort = function () {
+        writing = false;
+        console.warn("the IndexedDB copy of save " + copy.sequence + " failed: " + transaction.error);
+        writeNext();
+      };
+    } catch (error) {
+      writing = false;
+      console.warn("the IndexedDB copy of save " + copy.sequence + " failed: " + error);
+    }
+  }
+  function saveCopy(sequence, text) {
+    if (!mayWrite()) return;
+    var copy = { sequence: sequence, text: text };
+    window.Module.hotelSavedCopy = copy;
+    waiting = copy;
+    writeNext();
+  }
+  // Before the game starts: the lock's answer and the IndexedDB copy.
+  var saveReady = lockKnown.then(openDatabase).then(function (db) {
+    database = db;
+    return readCopy(db);
+  }).then(function (copy) {
+    if (copy && typeof copy.text === "string") window.Module.hotelSavedCopy = copy;
+  });
+
+  // The settings' "Back up" downloads the save as a file; "Restore" asks for such a file and hands
+  // its text to the game, which checks it and replaces the save (hotel_restore_backup).
+  var kLargestBackup = 16 * 1024 * 1024;  // bytes; a save is a few kilobytes
+  function offerBackup(text) {
+    var stamp = new Date().toISOString().replace(/[-:]/g, "").replace("T", "-").slice(0, 15);
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+    link.download = "hotel-backup-" + stamp + ".json";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+  var backupInput = document.createElement("input");
+  backupInput.type = "file";
+  backupInput.id = "restore-backup";
+  backupInput.accept = ".json,application/json";
+  backupInput.style.display = "none";
+  document.body.appendChild(backupInput);
+  backupInput.addEventListener("change", function () {
+    var file = backupInput.files && backupInput.files[0];
+    backupInput.value = "";
+    if (!file) return;
+    // Too large to be a save: handed over as an empty text, which the game refuses in its words.
+    var read = file.size > kLargestBackup ? Promise.resolve("") : file.text();
+    read.then(function (text) {
+      var size = Module.lengthBytesUTF8(text) + 1;
+      var pointer = Module._malloc(size);
+      Module.stringToUTF8(text, pointer, size);
+      var notice = Module.UTF8ToString(Module._hotel_restore_backup(pointer));
+      Module._free(pointer);
+      if (notice) showNotice(notice);
+    });
+  });
+  function chooseBackup() { backupInput.click(); }
+
+  // The page's own words come from the game's string tables, in the player's language, once the
+  // game plays; until then (and without the game) in English.
+  function gameText(key, english, argument) {
+    if (!hotel.started) return english;
+    var text = Module.ccall("hotel_text", "string", ["string", "string"], [key, argument || ""]);
+    return text && text !== key ? text : english;
+  }
+  function wordPage() {
+    anotherTab.querySelector("p").textContent = gameText("page.another_tab", "The game is open in another tab");
+    document.getElementById("play-here").textContent = gameText("page.play_here", "Play here");
+  }
   var kUpdatedNotice = "Updated: tap to restart";
   // Stays until tapped; the tap loads the new build.
   function showUpdated() {
     clearTimeout(noticeTimer);
-    notice.textContent = kUpdatedNotice;
+    notice.textContent = gameText("page.updated", kUpdatedNotice);
     notice.style.display = "block";
     notice.style.pointerEvents = "auto";
     notice.addEventListener("click", function () { window.location.reload(); });
@@ -111,8 +229,15 @@
       progress.style.width = Math.round(100 * done) + "%";
     },
     hotelNotice: showNotice,
-    // Whether this tab may write the save (it is not played in another tab).
-    hotelMayWrite: function () { return saveLock !== "elsewhere"; },
+    // Whether this tab may write the save (it holds it, or the browser cannot say).
+    hotelMayWrite: mayWrite,
+    hotelSaveCopy: saveCopy,
+    hotelOfferBackup: offerBackup,
+    hotelChooseBackup: chooseBackup,
+    preRun: [function () {
+      Module.addRunDependency("hotel-save");
+      saveReady.then(function () { Module.removeRunDependency("hotel-save"); });
+    }],
     hotelEvent: function (name, detail) {
       if (name === "started") {
         hotel.started = true;
@@ -121,9 +246,10 @@
         hotel.playing = true;
         hotel.timing.playing = performance.now();
         splash.style.display = "none";
+        wordPage();
         resolveReady();
       } else if (name === "fatal") {
-        fatal.textContent = "The game stopped: " + detail;
+        fatal.textContent = gameText("page.stopped", "The game stopped: " + detail, detail);
         fatal.style.display = "flex";
         splash.style.display = "none";
         hotel.error = detail;

@@ -117,6 +117,72 @@ bool ExportSave(const std::filesystem::path& dataDirectory, const std::filesyste
     return true;
 }
 
+namespace {
+
+// The backup's values, put into their ranges; false with `problem` when the text is no backup.
+bool ReadBackup(std::string_view text, const config::GameConfig& config, engine::MemoryPrefsStore& checked,
+                int& corrected, std::string& problem) {
+    engine::PrefsValues values;
+    if (!engine::SlotPrefsStore::Decode(text, values, problem)) return false;
+    if (values.All().empty()) {
+        problem = "it holds no saved keys";
+        return false;
+    }
+    checked = engine::MemoryPrefsStore(values.Entries());
+    // The same checks as the game's, before anything of the old save is touched.
+    corrected = config::GameModel::CheckStoredValues(checked, config);
+    return true;
+}
+
+std::string CorrectedNote(int corrected) {
+    return corrected > 0 ? " (" + std::to_string(corrected) + " corrected into range, see the warnings)" : "";
+}
+
+}  // namespace
+
+std::shared_ptr<config::GameConfig> LoadGameConfig(const std::filesystem::path& contentDirectory) {
+    engine::ComponentRegistry components;
+    engine::AssetStore assets(contentDirectory);
+    game::RegisterContentTypes(components, assets);
+    return assets.Load<config::GameConfig>("GameConfig");
+}
+
+RestoreResult RestoreBackup(std::string_view text, engine::PrefsStore& store,
+                            const config::GameConfig& config, const std::function<bool()>& keepOldSave) {
+    RestoreResult result;
+    engine::MemoryPrefsStore checked;
+    std::string problem;
+    if (!ReadBackup(text, config, checked, result.corrected, problem)) {
+        result.outcome = RestoreResult::Outcome::NotABackup;
+        result.message = "the file is not a backup of this game (" + problem + "); the save is left as it is";
+        return result;
+    }
+    if (!keepOldSave()) {
+        result.outcome = RestoreResult::Outcome::OldSaveNotKept;
+        result.message = "cannot set the old save aside; the save is left as it is";
+        return result;
+    }
+    store.DeleteAll();
+    for (const auto& [key, value] : checked.Entries()) {
+        if (const int* number = std::get_if<int>(&value)) {
+            store.SetInt(key, *number);
+        } else {
+            store.SetString(key, std::get<std::string>(value));
+        }
+    }
+    const size_t keys = checked.Entries().size();
+    if (!store.Save()) {
+        result.outcome = RestoreResult::Outcome::NotSaved;
+        result.message = "restored " + std::to_string(keys) + " saved keys, not saved yet (" +
+                         store.StorageProblem() + "); the old save is kept aside";
+        return result;
+    }
+    result.outcome = RestoreResult::Outcome::Restored;
+    result.message = "restored " + std::to_string(keys) + " saved keys from the backup" +
+                     CorrectedNote(result.corrected) + "; the old save is kept aside";
+    return result;
+}
+
 bool ImportSave(const std::filesystem::path& dataDirectory, const std::filesystem::path& file,
                 const std::filesystem::path& contentDirectory, std::string& message) {
     std::ifstream in(file, std::ios::binary);
@@ -126,25 +192,17 @@ bool ImportSave(const std::filesystem::path& dataDirectory, const std::filesyste
     }
     std::stringstream text;
     text << in.rdbuf();
-    engine::PrefsValues values;
+    engine::MemoryPrefsStore checked;
     std::string problem;
-    if (!engine::SlotPrefsStore::Decode(text.str(), values, problem)) {
-        message =
-            file.string() + " is not a backup of this game (" + problem + "); the save is left as it is";
+    int corrected = 0;
+    const std::shared_ptr<config::GameConfig> gameConfig = LoadGameConfig(contentDirectory);
+    if (!ReadBackup(text.str(), *gameConfig, checked, corrected, problem)) {
+        message = problem == "it holds no saved keys"
+                      ? file.string() + " holds no saved keys; the save is left as it is"
+                      : file.string() + " is not a backup of this game (" + problem +
+                            "); the save is left as it is";
         return false;
     }
-    if (values.All().empty()) {
-        message = file.string() + " holds no saved keys; the save is left as it is";
-        return false;
-    }
-
-    // The same checks as the game's, before anything of the old save is touched.
-    engine::ComponentRegistry components;
-    engine::AssetStore assets(contentDirectory);
-    game::RegisterContentTypes(components, assets);
-    const std::shared_ptr<config::GameConfig> gameConfig = assets.Load<config::GameConfig>("GameConfig");
-    engine::MemoryPrefsStore checked(values.Entries());
-    const int corrected = config::GameModel::CheckStoredValues(checked, *gameConfig);
 
     const std::filesystem::path storeFile = StoreFile(dataDirectory);
     const std::filesystem::path movedTo = MoveAside(storeFile, problem);
@@ -182,10 +240,9 @@ bool ImportSave(const std::filesystem::path& dataDirectory, const std::filesyste
                   "); the old save is left as it was";
         return false;
     }
-    message =
-        "imported " + std::to_string(checked.Entries().size()) + " saved keys from " + file.string() +
-        (corrected > 0 ? " (" + std::to_string(corrected) + " corrected into range, see the warnings)" : "") +
-        (movedTo.empty() ? "" : "; the old save is kept as " + movedTo.string());
+    message = "imported " + std::to_string(checked.Entries().size()) + " saved keys from " + file.string() +
+              CorrectedNote(corrected) +
+              (movedTo.empty() ? "" : "; the old save is kept as " + movedTo.string());
     return true;
 }
 

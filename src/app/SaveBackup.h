@@ -1,7 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+
+namespace config {
+class GameConfig;
+}
+namespace engine {
+class PrefsStore;
+}
 
 namespace app {
 
@@ -19,5 +29,23 @@ bool ExportSave(const std::filesystem::path& dataDirectory, const std::filesyste
 // with the save left as it is, when the file does not read as a backup.
 bool ImportSave(const std::filesystem::path& dataDirectory, const std::filesystem::path& file,
                 const std::filesystem::path& contentDirectory, std::string& message);
+
+// What a restore of a backup came to, for the player and the log.
+struct RestoreResult {
+    enum class Outcome { Restored, NotABackup, OldSaveNotKept, NotSaved };
+    Outcome outcome = Outcome::NotABackup;
+    int corrected = 0;    // values put into their range
+    std::string message;  // for the log, in the words of `hotel import`
+};
+
+// Replaces every key of `store` with the backup `text`, as ImportSave does with a file: the backup
+// is read and put into range first (refused, the store untouched, when it does not read); then
+// `keepOldSave` must set the old save aside (refused when it cannot); then the backup is written
+// and saved in one commit.
+RestoreResult RestoreBackup(std::string_view text, engine::PrefsStore& store,
+                            const config::GameConfig& config, const std::function<bool()>& keepOldSave);
+
+// The game's configuration from a content folder, for the checks above.
+std::shared_ptr<config::GameConfig> LoadGameConfig(const std::filesystem::path& contentDirectory);
 
 }  // namespace app

@@ -61,26 +61,24 @@ bool IsStoredAsNumber(const engine::PrefsStore& store, std::string_view key) {
     return store.HasKey(key) && store.GetInt(key, 0) == store.GetInt(key, 1);
 }
 
-// What the player is told when part or all of the saved game had to be reset.
-constexpr std::string_view kResetNotice = "Part of your saved game could not be read and was reset: ";
-constexpr std::string_view kNewGameNotice =
-    "Your saved game could not be read, so a new game has started. The old one is kept.";
+// What the player is told when part or all of the saved game had to be reset (keys of the string
+// tables): one notice for each thing reset, named as the player knows it.
+constexpr std::string_view kResetNotice = "save.member_reset";
+constexpr std::string_view kNewGameNotice = "save.new_game";
 
-// The members' names as the player reads them.
-std::string Joined(const std::vector<std::string>& members) {
-    std::string text;
+std::vector<std::string> ResetNames(const std::vector<std::string>& members) {
+    std::vector<std::string> names;
     for (const std::string& member : members) {
-        std::string name = member == "Player"               ? "your character"
-                           : member == "Cash"               ? "your cash"
-                           : member == "Hotel"              ? "your hotel"
-                           : member == "IsNoAds"            ? "the no-adverts purchase"
-                           : member == "InventoryTypes"     ? "what you carried"
-                           : member == "JoystickVisibility" ? "the joystick setting"
-                                                            : "the " + member + " setting";
-        if (text.find(name) != std::string::npos) continue;
-        text += (text.empty() ? "" : ", ") + name;
+        const std::string name = member == "Player"               ? "save.member.character"
+                                 : member == "Cash"               ? "save.member.cash"
+                                 : member == "Hotel"              ? "save.member.hotel"
+                                 : member == "IsNoAds"            ? "save.member.no_ads"
+                                 : member == "InventoryTypes"     ? "save.member.carried"
+                                 : member == "JoystickVisibility" ? "save.member.joystick"
+                                                                  : "save.member.setting";
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
-    return text;
+    return names;
 }
 
 }  // namespace
@@ -106,7 +104,9 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
                 // saved as 0 it would read as a bad member next time.
                 if (model->Hotel == 0) model->Hotel = config.DefaultHotel;
                 model->Save();
-                if (!reset.empty()) store.AddPlayerNotice(std::string(kResetNotice) + Joined(reset) + ".");
+                for (const std::string& name : ResetNames(reset))
+                    store.AddPlayerNotice(
+                        {std::string(kResetNotice), {engine::LocalText::KeyArgument(name)}});
             }
             return model;
         } catch (const std::exception& error) {
@@ -116,7 +116,7 @@ std::shared_ptr<GameModel> GameModel::Load(engine::PrefsStore& store, const Game
             core::Log::Exception(error);
             core::Log::Error("The saved game cannot be read; it is kept under \"" +
                              std::string(keys::kModelUnreadable) + "\" and a new game starts");
-            store.AddPlayerNotice(std::string(kNewGameNotice));
+            store.AddPlayerNotice({std::string(kNewGameNotice), {}});
             // Save the new game at once, so the next load reads it instead of meeting the
             // unreadable text again (and copying it over the kept one).
             model = std::make_shared<GameModel>(store);

@@ -14,6 +14,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/nav/Navigation.h"
+#include "engine/prefs/SaveTransfer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _localization = std::make_unique<Localization>();
     _sound = std::make_unique<NullSoundPlayer>();
     _haptics = std::make_unique<Haptics>();
+    _saveTransfer = std::make_unique<SaveTransfer>();
 }
 
 void Engine::SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
@@ -68,6 +70,10 @@ void Engine::SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
     _sound = player ? std::move(player) : std::make_unique<NullSoundPlayer>();
     _sound->SetEffectsOn(effectsOn);
     _sound->SetMusicOn(musicOn);
+}
+
+void Engine::SetSaveTransfer(std::unique_ptr<SaveTransfer> transfer) {
+    _saveTransfer = transfer ? std::move(transfer) : std::make_unique<SaveTransfer>();
 }
 
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) {

@@ -24,6 +24,7 @@ class Navigation;
 class Scene;
 class SoundPlayer;
 class Haptics;
+class SaveTransfer;
 class TestAdNetwork;
 class TestStore;
 class Tweener;
@@ -76,6 +77,9 @@ public:
     const Haptics& GetHaptics() const { return *_haptics; }
     // A device's vibration; none (a null one) keeps the switch the game set.
     void SetHaptics(std::unique_ptr<Haptics> haptics);
+    // The player's backup of the save, where the platform offers one (none by default).
+    SaveTransfer& GetSaveTransfer() { return *_saveTransfer; }
+    void SetSaveTransfer(std::unique_ptr<SaveTransfer> transfer);
     // Counts changes of the object tree and of the components on it (parents, added and
     // destroyed components and objects), so a derived fact can be kept until the tree changes.
     uint64_t HierarchyVersion() const { return _hierarchyVersion; }
@@ -159,6 +163,7 @@ private:
     std::unique_ptr<Localization> _localization;
     std::unique_ptr<SoundPlayer> _sound;
     std::unique_ptr<Haptics> _haptics;
+    std::unique_ptr<SaveTransfer> _saveTransfer;
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;

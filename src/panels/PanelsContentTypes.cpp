@@ -85,6 +85,8 @@ void RegisterCharacterAndSettingsPanels(engine::ComponentRegistry& components) {
             RequireRef(reader, "_vibrationToggle", view._vibrationToggle);
             reader.Ref("_graphicsButton", view._graphicsButton);
             reader.Ref("_graphicsText", view._graphicsText);
+            reader.Ref("_backUpButton", view._backUpButton);
+            reader.Ref("_restoreBackupButton", view._restoreBackupButton);
         });
     components.Register<DeveloperHudView>(
         "DeveloperHudView", [](DeveloperHudView& view, engine::FieldReader& reader) {

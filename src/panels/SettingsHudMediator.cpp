@@ -8,6 +8,7 @@
 #include "engine/Haptics.h"
 #include "engine/Platform.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/prefs/SaveTransfer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,9 @@ void SettingsHudMediator::Show() {
     SoundTogglesVisibility();
     LanguageVisibility();
     GraphicsVisibility();
+    const bool backups = view.GetEngine().GetSaveTransfer().Available();
+    for (engine::Button* button : {view._backUpButton, view._restoreBackupButton})
+        if (button != nullptr) button->GetGameObject().SetActive(backups);
 
     if (view._closeButton != nullptr)
         _subscriptions.Add(view._closeButton->ON_CLICK, this, &SettingsHudMediator::OnCloseButtonClick);
@@ -65,6 +69,11 @@ void SettingsHudMediator::Show() {
                            &SettingsHudMediator::OnVibrationToggleClick);
     if (view._graphicsButton != nullptr)
         _subscriptions.Add(view._graphicsButton->ON_CLICK, this, &SettingsHudMediator::OnGraphicsButtonClick);
+    if (view._backUpButton != nullptr)
+        _subscriptions.Add(view._backUpButton->ON_CLICK, this, &SettingsHudMediator::OnBackUpButtonClick);
+    if (view._restoreBackupButton != nullptr)
+        _subscriptions.Add(view._restoreBackupButton->ON_CLICK, this,
+                           &SettingsHudMediator::OnRestoreBackupButtonClick);
 }
 
 void SettingsHudMediator::Hide() {
@@ -80,6 +89,17 @@ void SettingsHudMediator::OnDeveloperButtonClick() {
     // (a stale listener, a test) opens nothing.
     if (!game::GameConstants::IsDebugBuild(View()->GetEngine().GetPlatform().device)) return;
     _hudManager->ShowAdditional<DeveloperHudMediator>();
+}
+
+void SettingsHudMediator::OnBackUpButtonClick() {
+    engine::Engine& engine = View()->GetEngine();
+    engine::SaveTransfer& transfer = engine.GetSaveTransfer();
+    if (transfer.Available()) transfer.BackUp(engine.GetPlatform().prefs);
+}
+
+void SettingsHudMediator::OnRestoreBackupButtonClick() {
+    engine::SaveTransfer& transfer = View()->GetEngine().GetSaveTransfer();
+    if (transfer.Available()) transfer.ChooseRestore();
 }
 
 void SettingsHudMediator::OnJoystickVisibilityToggleClick(bool value) {

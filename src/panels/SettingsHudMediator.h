@@ -46,6 +46,10 @@ public:
     // Switches to the next graphics setting at once (frame rate and resolution), and keeps it.
     void OnGraphicsButtonClick();
     void GraphicsVisibility();
+    // Where the platform offers a backup file (the browser): hands the player one, or asks for one
+    // to restore the save from.
+    void OnBackUpButtonClick();
+    void OnRestoreBackupButtonClick();
     // For a store integration: a product with the no-adverts reward switches interstitials off.
     void OnProductPurchased(const std::string& productID);
 

@@ -252,9 +252,10 @@ TEST_P(ABadMember, CostsOnlyItselfAndThePlayerIsToldWhatWasReset) {
     EXPECT_TRUE(HasLogLine(engine::LogLevel::Warning, std::string("\"") + c.member + "\""));
     EXPECT_EQ(store.GetString("model.unreadable"), c.text);
     EXPECT_EQ(store.GetString("model"), model->ToJsonText()) << "the corrected record is saved at once";
-    const std::vector<std::string> notices = store.TakePlayerNotices();
+    const std::vector<engine::LocalText> notices = store.TakePlayerNotices();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("reset"), std::string::npos) << notices[0];
+    EXPECT_EQ(notices[0].key, "save.member_reset");
+    ASSERT_EQ(notices[0].arguments.size(), 1u) << "the notice names what was reset";
 
     engine::LogSink::Instance().Clear();
     GameModel::Load(store, config);

@@ -71,7 +71,7 @@ Expected ReadCommitLog(const std::filesystem::path& file) {
             lastDone = pendingDigest;
             pendingDigest.clear();
             ++expected.commits;
-        } else if (word == "failed") {
+        } else if (word == "failed" || word == "deferred") {
             pendingDigest.clear();
         }
     }

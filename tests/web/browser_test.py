@@ -335,6 +335,20 @@ class Server:
 LONGEST_FRAME_STEP = 1.0 / 3.0  # seconds: the engine counts a longer frame as this long
 
 
+def set_hidden(browser, hidden):
+    """Makes the page believe it went out of sight (or came back)."""
+    browser.execute_script("""
+        var hidden = arguments[0];
+        if (hidden) {
+          Object.defineProperty(document, "hidden", {configurable: true, get: function () { return true; }});
+          Object.defineProperty(document, "visibilityState", {configurable: true, get: function () { return "hidden"; }});
+        } else {
+          delete document.hidden;
+          delete document.visibilityState;
+        }
+        document.dispatchEvent(new Event("visibilitychange"));""", hidden)
+
+
 def a_hidden_tab_pauses_the_game(game):
     """A hidden tab runs no frames; back in sight, the game goes on without jumping ahead."""
     browser = game.browser
@@ -393,19 +407,43 @@ def overlay_shown(browser):
         "var o = document.getElementById('another-tab'); return o.style.display === 'flex' && o.textContent")
 
 
+def saved_copies(browser):
+    """Both copies of the save: local storage's text and number, and the IndexedDB record."""
+    return browser.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        var local = [localStorage.getItem("hotel.prefs"), localStorage.getItem("hotel.prefs.sequence")];
+        var open = indexedDB.open("hotel");
+        open.onsuccess = function () {
+          var db = open.result;
+          if (!db.objectStoreNames.contains("saves")) { db.close(); done({local: local, database: null}); return; }
+          var get = db.transaction("saves", "readonly").objectStore("saves").get("hotel.prefs");
+          get.onsuccess = function () { db.close(); done({local: local, database: get.result || null}); };
+          get.onerror = function () { db.close(); done({local: local, database: "error"}); };
+        };
+        open.onerror = function () { done({local: local, database: "error"}); };""")
+
+
 def a_second_tab_says_so_and_never_writes(game, url):
     """One tab plays the save at a time: a second tab says so and writes nothing, even when its game
     saves; "Play here" takes the save over, and then the first tab says so."""
     browser = game.browser
     first = browser.current_window_handle
+    game.drive("advance 1")
+    copies = saved_copies(browser)
+    check(copies["local"][0] and copies["database"], f"the first tab keeps no two copies: {copies}")
     browser.switch_to.new_window("tab")
     second = browser.current_window_handle
     script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
         window.hotelSaveWrites = 0;
         var setItem = Storage.prototype.setItem;
         Storage.prototype.setItem = function (key, value) {
-          if (String(key).indexOf("hotel.prefs") === 0) window.hotelSaveWrites += 1;
+          if (String(key).indexOf("hotel.") === 0) window.hotelSaveWrites += 1;
           return setItem.call(this, key, value);
+        };
+        var put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+          window.hotelSaveWrites += 1;
+          return put.call(this, value, key);
         };"""})
     try:
         browser.get(url)
@@ -418,6 +456,11 @@ def a_second_tab_says_so_and_never_writes(game, url):
         second_game.drive("advance 2")
         writes = browser.execute_script("return window.hotelSaveWrites")
         check(writes == 0, f"the second tab wrote the save {writes} times (prefs set answered {reply})")
+        # The first tab goes on saving meanwhile, but the second tab's value is in neither copy.
+        copies = saved_copies(browser)
+        check(all('"HotelProgress1":999' not in (text or "") for text in
+                  (copies["local"][0], (copies["database"] or {}).get("text"))),
+              f"the second tab's change reached a save copy: {copies}")
 
         browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
         script = None
@@ -442,6 +485,183 @@ def a_second_tab_says_so_and_never_writes(game, url):
         browser.switch_to.window(first)
 
 
+# Keys the game writes on its own as it starts and plays, which a restore cannot hold still.
+KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash", "ads_play_seconds"}
+
+
+def wait_log(game, words, timeout=20):
+    deadline = time.time() + timeout
+    seen = []
+    while time.time() < deadline:
+        seen += [line["text"] for line in game.drive("log")["lines"]]
+        if any(words in text for text in seen):
+            return seen
+        time.sleep(0.1)
+    raise Failure(f"no log line with '{words}' in {timeout} s: {seen[-20:]}")
+
+
+def a_backup_brings_every_key_back(game, output):
+    """Settings: "Back up" downloads the save; after the save is damaged, "Restore" with that file
+    brings every key back (the old, damaged save kept aside)."""
+    browser = game.browser
+    downloads = output / "downloads"
+    downloads.mkdir(parents=True, exist_ok=True)
+    for old in downloads.glob("hotel-backup-*.json"):
+        old.unlink()
+    browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    game.drive("click SettingsButton")
+    check(game.tap_button("Game/HudCanvas/SettingsHud/Card/Backup/BackUp"), "a finger on Back up does not press it")
+    deadline = time.time() + 20
+    files = []
+    while time.time() < deadline and not files:
+        files = [f for f in downloads.glob("hotel-backup-*.json")]
+        time.sleep(0.1)
+    check(files, "Back up downloaded no file")
+    time.sleep(0.3)  # the download is written whole before it takes its name; a moment for the close
+    backup = json.loads(files[0].read_text())
+    saved = game.drive("prefs")["prefs"]
+    differing = {key: (backup.get(key), saved.get(key)) for key in set(backup) | set(saved)
+                 if key not in KEYS_WRITTEN_BY_PLAY and backup.get(key) != saved.get(key)}
+    check(not differing, f"the backup does not hold the save (backup, save): {differing}")
+
+    # Damage: the record unreadable, a level lost, progress out of range.
+    game.drive("prefs set model string {\"Cash\":")
+    game.drive(f"prefs delete HotelLvl{game.state()['hotel']}")
+    game.drive("prefs set HotelProgress1 int 999999")
+    browser.execute_script(
+        "var input = document.getElementById('restore-backup');"
+        "window.hotelBackupChosen = 0; input.click = function () { window.hotelBackupChosen += 1; };")
+    game.tap_button("Game/HudCanvas/SettingsHud/Card/Backup/Restore")
+    check(browser.execute_script("return window.hotelBackupChosen") == 1, "Restore did not ask for a file")
+    game.drive("log")
+    # The game stands still (a hidden tab runs no frames) from the restore to the look at the save,
+    # so what play writes afterwards (a guest paying onto a pile) cannot hide a key not brought back.
+    set_hidden(browser, True)
+    document = browser.execute_cdp_cmd("DOM.getDocument", {})
+    node = browser.execute_cdp_cmd("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                                         "selector": "#restore-backup"})
+    browser.execute_cdp_cmd("DOM.setFileInputFiles", {"nodeId": node["nodeId"], "files": [str(files[0])]})
+    try:
+        wait_log(game, "Restore: restored")
+        restored = game.drive("prefs")["prefs"]
+    finally:
+        set_hidden(browser, False)
+    wait_state(game, lambda s: s["playing"])
+    lost = {key: (value, restored.get(key)) for key, value in backup.items()
+            if key not in KEYS_WRITTEN_BY_PLAY and restored.get(key) != value}
+    check(not lost, f"keys not brought back by the restore (backup, now): {lost}")
+    kept = browser.execute_script(
+        "return Object.keys(localStorage).filter(function (k) { return k.indexOf('hotel.prefs.before-restore-') === 0; })"
+        ".map(function (k) { return localStorage.getItem(k); })")
+    check(any('"HotelProgress1":999999' in text for text in kept), f"the damaged save was not kept aside: {len(kept)} copies")
+    notice = browser.execute_script("return document.getElementById('notice').textContent")
+    check("restored" in notice, f"no notice of the restore: {notice}")
+    return len(backup)
+
+
+KILL_TRIALS = 20
+KILL_DELAY = 0.1  # seconds from the purchase's frame to the kill
+
+
+def browser_process(browser):
+    """The pid of the Chromium browser process that chromedriver started (its child without --type)."""
+    driver_pid = browser.service.process.pid
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+            command = (entry / "cmdline").read_bytes().split(b"\0")
+        except OSError:
+            continue
+        if int(fields[1]) == driver_pid and not any(part.startswith(b"--type=") for part in command):
+            return int(entry.name)
+    raise Failure("cannot find the browser process")
+
+
+def kill_browser(browser):
+    os.kill(browser_process(browser), 9)
+    try:
+        browser.service.stop()  # chromedriver; the browser it drove is gone
+    except Exception:  # noqa: BLE001 - whatever the dead session says, it is over
+        pass
+
+
+def wait_state(game, condition, timeout=30):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        state = game.state()
+        if condition(state):
+            return state
+        time.sleep(0.1)
+    return game.state()
+
+
+def buy_again(game, place_id):
+    """Makes `place_id` unbought again (in the same session, so a lost purchase shows) and buys it."""
+    game.drive(f"prefs delete IsPurchased{place_id}")
+    game.drive(f"prefs delete PricePurchase{place_id}")
+    game.drive("reload")
+    state = wait_state(game, lambda s: s["playing"])
+    place = place_of(state, place_id)
+    check(not place["bought"], f"{place_id} is still bought after its key was deleted")
+    zones = [zone for zone in state.get("zones", [])
+             if zone.get("owner") == place_id and zone.get("type") == "BuyUpdate"]
+    target = zones[0]["position"] if zones else place["position"]
+    walk = game.drive(f"walk {target[0]} {target[2]} max 20000")
+    check(walk.get("arrived"), f"could not walk to {place_id}: {walk}")
+    deadline = time.time() + 20
+    while time.time() < deadline and not place_of(game.state(), place_id)["bought"]:
+        game.drive("step 2")
+    state = game.state()
+    check(place_of(state, place_id)["bought"], f"{place_id} was not bought again")
+    return state["cash"]
+
+
+def a_killed_browser_keeps_the_purchase(site_url, profile):
+    """The browser process is killed 100 ms after a purchase was saved, 20 times over; each time
+    the purchase is there when the browser starts again."""
+    browser = start_browser(profile)
+    browser.set_script_timeout(60)
+    game = Game(browser)
+    kept = 0
+    try:
+        browser.get(site_url)
+        game.wait_playing()
+        state = game.state()
+        model = json.loads(game.drive("prefs")["prefs"]["model"])
+        model["Cash"] = 1000000
+        game.drive("prefs set model string " + json.dumps(model, separators=(",", ":")))
+        game.drive("reload")
+        state = wait_state(game, lambda s: s["playing"])
+        offers = [place for place in state["places"]
+                  if not place["bought"] and not place["locked"] and place["price"] > 0]
+        check(offers, "nothing to buy for the kill trials")
+        place_id = min(offers, key=lambda place: place["price"])["id"]
+        for trial in range(KILL_TRIALS):
+            buy_again(game, place_id)
+            time.sleep(KILL_DELAY)
+            kill_browser(browser)
+            browser = start_browser(profile)
+            browser.set_script_timeout(60)
+            game = Game(browser)
+            browser.get(site_url)
+            game.wait_playing()
+            state = wait_state(game, lambda s: s["playing"])
+            # (Cash is no measure: the restarted game may collect a pile before this reads it.)
+            bought = place_of(state, place_id)["bought"]
+            check(bought and game.drive("prefs")["prefs"].get(f"IsPurchased{place_id}") == 1,
+                  f"trial {trial + 1}: the purchase of {place_id} was lost in the kill; "
+                  f"console:\n{console(browser)}")
+            kept += 1
+    finally:
+        try:
+            browser.quit()
+        except Exception:  # noqa: BLE001
+            pass
+    return kept
+
+
 def refused_storage_is_told_and_the_game_plays_on(game, url):
     """A browser that refuses to store anything: one notice on screen, the game plays in memory."""
     browser = game.browser
@@ -452,10 +672,10 @@ def refused_storage_is_told_and_the_game_plays_on(game, url):
     try:
         browser.get(url)
         game.wait_playing()
-        notice = browser.execute_script(
-            "var n = document.getElementById('notice'); return [n.style.display, n.textContent]")
-        check(notice[0] == "block" and "QuotaExceededError" in notice[1],
-              f"no notice of the refused storage on screen: {notice}")
+        # The game's own notice, in the player's language.
+        told = [line for line in wait_log(game, "Told the player:") if "Told the player:" in line]
+        check(any("QuotaExceededError" in line for line in told),
+              f"no notice of the refused storage on screen: {told}")
         frame = game.state()["frame"]
         time.sleep(0.5)
         check(game.state()["frame"] > frame, "the game stopped when the storage was refused")
@@ -608,12 +828,15 @@ def main():
             figures["median_frame_interval_540x960_ms"] = round(interval, 1)
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
+            figures["keys_restored_from_backup"] = a_backup_brings_every_key_back(game, output)
             adverts_show_and_pay_unless_switched_off(game, url)
             the_graphics_setting_applies_at_once(game, figures)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)
             a_second_tab_says_so_and_never_writes(game, url)
             refused_storage_is_told_and_the_game_plays_on(game, url)
+            with tempfile.TemporaryDirectory(prefix="hotel-kill-") as kill_profile:
+                figures["purchases_kept_in_kills"] = f"{a_killed_browser_keeps_the_purchase(url, kill_profile)}/{KILL_TRIALS}"
             starts_offline(game, server, url)
         except Failure as failure:
             print(f"FAILED: {failure}\n--- console ---\n{console(browser)}", flush=True)

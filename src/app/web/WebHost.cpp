@@ -6,6 +6,7 @@
 #include "app/PointerInput.h"
 #include "app/driver/InputCommands.h"
 #include "app/driver/LocateCommand.h"
+#include "app/web/WebSaveTransfer.h"
 #include "engine/Engine.h"
 #include "engine/Haptics.h"
 #include "engine/audio/SoundPlayer.h"
@@ -25,6 +26,7 @@ WebHost::WebHost(GameRuntime& runtime) : _runtime(runtime), _driverHost(runtime)
     // The pictures baked at build time come in the page's bundle: nothing is painted at the start.
     _renderer = std::make_unique<render::Renderer>(render::UiPictures::Make({}, "/baked"));
     runtime.Engine().SetHaptics(std::make_unique<engine::WebHaptics>());
+    runtime.Engine().SetSaveTransfer(std::make_unique<WebSaveTransfer>());
 }
 
 WebHost::~WebHost() {

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "app/GameRuntime.h"
+#include "app/SaveBackup.h"
 #include "app/web/WebHost.h"
+#include "config/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/content/ContentError.h"
+#include "engine/text/Localization.h"
 #include "render/FramePacer.h"
 
 namespace {
@@ -26,6 +30,21 @@ EM_JS(void, hotel_page_event, (const char* name, const char* detail), {
 // Whether the page was opened with ?ads=off: the page then plays without adverts.
 EM_JS(int, hotel_page_ads_off, (), {
     return new URLSearchParams(window.location.search).get("ads") === "off" ? 1 : 0;
+});
+// Keeps the save as it is in local storage (every commit's text) under a name of its own, before a
+// backup replaces it. 1 when kept or when there is nothing to keep.
+EM_JS(int, hotel_keep_save_before_restore, (), {
+    try {
+        if (Module.hotelMayWrite && !Module.hotelMayWrite()) return 0;
+        var text = window.localStorage.getItem("hotel.prefs");
+        if (text === null) return 1;
+        var stamp = new Date().toISOString().replace(/[-:]/g, "").replace("T", "-").slice(0, 15);
+        window.localStorage.setItem("hotel.prefs.before-restore-" + stamp, text);
+        return 1;
+    } catch (error) {
+        console.warn("the save could not be kept aside: " + error);
+        return 0;
+    }
 });
 // clang-format on
 
@@ -90,6 +109,53 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_driver(const char* line) {
     if (!host) return R"({"ok":false,"error":"the game has not started"})";
     reply = host->Drive(line);
     return reply.c_str();
+}
+
+// The page's "Restore": the text of the file the player chose. Checked and put into range, the old
+// save kept aside, then written in one commit and the game started again from it. Returns the
+// notice for the player, in the game's language; valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_restore_backup(const char* text) {
+    static std::string notice;
+    if (!runtime) return "";
+    engine::LogSink& log = engine::LogSink::Instance();
+    try {
+        static const std::shared_ptr<config::GameConfig> config = app::LoadGameConfig("/content");
+        const app::RestoreResult result = app::RestoreBackup(
+            text, runtime->Prefs(), *config, [] { return hotel_keep_save_before_restore() == 1; });
+        const char* key = "backup.refused";
+        switch (result.outcome) {
+            case app::RestoreResult::Outcome::Restored:
+            case app::RestoreResult::Outcome::NotSaved:
+                log.Info("Restore: " + result.message);
+                key = result.corrected > 0 ? "backup.restored_corrected" : "backup.restored";
+                runtime->Reload();
+                break;
+            case app::RestoreResult::Outcome::NotABackup:
+                log.Warning("Restore: " + result.message);
+                key = "backup.refused";
+                break;
+            case app::RestoreResult::Outcome::OldSaveNotKept:
+                log.Warning("Restore: " + result.message);
+                key = "backup.not_set_aside";
+                break;
+        }
+        notice = runtime->Engine().GetLocalization().Text(key);
+    } catch (const std::exception& error) {
+        log.Error(std::string("Restore: ") + error.what());
+        notice = runtime->Engine().GetLocalization().Text("backup.refused");
+    }
+    return notice.c_str();
+}
+
+// A text of the string tables in the game's language, for the page's own notices; valid until the
+// next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_text(const char* key, const char* argument) {
+    static std::string text;
+    if (!runtime) return "";
+    const std::string word(argument);
+    text = runtime->Engine().GetLocalization().Text(
+        key, word.empty() ? std::vector<std::string>{} : std::vector<std::string>{word});
+    return text.c_str();
 }
 
 // How long the last frame's game and drawing calls took, for the page's frame-time figures (the

@@ -21,14 +21,14 @@ bool FramePrefsStore::CommitFrame() {
     if (!_requested) {
         if (!_lastCommitFailed || _clock() < _retryAt) return !_lastCommitFailed;
     }
-    return CommitNow();
+    return Commit(CommitKind::FrameEnd);
 }
 
 bool FramePrefsStore::CommitNow() {
-    return Commit(/*lastTime=*/false);
+    return Commit(CommitKind::Now);
 }
 
-bool FramePrefsStore::Commit(bool lastTime) {
+bool FramePrefsStore::Commit(CommitKind kind) {
     _requested = false;
     const std::uint64_t number = ++_commitNumber;
     if (_commitLog) {
@@ -36,19 +36,35 @@ bool FramePrefsStore::Commit(bool lastTime) {
         // may not have left the commit in the store, a kill before it certainly did not.
         *_commitLog << "begin " << number << ' ' << Digest(_store->Entries()) << std::endl;
     }
-    const bool saved = lastTime ? _store->SaveLastTime() : _store->Save();
+    bool saved = false;
+    switch (kind) {
+        case CommitKind::FrameEnd:
+            saved = _store->SaveAtFrameEnd();
+            break;
+        case CommitKind::Now:
+            saved = _store->Save();
+            break;
+        case CommitKind::LastTime:
+            saved = _store->SaveLastTime();
+            break;
+    }
     _lastCommitFailed = !saved;
     if (!saved) _retryAt = _clock() + kRetryInterval;
-    if (_commitLog) *_commitLog << (saved ? "done " : "failed ") << number << std::endl;
+    // The store left the frame's changes for a later frame: asked for again.
+    const bool waiting = saved && _store->HasUnsavedChanges();
+    if (waiting) _requested = true;
+    if (_commitLog)
+        *_commitLog << (waiting ? "deferred " : saved ? "done " : "failed ") << number << std::endl;
     return saved;
 }
 
 bool FramePrefsStore::SaveLastTime() {
-    return Commit(/*lastTime=*/true);
+    return Commit(CommitKind::LastTime);
 }
 
 std::string FramePrefsStore::CommitAtQuit() {
     _quitMessage.clear();
+    _quitNotice = {};
     if (!HasUnsavedChanges()) return {};
     if (SaveLastTime() && !_store->HasUnsavedChanges()) return {};
     const std::string where = _store->Location().empty() ? "the game's storage" : _store->Location();
@@ -57,6 +73,7 @@ std::string FramePrefsStore::CommitAtQuit() {
                                 (problem.empty() ? "" : " " + problem);
     LogSink::Instance().Error("Quit with unsaved changes: " + message);
     _quitMessage = message;
+    _quitNotice = {"save.quit_unsaved", {where, problem}};
     return message;
 }
 

@@ -53,11 +53,14 @@ public:
     std::string StorageProblem() const override {
         return _quitMessage.empty() ? _store->StorageProblem() : _quitMessage;
     }
+    LocalText StorageProblemNotice() const override {
+        return _quitMessage.empty() ? _store->StorageProblemNotice() : _quitNotice;
+    }
     bool HasUnsavedChanges() const override { return _requested || _store->HasUnsavedChanges(); }
     std::string Location() const override { return _store->Location(); }
     bool SaveLastTime() override;
-    void AddPlayerNotice(std::string notice) override { _store->AddPlayerNotice(std::move(notice)); }
-    std::vector<std::string> TakePlayerNotices() override { return _store->TakePlayerNotices(); }
+    void AddPlayerNotice(LocalText notice) override { _store->AddPlayerNotice(std::move(notice)); }
+    std::vector<LocalText> TakePlayerNotices() override { return _store->TakePlayerNotices(); }
 
     // Commits what was saved during the frame; nothing asked, nothing done. Returns whether the
     // store is saved.
@@ -73,7 +76,8 @@ public:
     PrefsStore& Underlying() { return *_store; }
 
     // Appends two lines per commit to `file`: "begin N DIGEST" before it (DIGEST of every entry the
-    // commit leaves in the store) and "done N" once it is durable, or "failed N". A test that kills
+    // commit leaves in the store) and "done N" once it is durable, or "failed N", or "deferred N"
+    // when the store left it for a later frame. A test that kills
     // the game at any moment then knows which states the store may hold.
     void LogCommitsTo(const std::filesystem::path& file);
 
@@ -81,13 +85,15 @@ public:
     static std::string Digest(const std::vector<std::pair<std::string, Value>>& entries);
 
 private:
-    bool Commit(bool lastTime);
+    enum class CommitKind { FrameEnd, Now, LastTime };
+    bool Commit(CommitKind kind);
 
     std::unique_ptr<PrefsStore> _store;
     bool _requested = false;
     bool _lastCommitFailed = false;
     Clock _clock;
     std::string _quitMessage;
+    LocalText _quitNotice;
     std::chrono::steady_clock::time_point _retryAt{};
     std::unique_ptr<std::ofstream> _commitLog;
     std::uint64_t _commitNumber = 0;

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/text/LocalText.h"
+
 namespace engine {
 
 // The key-value preference store: int and string values under text keys.
@@ -31,12 +33,18 @@ public:
     virtual bool Save() = 0;
     // Every key with its value, sorted by key.
     virtual std::vector<std::pair<std::string, Value>> Entries() const = 0;
-    // While the store cannot save (its file cannot be opened or written), a sentence for the player
-    // saying so; empty while all is well.
+    // While the store cannot save (its file cannot be opened or written), a sentence saying so, in
+    // English for the log and the command line; empty while all is well.
     virtual std::string StorageProblem() const { return {}; }
+    // The same for the player, from the string tables.
+    virtual LocalText StorageProblemNotice() const { return {}; }
 
     // Whether changes wait for a successful Save.
     virtual bool HasUnsavedChanges() const { return false; }
+    // The commit at the end of a frame: as Save, but a store busy tidying its files off the frame
+    // may leave the changes pending (HasUnsavedChanges stays true) for the next frame's call and
+    // return true.
+    virtual bool SaveAtFrameEnd() { return Save(); }
     // The game is ending: one more Save, without waiting for any retry timer.
     virtual bool SaveLastTime() { return Save(); }
     // Where the store keeps its values, for messages (a file name, the browser's storage).
@@ -44,11 +52,11 @@ public:
 
     // Sentences for the player about something of theirs that was reset or set aside (a damaged
     // save, a value that could not be read); the game shows each once and takes it.
-    virtual void AddPlayerNotice(std::string notice) { _notices.push_back(std::move(notice)); }
-    virtual std::vector<std::string> TakePlayerNotices() { return std::exchange(_notices, {}); }
+    virtual void AddPlayerNotice(LocalText notice) { _notices.push_back(std::move(notice)); }
+    virtual std::vector<LocalText> TakePlayerNotices() { return std::exchange(_notices, {}); }
 
 private:
-    std::vector<std::string> _notices;
+    std::vector<LocalText> _notices;
 };
 
 }  // namespace engine

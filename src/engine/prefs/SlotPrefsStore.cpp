@@ -14,8 +14,7 @@ SlotPrefsStore::SlotPrefsStore(std::unique_ptr<PrefsSlot> slot, PlayerMessage te
     if (!_persistent) {
         LogSink::Instance().Error("Prefs store: the storage cannot be written (" + problem +
                                   "); the game plays on without saving and tries again later");
-        TellPlayerOnce("This browser does not let the game save right now (" + problem +
-                       "). You can play; it keeps trying.");
+        TellPlayerOnce({"save.browser_refused", {problem}});
     }
     // A storage that takes no writes (full) may still hold the save: the game goes on from it, and
     // the save itself stays as it is.
@@ -31,9 +30,7 @@ SlotPrefsStore::SlotPrefsStore(std::unique_ptr<PrefsSlot> slot, PlayerMessage te
         if (!keptAside) {
             _persistent = false;
             _neverWrite = true;
-            TellPlayerOnce(
-                "Your saved game cannot be read and there is no room to keep a copy of it. You can "
-                "play, but nothing is saved, so that it is not overwritten.");
+            TellPlayerOnce({"save.no_room_for_copy", {}});
         }
         LogSink::Instance().Error("Prefs store: the saved game cannot be read (" + unreadable + "); " +
                                   (keptAside ? "it is kept aside and a new game starts"
@@ -106,16 +103,17 @@ bool SlotPrefsStore::Save() {
     if (!_failing) {
         LogSink::Instance().Error("Prefs store: could not save (" + problem +
                                   "); the changes stay pending and the next save tries again");
-        TellPlayerOnce("The game could not save (" + problem + "). It keeps trying.");
+        TellPlayerOnce({"save.could_not_save", {problem}});
     }
     _failing = true;
     return false;
 }
 
-void SlotPrefsStore::TellPlayerOnce(std::string_view message) {
-    if (_told || !_tellPlayer) return;
+void SlotPrefsStore::TellPlayerOnce(LocalText message) {
+    if (_told) return;
     _told = true;
-    _tellPlayer(message);
+    if (_tellPlayer) _tellPlayer(message);
+    AddPlayerNotice(std::move(message));
 }
 
 std::string SlotPrefsStore::Encode(const PrefsValues::Map& values) {

@@ -23,11 +23,11 @@ namespace engine {
 // store in memory: it starts from what the slot holds, if it can read it, the game plays on, and each
 // Save tries the slot again (it writes once the slot takes writes and still holds what the run
 // started from). Text that cannot be read is overwritten only once its copy aside was written. Both that and
-// the first of a run of failed saves are told to the player once through `tellPlayer` (the game shows it on
-// screen), besides the log.
+// the first of a run of failed saves are told to the player once, as a player notice (the game shows
+// it on screen, in the player's language) and through `tellPlayer` when given, besides the log.
 class SlotPrefsStore final : public PrefsStore {
 public:
-    using PlayerMessage = std::function<void(std::string_view message)>;
+    using PlayerMessage = std::function<void(const LocalText& message)>;
 
     explicit SlotPrefsStore(std::unique_ptr<PrefsSlot> slot, PlayerMessage tellPlayer = {});
 
@@ -51,7 +51,7 @@ public:
     static bool Decode(std::string_view text, PrefsValues& values, std::string& problem);
 
 private:
-    void TellPlayerOnce(std::string_view message);
+    void TellPlayerOnce(LocalText message);
     // A store that could not write tries its slot again; true when saving can resume.
     bool Reopen();
 

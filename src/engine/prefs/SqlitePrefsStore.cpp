@@ -233,11 +233,9 @@ bool HasContents(const std::filesystem::path& path) {
     return !error && size > 0;
 }
 
-// What the player is told when the save had to be set aside.
-constexpr std::string_view kSetAsideNotice =
-    "Your saved game was damaged and could not be read; it is kept aside and a new game starts.";
-constexpr std::string_view kSalvagedNotice =
-    "Your saved game was damaged; what could still be read was kept, and the damaged file is kept aside.";
+// What the player is told when the save had to be set aside (keys of the string tables).
+constexpr std::string_view kSetAsideNotice = "save.set_aside";
+constexpr std::string_view kSalvagedNotice = "save.salvaged";
 
 // Renames the file and its companions (SQLite finds them by name, so the moved file still opens
 // with its journal). Returns the new name, or an empty path with the reason in problem.
@@ -270,6 +268,12 @@ constexpr int kCheckpointPages = 64;
 // The journal's limit, past which the Save that notices copies it back and truncates it. Small, so
 // that the journal never fills a nearly full disk by itself.
 constexpr int kJournalLimitPages = 4 * kCheckpointPages;
+// Past this many WAL pages an end-of-frame commit waits (its changes pending) while the checkpoint
+// thread copies the journal back, so that the commit after it starts the journal over instead of
+// a frame cutting it back, which syncs the disk.
+constexpr int kTidyPages = kJournalLimitPages - kCheckpointPages;
+// End-of-frame commits in a row that may wait so; the next one commits whatever the thread did.
+constexpr int kMostWaitingCommits = 8;
 constexpr int kPageBytes = 4096;  // SQLite's default page size, which the store keeps
 
 // Copies the WAL back into the file on a thread of its own connection. A checkpoint syncs the disk,
@@ -316,8 +320,21 @@ public:
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _requested = true;
+            ++_asked;
         }
         _wake.notify_one();
+    }
+
+    // Whether a pass that began after the last Request has finished and copied the whole journal
+    // back: the next commit then starts the journal over from its beginning, at no cost to it.
+    bool CaughtUp() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return !_requested && !_running && _served == _asked && _complete;
+    }
+    // Whether a pass is asked for or running.
+    bool Busy() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _requested || _running;
     }
 
 private:
@@ -328,11 +345,19 @@ private:
         while (true) {
             _wake.wait(lock, [this] { return _requested || _stopping; });
             if (_stopping) return;
+            _requested = false;  // requests made during the pass are served by the next one
+            _running = true;
+            const std::uint64_t serving = _asked;
             lock.unlock();
             // A failed pass is retried on a later request; the log is the main thread's alone.
-            sqlite3_wal_checkpoint_v2(_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int journal = -1;
+            int copied = -1;
+            const int code =
+                sqlite3_wal_checkpoint_v2(_db, "main", SQLITE_CHECKPOINT_PASSIVE, &journal, &copied);
             lock.lock();
-            _requested = false;  // requests made during the pass are served by it
+            _running = false;
+            _served = serving;
+            _complete = code == SQLITE_OK && journal >= 0 && copied == journal;
         }
     }
 
@@ -340,6 +365,10 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _requested = false;
+    bool _running = false;
+    bool _complete = false;     // the last pass copied every frame the journal then held
+    std::uint64_t _asked = 0;   // requests so far
+    std::uint64_t _served = 0;  // the requests the last finished pass began after
     bool _stopping = false;
     std::thread _thread;
 };
@@ -544,9 +573,9 @@ void SqlitePrefsStore::Open() {
             log.Error(unreadable + " and could not be moved aside (" + problem +
                       "); it is kept where it is and the game plays on without saving");
             _retryStopped = true;
-            _problem =
-                "The saved game is damaged and could not be set aside. You can play, but nothing "
-                "is saved.";
+            SetProblem("save.damaged_not_set_aside",
+                       "The saved game is damaged and could not be set aside. You can play, but nothing "
+                       "is saved.");
             return;
         }
         try {
@@ -558,10 +587,11 @@ void SqlitePrefsStore::Open() {
             _retryAt = std::chrono::steady_clock::now() + _retryInterval;
             log.Error(unreadable + "; moved it to " + movedTo.string() + " but could not make a new store (" +
                       again.what() + "); changes will not be saved");
-            _problem = "The game cannot save (" + std::string(again.what()) + ").";
+            SetProblem("save.cannot_save", "The game cannot save (" + std::string(again.what()) + ").",
+                       again.what());
             return;
         }
-        AddPlayerNotice(rows == 0 ? std::string(kSetAsideNotice) : std::string(kSalvagedNotice));
+        AddPlayerNotice({std::string(rows == 0 ? kSetAsideNotice : kSalvagedNotice), {}});
         if (rows == 0) {
             log.Error(unreadable + "; moved it to " + movedTo.string() + " and started with an empty store");
             return;
@@ -602,9 +632,22 @@ void SqlitePrefsStore::KeepUnsaved(const std::string& problem, bool read) {
     LogSink::Instance().Error("Prefs store " + _file.string() + " could not be opened (" + problem +
                               "); it is left as it is, and the game plays on without saving " +
                               (read ? "from the saved game" : "as a new game") + " and tries again later");
-    _problem = read ? "The game cannot save right now (" + problem + "). You can play on; it keeps trying."
-                    : "The saved game cannot be reached (" + problem +
-                          "). You can play, but nothing is saved; your save is left as it is.";
+    if (read) {
+        SetProblem("save.cannot_save_now",
+                   "The game cannot save right now (" + problem + "). You can play on; it keeps trying.",
+                   problem);
+    } else {
+        SetProblem("save.cannot_reach",
+                   "The saved game cannot be reached (" + problem +
+                       "). You can play, but nothing is saved; your save is left as it is.",
+                   problem);
+    }
+}
+
+void SqlitePrefsStore::SetProblem(std::string key, std::string english, const std::string& detail) {
+    _problem = std::move(english);
+    _problemNotice = {std::move(key),
+                      detail.empty() ? std::vector<std::string>{} : std::vector<std::string>{detail}};
 }
 
 bool SqlitePrefsStore::Reopen() {
@@ -628,9 +671,9 @@ bool SqlitePrefsStore::Reopen() {
         log.Warning("Prefs store " + _file.string() +
                     " can be opened again; the game keeps playing without saving so as not to write "
                     "over it, and the next start continues from it");
-        _problem =
-            "Your saved game can be reached again. Restart the game to continue it; this game "
-            "is not saved.";
+        SetProblem("save.reachable_again",
+                   "Your saved game can be reached again. Restart the game to continue it; this game "
+                   "is not saved.");
         return false;
     }
     if (!_readFromFile) {
@@ -704,7 +747,8 @@ bool SqlitePrefsStore::Save() {
         if (NeedsNewConnection(code)) {
             DropConnection(problem);
         } else if (_problem.empty()) {
-            _problem = "The game could not save (" + problem + "). It keeps trying.";
+            SetProblem("save.could_not_save", "The game could not save (" + problem + "). It keeps trying.",
+                       problem);
         }
         return ReportSaveFailure(problem);
     }
@@ -716,6 +760,25 @@ bool SqlitePrefsStore::Save() {
                                  std::to_string(_failedSaves) + " failed saves");
         _failedSaves = 0;
     }
+    return true;
+}
+
+bool SqlitePrefsStore::SaveAtFrameEnd() {
+    if (WaitsForJournalPass()) {
+        ++_waitingCommits;
+        return true;
+    }
+    _waitingCommits = 0;
+    return Save();
+}
+
+bool SqlitePrefsStore::WaitsForJournalPass() {
+    if (!HasUnsavedChanges() || _connection == nullptr || _connection->checkpointer == nullptr) return false;
+    if (_connection->journalPages < kTidyPages || _waitingCommits >= kMostWaitingCommits) return false;
+    Checkpointer& checkpointer = *_connection->checkpointer;
+    if (checkpointer.CaughtUp()) return false;  // this commit starts the journal over
+    // A pass that could not copy everything (the file was busy) gets another go.
+    if (!checkpointer.Busy()) checkpointer.Request();
     return true;
 }
 
@@ -742,7 +805,9 @@ void SqlitePrefsStore::DropConnection(const std::string& problem) {
     _connection.reset();
     _readFromFile = true;  // what is in memory is the file's save and this run's changes to it
     _retryAt = std::chrono::steady_clock::now() + _retryInterval;
-    _problem = "The game cannot save right now (" + problem + "). You can play on; it keeps trying.";
+    SetProblem("save.cannot_save_now",
+               "The game cannot save right now (" + problem + "). You can play on; it keeps trying.",
+               problem);
 }
 
 bool SqlitePrefsStore::TruncateJournal() {

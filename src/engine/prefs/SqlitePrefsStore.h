@@ -24,7 +24,9 @@ inline constexpr std::string_view kPrefsFileName = "prefs.sqlite";
 // marked keys in one transaction. The file is in WAL mode with synchronous NORMAL, so a commit
 // survives a crash of the game (a power cut may lose the last commits, never the file). Commits do
 // not sync the disk; the checkpoints that copy the WAL back into the file do, and run on a thread
-// of the store's own with a second connection, so no Save waits for the disk.
+// of the store's own with a second connection, so no Save waits for the disk. The WAL is kept under
+// a limit: near it, end-of-frame commits wait a frame or two for that thread, after which the
+// next commit starts the WAL over; a Save that finds it past the limit cuts it back itself.
 //
 // Only a file that is not this store (damaged, not a database, another program's table) is renamed
 // to "<file>.corrupt-YYYYMMDD-HHMMSS" with its -wal/-shm/-journal companions and reported in one
@@ -56,9 +58,16 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    // As Save, except while the journal is near its limit and the checkpoint thread is copying it
+    // back: the changes then stay pending for a later frame (at most a few frames in a row), so
+    // that no frame pays for cutting the journal back.
+    bool SaveAtFrameEnd() override;
     bool SaveLastTime() override;
     std::vector<std::pair<std::string, Value>> Entries() const override { return _values.Entries(); }
     std::string StorageProblem() const override { return _problem; }
+    LocalText StorageProblemNotice() const override {
+        return _problem.empty() ? LocalText{} : _problemNotice;
+    }
     std::string Location() const override { return _file.string(); }
 
     const std::filesystem::path& File() const { return _file; }
@@ -82,6 +91,9 @@ private:
     bool CreateDirectory(std::string& problem) const;
     bool ReadOnly(PrefsValues& values) const;
     void KeepUnsaved(const std::string& problem, bool read);
+    // Says why saving is not possible: `english` for the log, the key's text for the player (the
+    // `detail`, the system's reason, is its argument when given).
+    void SetProblem(std::string key, std::string english, const std::string& detail = {});
     // Tries the file again (at most once per kRetryInterval); true when saving can resume.
     bool Reopen();
     void MarkDirty(std::string_view key);
@@ -94,6 +106,8 @@ private:
     // Copies the journal back into the file and truncates it; true when that succeeded.
     bool TruncateJournal();
     bool ReportSaveFailure(std::string_view problem);
+    // Whether this end-of-frame commit waits for the checkpoint thread (see SaveAtFrameEnd).
+    bool WaitsForJournalPass();
 
     std::filesystem::path _file;
     std::chrono::milliseconds _busyTimeout;
@@ -102,11 +116,13 @@ private:
     std::chrono::steady_clock::time_point _retryAt{};
     std::chrono::milliseconds _retryInterval = kRetryInterval;
     bool _retryStopped = false;  // the file is not to be written by this run at all
-    std::string _problem;        // for the player, while saving is not possible
+    std::string _problem;        // for the log, while saving is not possible
+    LocalText _problemNotice;    // the same for the player
     PrefsValues _values;
     std::set<std::string, std::less<>> _dirty;  // keys written or deleted since the last commit
     bool _clearPending = false;                 // DeleteAll since the last commit: empty the table first
     int _failedSaves = 0;                       // failed Saves since the last successful one
+    int _waitingCommits = 0;                    // end-of-frame commits in a row left for the checkpoint
 };
 
 }  // namespace engine

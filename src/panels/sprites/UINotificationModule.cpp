@@ -33,8 +33,10 @@ void UINotificationModule::Initialize() {
 }
 
 void UINotificationModule::CheckStorage() {
-    for (const std::string& notice : _gameManager->Model->Store().TakePlayerNotices()) Tell(notice);
-    const std::string problem = _gameManager->Model->Store().StorageProblem();
+    const engine::Localization& texts = _view->GetEngine().GetLocalization();
+    for (const engine::LocalText& notice : _gameManager->Model->Store().TakePlayerNotices())
+        Tell(notice.In(texts));
+    const std::string problem = _gameManager->Model->Store().StorageProblemNotice().In(texts);
     if (problem.empty()) {
         _storageProblem.clear();
         return;

@@ -24,7 +24,7 @@ protected:
     std::unique_ptr<SlotPrefsStore> Open() {
         return std::make_unique<SlotPrefsStore>(
             std::make_unique<FakePrefsSlot>(storage),
-            [this](std::string_view message) { told.emplace_back(message); });
+            [this](const LocalText& message) { told.push_back(message); });
     }
     size_t ErrorLines() const {
         size_t count = 0;
@@ -33,7 +33,7 @@ protected:
     }
 
     std::shared_ptr<SlotStorage> storage = std::make_shared<SlotStorage>();
-    std::vector<std::string> told;
+    std::vector<LocalText> told;
 };
 
 TEST_F(SlotPrefsStoreTest, AStorageThatRefusesWritesLeavesAGameInMemoryAndTellsThePlayerOnce) {
@@ -48,7 +48,9 @@ TEST_F(SlotPrefsStoreTest, AStorageThatRefusesWritesLeavesAGameInMemoryAndTellsT
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(store->GetInt("HotelLvl1"), 3) << "the game plays on in memory";
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("QuotaExceededError"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].key, "save.browser_refused");
+    ASSERT_EQ(told[0].arguments.size(), 1u);
+    EXPECT_NE(told[0].arguments[0].find("QuotaExceededError"), std::string::npos) << told[0].arguments[0];
     EXPECT_EQ(ErrorLines(), 1u);
     EXPECT_EQ(storage->text, R"({"HotelLvl1":1,"model":"{}"})") << "the save itself is left alone";
     EXPECT_EQ(storage->writes, 0);
@@ -88,7 +90,7 @@ TEST_F(SlotPrefsStoreTest, ADamagedSaveWhoseCopyCannotBeKeptIsNeverOverwritten) 
     EXPECT_EQ(storage->text, std::string(1000, 'x'));
     EXPECT_EQ(storage->writes, 0);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("not overwritten"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].key, "save.no_room_for_copy");
 }
 
 TEST_F(SlotPrefsStoreTest, AFullStorageKeepsTheChangesPendingUntilASaveGoesThrough) {

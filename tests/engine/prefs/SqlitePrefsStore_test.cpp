@@ -15,6 +15,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/prefs/FaultyVfs.h"
+#include "engine/prefs/FramePrefsStore.h"
 #include "engine/prefs/ScratchDirectory.h"
 
 namespace engine {
@@ -570,6 +571,27 @@ TEST_F(SqlitePrefsStoreTest, TheJournalStaysWithinItsLimitWithRoomToSpare) {
     }
     // 256 pages of 4 KiB and the frame headers of one commit.
     EXPECT_LE(vfs.LargestJournal(), 256 * (4096 + 24) + 32 + 2 * (4096 + 24));
+}
+
+// The game commits at the end of each frame; near the journal's limit those commits wait a frame
+// or two for the checkpoint thread rather than cut the journal back on the frame, and the limit holds.
+TEST_F(SqlitePrefsStoreTest, FrameCommitsKeepTheJournalWithinItsLimitAndWaitOnlyAFewFramesInARow) {
+    FaultyVfs vfs;
+    FramePrefsStore store(std::make_unique<SqlitePrefsStore>(_file));
+    int waitingInARow = 0;
+    int longestWait = 0;
+    for (int i = 1; i <= 3000; ++i) {
+        store.SetString("CashHotel1Reception0", std::to_string(i));
+        store.Save();
+        ASSERT_TRUE(store.CommitFrame());
+        waitingInARow = store.CommitRequested() ? waitingInARow + 1 : 0;
+        longestWait = std::max(longestWait, waitingInARow);
+    }
+    EXPECT_LE(longestWait, 8) << "a frame's changes wait at most a few frames";
+    EXPECT_LE(vfs.LargestJournal(), 256 * (4096 + 24) + 32 + 2 * (4096 + 24));
+    ASSERT_TRUE(store.CommitNow());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(SqlitePrefsStore(_file).GetString("CashHotel1Reception0"), "3000");
 }
 
 TEST_F(SqlitePrefsStoreTest, TheLastSaveAtQuitDoesNotWaitForTheRetryTimer) {
