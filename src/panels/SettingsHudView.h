@@ -35,7 +35,7 @@ public:
     engine::Toggle* _vibrationToggle = nullptr;  // off and still where the device cannot vibrate
     engine::Button* _graphicsButton = nullptr;   // shows the graphics setting; a tap takes the next
     engine::Text* _graphicsText = nullptr;
-    engine::Button* _backUpButton = nullptr;     // shown where the platform offers a backup file
+    engine::Button* _backUpButton = nullptr;  // shown where the platform offers a backup file
     engine::Button* _restoreBackupButton = nullptr;
 
 protected:
