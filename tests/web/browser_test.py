@@ -486,7 +486,7 @@ def a_second_tab_says_so_and_never_writes(game, url):
 
 
 # Keys the game writes on its own as it starts and plays, which a restore cannot hold still.
-KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash", "ads_play_seconds"}
+KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash", "ads_play_seconds", "TimePlayed"}
 
 
 def wait_log(game, words, timeout=20):
@@ -828,8 +828,9 @@ def main():
             figures["median_frame_interval_540x960_ms"] = round(interval, 1)
             figures["median_frame_work_540x960_ms"] = round(work, 1)
 
-            figures["keys_restored_from_backup"] = a_backup_brings_every_key_back(game, output)
+            # A freshly loaded page each: the shop opened above stays over the settings button.
             adverts_show_and_pay_unless_switched_off(game, url)
+            figures["keys_restored_from_backup"] = a_backup_brings_every_key_back(game, output)
             the_graphics_setting_applies_at_once(game, figures)
             landscape_is_letter_boxed(game)
             a_hidden_tab_pauses_the_game(game)
