@@ -1,6 +1,5 @@
 #include "panels/LevelUpHudView.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -309,18 +309,25 @@ void LabelBox::Awake() {
 
 void LabelBox::LateUpdate() {
     if (Box == nullptr) return;
-    std::string measured;
-    float needed = 0.0f;
-    for (const Text* text : Texts) {
-        if (text == nullptr || !text->GetGameObject().ActiveInHierarchy()) continue;
-        const std::string& shown = text->GetText();
-        measured += shown;
-        measured += '\x1f';
-        measured += std::to_string(text->FontSize);
-        needed = std::max(needed, EstimatedTextWidth(shown, text->FontSize));
+    // Measured again only when a text, its size or what is shown changed: most frames compare.
+    _shown.resize(Texts.size());
+    bool changed = false;
+    for (size_t i = 0; i < Texts.size(); ++i) {
+        const Text* text = Texts[i];
+        const bool active = text != nullptr && text->GetGameObject().ActiveInHierarchy();
+        Shown& shown = _shown[i];
+        if (shown.active == active &&
+            (!active || (shown.fontSize == text->FontSize && shown.text == text->GetText())))
+            continue;
+        changed = true;
+        shown.active = active;
+        shown.fontSize = active ? text->FontSize : 0.0f;
+        shown.text = active ? text->GetText() : std::string();
     }
-    if (measured == _measured) return;
-    _measured = std::move(measured);
+    if (!changed) return;
+    float needed = 0.0f;
+    for (const Shown& shown : _shown)
+        if (shown.active) needed = std::max(needed, EstimatedTextWidth(shown.text, shown.fontSize));
     const float width = std::max(_placedWidth, needed + 2.0f * Padding.x);
     if (width == _width) return;
     _width = width;

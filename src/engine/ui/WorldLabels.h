@@ -65,9 +65,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    struct Shown {  // a text as it was measured
+        bool active = false;
+        float fontSize = 0.0f;
+        std::string text;
+    };
+
     float _placedWidth = 0.0f;  // the panel's width in the content
     float _width = 0.0f;
-    std::string _measured;  // the texts and sizes the width was found for
+    std::vector<Shown> _shown;  // one per text
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "panels/effects/MoneyEffectsModule.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include <glm/geometric.hpp>
