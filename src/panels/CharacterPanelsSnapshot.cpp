@@ -85,6 +85,7 @@ void AddCharacterPanelsDetails(const IHud& view, engine::Json& panel) {
             settings->_languageText != nullptr ? settings->_languageText->GetText() : std::string();
         panel["developerButton"] = Shown(settings->_developerButton);
         panel["restorePurchasesButton"] = Shown(settings->_restorePurchasesButton);
+        panel["backupButtons"] = Shown(settings->_backUpButton) && Shown(settings->_restoreBackupButton);
     } else if (const auto* developer = dynamic_cast<const DeveloperHudView*>(&view)) {
         panel["progress"] = developer->Progress();
         panel["lvl"] = developer->Lvl();
