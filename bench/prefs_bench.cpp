@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -130,9 +131,13 @@ void FillGameLikeKeys(engine::PrefsStore& store) {
     }
 }
 
-// What a frame of the game pays: one changed key, its Save, and the end-of-frame commit, back to
-// back (a player paying for a room saves on every frame). The maximum is the frame that pays most;
-// "waited" counts the commits the store left for the next frame while the journal was copied back.
+// What a frame of the game pays: one changed key, its Save, and the end-of-frame commit, one frame
+// every range(0) microseconds (a player paying for a room saves on every frame; between frames the
+// checkpoint thread has its time, as in the game). At 60 frames a second its passes keep up; with
+// frames of 2 ms they do not (a disk slower than the frame rate), and the journal reaches its limit.
+// The time is the commit's alone, not the wait for the next frame. The maximum is the frame that
+// pays most; "waited" counts the commits the store left for a later frame while the journal was
+// copied back.
 void BM_FrameCommitOfOneKey(benchmark::State& state) {
     engine::LogSink::Instance().SetEchoToStderr(true);
     BenchDirectory directory;
@@ -144,13 +149,19 @@ void BM_FrameCommitOfOneKey(benchmark::State& state) {
     OperationTimes times;
     long long cash = 0;
     long long waited = 0;
+    const std::chrono::microseconds frame{state.range(0)};
+    auto nextFrame = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         store.SetString(kChangedKey, std::to_string(++cash));
         store.Save();
         if (!store.CommitFrame()) state.SkipWithError("commit failed");
-        times.Add(std::chrono::steady_clock::now() - start);
+        const auto took = std::chrono::steady_clock::now() - start;
+        times.Add(took);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
         if (store.CommitRequested()) ++waited;
+        nextFrame += frame;
+        std::this_thread::sleep_until(nextFrame);
     }
     times.Report(state);
     state.counters["waited"] = static_cast<double>(waited);
@@ -245,7 +256,16 @@ BENCHMARK(BM_StoreSetAndSaveOneKey)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameCommitOfOneKey)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+// 1200 frames: the journal reaches its limit about five times.
+BENCHMARK(BM_FrameCommitOfOneKey)
+    ->Arg(16667)
+    ->Arg(2000)
+    ->Arg(250)
+    ->Iterations(1200)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFileRewriteBaseline)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)

@@ -116,7 +116,7 @@
     try {
       var transaction = database.transaction(kCopies, "readwrite", { durability: "strict" });
       transaction.objectStore(kCopies).put(copy, kCopyKey);
-      transaction.oncomplete = function () { writing = false; hotel.copiesWritten = copy.sequence; writeNext(); };
+      transaction.oncomplete = function () { writing = false; writeNext(); };
       transaction.onerror = transaction.onabort = function () {
         writing = false;
         console.warn("the IndexedDB copy of save " + copy.sequence + " failed: " + transaction.error);

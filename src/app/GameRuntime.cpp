@@ -114,6 +114,13 @@ void GameRuntime::Reload() {
     _prefs->CommitFrame();
 }
 
+void GameRuntime::ReloadWith(const std::function<void()>& whileDown) {
+    _boot->Shutdown();
+    _prefs->CommitFrame();
+    whileDown();
+    Reload();
+}
+
 game::GameStartBehaviour& GameRuntime::Boot() const {
     return *_boot;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ public:
 
     void Frame();
     void Reload();
+    // Reloads with `whileDown` run once the old game flow is down and before the new one starts, so
+    // that what it writes to the store (a restored backup) is neither written over by the old game
+    // going nor missed by the new one.
+    void ReloadWith(const std::function<void()>& whileDown);
     // The player is leaving: tries once more to save what is pending, while the game still shows.
     // Returns the message (also logged and put on screen) when changes could not be saved.
     std::string SaveBeforeQuit();

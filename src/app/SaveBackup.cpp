@@ -148,7 +148,8 @@ std::shared_ptr<config::GameConfig> LoadGameConfig(const std::filesystem::path& 
 }
 
 RestoreResult RestoreBackup(std::string_view text, engine::PrefsStore& store,
-                            const config::GameConfig& config, const std::function<bool()>& keepOldSave) {
+                            const config::GameConfig& config, const std::function<bool()>& keepOldSave,
+                            const std::function<void(const std::function<void()>&)>& whileGameDown) {
     RestoreResult result;
     engine::MemoryPrefsStore checked;
     std::string problem;
@@ -157,29 +158,36 @@ RestoreResult RestoreBackup(std::string_view text, engine::PrefsStore& store,
         result.message = "the file is not a backup of this game (" + problem + "); the save is left as it is";
         return result;
     }
-    if (!keepOldSave()) {
-        result.outcome = RestoreResult::Outcome::OldSaveNotKept;
-        result.message = "cannot set the old save aside; the save is left as it is";
-        return result;
-    }
-    store.DeleteAll();
-    for (const auto& [key, value] : checked.Entries()) {
-        if (const int* number = std::get_if<int>(&value)) {
-            store.SetInt(key, *number);
-        } else {
-            store.SetString(key, std::get<std::string>(value));
+    auto restore = [&] {
+        if (!keepOldSave()) {
+            result.outcome = RestoreResult::Outcome::OldSaveNotKept;
+            result.message = "cannot set the old save aside; the save is left as it is";
+            return;
         }
+        store.DeleteAll();
+        for (const auto& [key, value] : checked.Entries()) {
+            if (const int* number = std::get_if<int>(&value)) {
+                store.SetInt(key, *number);
+            } else {
+                store.SetString(key, std::get<std::string>(value));
+            }
+        }
+        const size_t keys = checked.Entries().size();
+        if (!store.Save()) {
+            result.outcome = RestoreResult::Outcome::NotSaved;
+            result.message = "restored " + std::to_string(keys) + " saved keys, not saved yet (" +
+                             store.StorageProblem() + "); the old save is kept aside";
+            return;
+        }
+        result.outcome = RestoreResult::Outcome::Restored;
+        result.message = "restored " + std::to_string(keys) + " saved keys from the backup" +
+                         CorrectedNote(result.corrected) + "; the old save is kept aside";
+    };
+    if (whileGameDown) {
+        whileGameDown(restore);
+    } else {
+        restore();
     }
-    const size_t keys = checked.Entries().size();
-    if (!store.Save()) {
-        result.outcome = RestoreResult::Outcome::NotSaved;
-        result.message = "restored " + std::to_string(keys) + " saved keys, not saved yet (" +
-                         store.StorageProblem() + "); the old save is kept aside";
-        return result;
-    }
-    result.outcome = RestoreResult::Outcome::Restored;
-    result.message = "restored " + std::to_string(keys) + " saved keys from the backup" +
-                     CorrectedNote(result.corrected) + "; the old save is kept aside";
     return result;
 }
 

@@ -41,9 +41,11 @@ struct RestoreResult {
 // Replaces every key of `store` with the backup `text`, as ImportSave does with a file: the backup
 // is read and put into range first (refused, the store untouched, when it does not read); then
 // `keepOldSave` must set the old save aside (refused when it cannot); then the backup is written
-// and saved in one commit.
+// and saved in one commit. Once the backup reads, the setting aside and the writing run inside
+// `whileGameDown` (the running game taken down before, started again after); without one, at once.
 RestoreResult RestoreBackup(std::string_view text, engine::PrefsStore& store,
-                            const config::GameConfig& config, const std::function<bool()>& keepOldSave);
+                            const config::GameConfig& config, const std::function<bool()>& keepOldSave,
+                            const std::function<void(const std::function<void()>&)>& whileGameDown = {});
 
 // The game's configuration from a content folder, for the checks above.
 std::shared_ptr<config::GameConfig> LoadGameConfig(const std::filesystem::path& contentDirectory);

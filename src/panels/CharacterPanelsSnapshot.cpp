@@ -87,6 +87,7 @@ void AddCharacterPanelsDetails(const IHud& view, engine::Json& panel) {
         panel["restorePurchasesButton"] = Shown(settings->_restorePurchasesButton);
         panel["graphics"] =
             settings->_graphicsText != nullptr ? settings->_graphicsText->GetText() : std::string();
+        panel["backupButtons"] = Shown(settings->_backUpButton) && Shown(settings->_restoreBackupButton);
     } else if (const auto* developer = dynamic_cast<const DeveloperHudView*>(&view)) {
         panel["progress"] = developer->Progress();
         panel["lvl"] = developer->Lvl();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "config/GameConfig.h"
@@ -46,6 +47,23 @@ TEST_F(RestoringABackupInPlace, ReplacesEveryKeyInOneCommitAfterSettingTheOldSav
                                              {"login_days", 2},
                                              {"model", std::string(R"({"Cash":77})")}}))
         << "keys the backup does not hold are gone, as after an import";
+}
+
+// The running game writes its counters as it goes down: the backup is written after that, so the
+// counters it holds are the ones that stay.
+TEST_F(RestoringABackupInPlace, IsWrittenOnceTheRunningGameIsDown) {
+    bool wentDown = false;
+    const app::RestoreResult result =
+        app::RestoreBackup(R"({"TimePlayed":"42","model":"{}"})", store, Config(), [] { return true; },
+                           [&](const std::function<void()>& restore) {
+                               store.SetString("TimePlayed", "50");  // the old game's last save
+                               store.Save();
+                               wentDown = true;
+                               restore();
+                           });
+    EXPECT_TRUE(wentDown);
+    EXPECT_EQ(result.outcome, Outcome::Restored) << result.message;
+    EXPECT_EQ(store.GetString("TimePlayed"), "42");
 }
 
 TEST_F(RestoringABackupInPlace, PutsValuesIntoTheirRangesWithAWarningNamingEachKey) {

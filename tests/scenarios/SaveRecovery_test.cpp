@@ -52,6 +52,19 @@ std::string ReadText(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The desktop's backup is the export and import commands: its settings offer no backup buttons
+// (the browser's do, and its test presses them).
+TEST(TheDesktopsSettings, OfferNoBackupButtons) {
+    TempDir data("hotel-backup-buttons");
+    DriverClient game(HOTEL_BINARY, HeadlessDriverArgs(data.Path()));
+    WaitUntilPlaying(game);
+    game.SendOk("click SettingsButton");
+    const engine::Json settings = FindPanel(game.SendOk("state"), "SettingsHudView");
+    ASSERT_FALSE(settings.is_null());
+    EXPECT_EQ(settings.at("backupButtons"), false);
+    EXPECT_FALSE(game.Send("click Game/HudCanvas/SettingsHud/Card/Backup/BackUp").at("ok").get<bool>());
+}
+
 // Export, damage the save, import: every key is back, and the damaged file is kept aside.
 TEST(ABackup, BringsBackEveryKeyOfADamagedSave) {
     TempDir data;

@@ -485,8 +485,10 @@ def a_second_tab_says_so_and_never_writes(game, url):
         browser.switch_to.window(first)
 
 
-# Keys the game writes on its own as it starts and plays, which a restore cannot hold still.
-KEYS_WRITTEN_BY_PLAY = {"last_played_utc", "PendingOfflineCash", "ads_play_seconds", "TimePlayed"}
+# Keys a start of the game writes (a restore starts the game again from the backup) and, besides,
+# the counters of time played, which go on between the backup and a look at the live save.
+KEYS_WRITTEN_BY_A_START = {"last_played_utc", "PendingOfflineCash"}
+KEYS_WRITTEN_BY_PLAY = KEYS_WRITTEN_BY_A_START | {"ads_play_seconds", "TimePlayed"}
 
 
 def wait_log(game, words, timeout=20):
@@ -509,6 +511,8 @@ def a_backup_brings_every_key_back(game, output):
     for old in downloads.glob("hotel-backup-*.json"):
         old.unlink()
     browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    if "ShopHudView" in panel_views(game.state()):
+        game.drive("click Game/HudCanvas/ShopHud/Card/Close")
     game.drive("click SettingsButton")
     check(game.tap_button("Game/HudCanvas/SettingsHud/Card/Backup/BackUp"), "a finger on Back up does not press it")
     deadline = time.time() + 20
@@ -548,7 +552,7 @@ def a_backup_brings_every_key_back(game, output):
         set_hidden(browser, False)
     wait_state(game, lambda s: s["playing"])
     lost = {key: (value, restored.get(key)) for key, value in backup.items()
-            if key not in KEYS_WRITTEN_BY_PLAY and restored.get(key) != value}
+            if key not in KEYS_WRITTEN_BY_A_START and restored.get(key) != value}
     check(not lost, f"keys not brought back by the restore (backup, now): {lost}")
     kept = browser.execute_script(
         "return Object.keys(localStorage).filter(function (k) { return k.indexOf('hotel.prefs.before-restore-') === 0; })"

@@ -2,6 +2,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -121,14 +122,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_restore_backup(const char* tex
     try {
         static const std::shared_ptr<config::GameConfig> config = app::LoadGameConfig("/content");
         const app::RestoreResult result = app::RestoreBackup(
-            text, runtime->Prefs(), *config, [] { return hotel_keep_save_before_restore() == 1; });
+            text, runtime->Prefs(), *config, [] { return hotel_keep_save_before_restore() == 1; },
+            [](const std::function<void()>& restore) { runtime->ReloadWith(restore); });
         const char* key = "backup.refused";
         switch (result.outcome) {
             case app::RestoreResult::Outcome::Restored:
             case app::RestoreResult::Outcome::NotSaved:
                 log.Info("Restore: " + result.message);
                 key = result.corrected > 0 ? "backup.restored_corrected" : "backup.restored";
-                runtime->Reload();
                 break;
             case app::RestoreResult::Outcome::NotABackup:
                 log.Warning("Restore: " + result.message);
