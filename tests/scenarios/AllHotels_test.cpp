@@ -47,6 +47,7 @@ public:
                 machine.cans = place.at("cans").get<int>();
             }
             const int cans = place.at("cans").get<int>();
+            machine.reserved = place.at("reserved").get<int>();
             const int sold = std::max(0, machine.cans - cans);
             machine.cans = cans;
             machine.sold += sold;
@@ -66,9 +67,11 @@ public:
                 continue;
             }
             std::printf(
-                "[ soda      ] %s: price %lld, bought after %.0f s, %d drinks for %lld, paid back %s\n",
+                "[ soda      ] %s: price %lld, bought after %.0f s, %d drinks for %lld (%d cans left, %d "
+                "kept for "
+                "guests on the way), paid back %s\n",
                 id.c_str(), static_cast<long long>(machine.price), machine.boughtAt - arrived, machine.sold,
-                static_cast<long long>(machine.earned),
+                static_cast<long long>(machine.earned), machine.cans, machine.reserved,
                 machine.paidBackAfter < 0
                     ? "not yet"
                     : ("after " + std::to_string(static_cast<int>(machine.paidBackAfter)) + " s").c_str());
@@ -83,6 +86,7 @@ private:
         int sold = 0;
         std::int64_t earned = 0;
         double paidBackAfter = -1;
+        int reserved = 0;
     };
     std::map<std::string, Machine> _machines;
 };

@@ -115,6 +115,49 @@ TEST_F(SodaMachines, SellDrinksUntilEmptyTakeACarriedCanAndKeepTheirCansPileAndT
     EXPECT_EQ(Machine().at("cash").get<int64_t>(), pile + Machine().at("drinkPrice").get<int64_t>());
 }
 
+// A level up holds more cans and sells dearer; an empty machine given room by it is open again.
+// What is paid towards an upgrade is kept over a restart.
+TEST(SodaMachineUpgrade, RaisesTheDrinksPriceAndTheCansItHoldsAndKeepsWhatWasPaidTowardsIt) {
+    testsupport::TempDir data{"hotel-soda-upgrade"};
+    testsupport::DriverClient game{HOTEL_BINARY, testsupport::HeadlessDriverArgs(data.Path())};
+    scenarios::WaitUntilPlaying(game);
+    const engine::Json config = Hotel2Config("soda0");
+    const engine::Json& next = config.at("Lvls").at(1);
+    const int64_t price = next.at("PriceUpdate").get<int64_t>();
+    const int sold = config.at("Lvls").at(0).at("Capacity").get<int>();
+    game.SendOk("prefs set model string " + scenarios::ModelText(price / 2, 2));
+    for (const std::string& pref :
+         {"HotelProgress2 int " + std::to_string(next.at("TargetUpdateProgress").get<int>()),
+          std::string("IsPurchasedHotel2Soda0 int 1"),
+          "VisitsCountHotel2Soda0DropInventory0 int " + std::to_string(sold)})
+        game.SendOk("prefs set " + pref);
+    game.SendOk("reload");
+    scenarios::WaitUntilPlaying(game);
+    engine::Json state = game.SendOk("state");
+    ASSERT_EQ(scenarios::GetPlace(state, kMachine).at("cans"), 0);
+    ASSERT_EQ(scenarios::ZonesOf(state, kMachine, "DropInventory").size(), 1u);
+
+    // Half the price paid, then a restart: the rest is still owed, and paid.
+    game.SendOk(scenarios::WalkCommand(scenarios::BuyZoneOf(state, kMachine).at("position"), 1200));
+    game.SendOk("advance 2");
+    EXPECT_EQ(game.SendOk("state").at("cash"), 0);
+    game.SendOk("prefs set model string " + scenarios::ModelText(price, 2));
+    game.SendOk("reload");
+    scenarios::WaitUntilPlaying(game);
+    EXPECT_EQ(scenarios::GetPlace(game.SendOk("state"), kMachine).at("priceUpdate"), price - price / 2);
+    game.SendOk(
+        scenarios::WalkCommand(scenarios::BuyZoneOf(game.SendOk("state"), kMachine).at("position"), 1200));
+    game.SendOk("advance 2");
+    state = game.SendOk("state");
+    const engine::Json machine = scenarios::GetPlace(state, kMachine);
+    EXPECT_EQ(machine.at("lvl"), 1);
+    EXPECT_EQ(state.at("cash"), price / 2);
+    EXPECT_EQ(machine.at("capacity"), next.at("Capacity"));
+    EXPECT_EQ(machine.at("drinkPrice"), next.at("DrinkPrice"));
+    EXPECT_EQ(machine.at("cans"), next.at("Capacity").get<int>() - sold);
+    EXPECT_TRUE(scenarios::ZonesOf(state, kMachine, "DropInventory").empty()) << "it has cans again";
+}
+
 // The first-minutes guide of the second hotel: an empty machine sends the player for cans and then
 // to the machine, but an empty cabin comes first.
 TEST(SodaMachineGuide, SendsThePlayerForCansThenToTheEmptyMachineAfterAnyEmptyCabin) {

@@ -716,7 +716,9 @@ def soda_machine(hotel, number, config):
             obj("HiddenWalls", children=[construction("Outline", [outline])]),
             obj("PurchasedWalls"),
             obj("Furniture", children=[body, slot]),
-            obj("Drink", active=False, components=[mesh("Cylinder", [0.16, 0.26, 0.16], CAN)]),
+            obj("Drink", active=False, components=[mesh("Cylinder", [0.16, 0.26, 0.16], CAN)],
+                children=[obj("Band", components=[mesh("Cylinder", [0.17, 0.07, 0.17], [1, 1, 1, 1], [0, 0.1, 0])]),
+                          obj("Lid", components=[mesh("Cylinder", [0.13, 0.02, 0.13], CAN_TOP, [0, 0.26, 0])])]),
         ])
 
 

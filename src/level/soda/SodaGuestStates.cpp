@@ -19,9 +19,9 @@
 namespace level {
 namespace {
 
-constexpr float kDrinkHeight = 1.0f;  // metres above the guest's feet, where the hand holds the can
-constexpr float kDrinkReach = 0.2f;   // metres in front of the guest
-constexpr float kDrinkSide = 0.35f;   // metres to the guest's right, so the can shows beside the body
+constexpr float kDrinkHeight = 1.0f;   // metres above the guest's feet, where the hand holds the can
+constexpr float kDrinkReach = -0.15f;  // metres in front of the guest: drawn back from the machine
+constexpr float kDrinkSide = 0.35f;    // metres to the guest's right, so the can shows beside the body
 
 }  // namespace
 
