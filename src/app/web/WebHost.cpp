@@ -57,8 +57,11 @@ void WebHost::Frame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     engine.GetScreen().WorldScale = _renderer->WorldScale();
     _renderer->Render(engine, width, height);
-    // The audio opens once the first picture is up, so the page does not wait for it.
-    if (!_soundStarted) {
+    // The page has no thread to make the sounds on: the audio opens (a few hundred milliseconds of
+    // synthesis) the frame after the first one of play is on the screen, so the hotel shows first.
+    // A page that never says so (a splash that stays) still gets its sound after a few seconds.
+    ++_framesDrawn;
+    if (!_soundStarted && (_playShown || _framesDrawn > kFramesBeforeSound)) {
         _soundStarted = true;
         engine.GetSound().Start();
     }

@@ -33,6 +33,8 @@ public:
     std::string Drive(const std::string& line);
     // The page went out of sight or came back: presses in flight end when it goes.
     void SetVisible(bool visible);
+    // The first frame of play is on the screen: the sound may open at the next frame.
+    void PlayShown() { _playShown = true; }
 
 private:
     void FeedInput();
@@ -42,7 +44,10 @@ private:
     DriverSession _driver;
     std::unique_ptr<render::WebCanvas> _canvas;
     std::unique_ptr<render::Renderer> _renderer;
+    static constexpr int kFramesBeforeSound = 300;
     bool _soundStarted = false;
+    bool _playShown = false;
+    int _framesDrawn = 0;
     render::RenderScale _scale{0.6f, 1.0f};  // of the page's world, by its frame times and the setting
     std::chrono::steady_clock::time_point _lastFrame{};
 };

@@ -80,6 +80,7 @@ void Frame() {
         if (!playing && PlayDrawn(runtime->State())) {
             playing = true;
             hotel_page_event("playing", "");
+            host->PlayShown();
         }
     } catch (const engine::ContentError& error) {
         Stop(std::string("broken content: ") + error.what());
