@@ -6,17 +6,13 @@
 #include <glm/geometric.hpp>
 
 #include "core/Timer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Screen.h"
 #include "hud/HudManager.h"
 #include "level/entity/EntityModel.h"
-#include "level/reception/ReceptionController.h"
-#include "level/reception/ReceptionModel.h"
-#include "level/room/RoomController.h"
-#include "level/room/RoomModel.h"
-#include "level/toilet/ToiletController.h"
-#include "level/toilet/ToiletModel.h"
+#include "level/entity/Place.h"
 #include "level/utility/UtilityController.h"
 #include "level/utility/UtilityModel.h"
 #include "level/world/GameManager.h"
@@ -44,14 +40,34 @@ int AreaOf(int area) {
     return area == 0 ? 1 : area;
 }
 
+// Whether a kind of place is framed with the area it stands in: what the player acts on, not the
+// floors themselves (an area's spot is its buy zone) nor the elevator at the hotel's far end.
+bool FramedWithItsArea(config::EntityType type) {
+    switch (type) {
+        case config::EntityType::Reception:
+        case config::EntityType::Room:
+        case config::EntityType::WC:
+        case config::EntityType::Utility:
+        case config::EntityType::Soda:
+            return true;
+        case config::EntityType::None:
+        case config::EntityType::Area:
+        case config::EntityType::Elevator:
+        case config::EntityType::Cleaner:
+        case config::EntityType::Loader:
+            return false;
+    }
+    return false;
+}
+
 std::vector<Spot> Spots(const level::GameManager& manager) {
     std::vector<Spot> spots;
-    if (manager.Reception)
-        spots.push_back({manager.Reception->Transform().Position(), manager.Reception->Model()->Area});
-    for (const auto& room : manager.Rooms)
-        spots.push_back({room->Transform().Position(), room->Model()->Area});
-    for (const auto& toilet : manager.Toilets)
-        spots.push_back({toilet->Transform().Position(), toilet->Model()->Area});
+    for (level::Place* place : manager.Places()) {
+        const std::shared_ptr<level::EntityModel> model = place->PlaceModel();
+        if (model != nullptr && FramedWithItsArea(model->Type))
+            spots.push_back({place->PlaceTransform().Position(), model->Area});
+    }
+    // The utility room is not a place of its own (nothing to buy), but its shelves are acted on.
     if (manager.Utility)
         spots.push_back({manager.Utility->Transform().Position(), manager.Utility->Model()->Area});
     return spots;
@@ -130,7 +146,15 @@ void CameraFramingModule::OnTick() {
     if (joystick != nullptr && !joystick->IsActiveAndEnabled()) return;
     const std::optional<glm::vec3> player = _gameManager->FindPlayerPosition();
     if (!player) return;
-    rig->SetFraming(FramedPoints(*_gameManager, *player), HudRects(*_hudManager));
+    // The HUD's rectangles cost a layout walk each; its bar and buttons move only with the screen
+    // or a panel's change, so a few looks a second keep them current.
+    const glm::vec2 screen = rig->Camera() != nullptr ? rig->Camera()->PixelSize() : glm::vec2(0.0f);
+    if (++_ticksSinceHudRects >= kTicksBetweenHudRects || screen != _hudRectsScreen) {
+        _hudRects = HudRects(*_hudManager);
+        _hudRectsScreen = screen;
+        _ticksSinceHudRects = 0;
+    }
+    rig->SetFraming(FramedPoints(*_gameManager, *player), _hudRects);
 }
 
 }  // namespace ui

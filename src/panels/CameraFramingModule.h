@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/ui/RectTransform.h"
@@ -46,6 +47,11 @@ private:
     std::shared_ptr<game::GameView> _gameView;
     std::shared_ptr<HudManager> _hudManager;
     std::shared_ptr<core::Timer> _timer;
+
+    static constexpr int kTicksBetweenHudRects = 15;
+    std::vector<engine::Rect> _hudRects;
+    glm::vec2 _hudRectsScreen{0.0f};
+    int _ticksSinceHudRects = kTicksBetweenHudRects;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -155,6 +156,34 @@ void CameraController::PlaceCamera() {
     if (local != camera->LocalPosition()) camera->SetLocalPosition(local);
 }
 
+namespace {
+
+// What is framed is found again from points recomputed every tick: a centimetre's drift (a figure
+// stepping on the floor, float noise) must not refit the zoom, which costs a few thousand
+// projections.
+constexpr float kRefitTolerance = 0.01f;
+
+bool SameFraming(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const glm::vec3 d = glm::abs(a[i] - b[i]);
+        if (d.x > kRefitTolerance || d.y > kRefitTolerance || d.z > kRefitTolerance) return false;
+    }
+    return true;
+}
+
+bool SameRects(const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (glm::any(glm::greaterThan(glm::abs(a[i].Min - b[i].Min), glm::vec2(0.5f))) ||
+            glm::any(glm::greaterThan(glm::abs(a[i].Size - b[i].Size), glm::vec2(0.5f))))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CameraController::Framing() const {
     return !_framePoints.empty() && _camera != nullptr && !_zoom.running && _zoomOffset == 0.0f &&
            !_isAutoZoomOut && _targetOffset == glm::vec3(0.0f) && std::abs(_zInitialPosition) > 1e-3f;
@@ -264,29 +293,49 @@ glm::vec3 CameraController::FramedGoal(const glm::vec3& goal, float deltaTime) {
     glm::vec3 centred;
     // The fit is found again only when what is framed or the screen changed: a swing near a room
     // turns the view but does not zoom it.
-    if (_fitPoints != _framePoints || _fitScreen != _screen || _fitKeepClear.size() != _keepClear.size()) {
+    bool refit = false;
+    if (!SameFraming(_fitPoints, _framePoints) || _fitScreen != _screen ||
+        !SameRects(_fitKeepClear, _keepClear)) {
         _fitScale = FittingScale(centred);
         _fitPoints = _framePoints;
         _fitScreen = _screen;
         _fitKeepClear = _keepClear;
+        refit = true;
     }
     const float scale = std::min(_fitScale * kFramingSlack, _maxFramingScale);
-    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const glm::vec3& point : _framePoints) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    centred = Centred(glm::vec3((low.x + high.x) * 0.5f, _rigPosition.y, (low.z + high.z) * 0.5f), scale);
     const float a = std::clamp(deltaTime * kFramingScaleSpeed, 0.0f, 1.0f);
     _framingScale += (scale - _framingScale) * a;
 
     // The target sits in the lower middle: the rig's middle of the screen lies ahead of it.
-    const glm::vec3 forward = GetTransform().Rotation() * glm::vec3(0, 0, 1);
+    const glm::quat rotation = GetTransform().Rotation();
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
     const glm::vec3 wanted = goal + forward * (kTargetLead * _framingScale);
-    if (!AllFramed(centred, scale)) return wanted;  // too big to frame: the target comes first
+
+    // Where the framed points sit centred depends only on them, the view's turn and the scale; what
+    // is framed for a goal, on that and the goal. A player standing still asks the same question
+    // every frame, so the answers are kept.
+    const glm::quat view = _camera->GetTransform().Rotation();
+    if (refit || scale != _centredScale || rotation != _centredRotation || view != _centredView) {
+        glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const glm::vec3& point : _framePoints) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        _centred =
+            Centred(glm::vec3((low.x + high.x) * 0.5f, _rigPosition.y, (low.z + high.z) * 0.5f), scale);
+        _centredFits = AllFramed(_centred, scale);
+        _centredScale = scale;
+        _centredRotation = rotation;
+        _centredView = view;
+        _framedGoalFor.reset();
+    }
+    centred = _centred;
+    if (!_centredFits) return wanted;  // too big to frame: the target comes first
+    if (_framedGoalFor && *_framedGoalFor == wanted) return _framedGoal;
+    _framedGoalFor = wanted;
     // As far towards what it follows as keeps every point framed.
+    if (AllFramed(wanted, scale)) return _framedGoal = wanted;
     float reach = 0.0f, beyond = 1.0f;
-    if (AllFramed(wanted, scale)) return wanted;
     for (int step = 0; step < 8; ++step) {
         const float t = 0.5f * (reach + beyond);
         if (AllFramed(centred + (wanted - centred) * t, scale)) {
@@ -295,7 +344,7 @@ glm::vec3 CameraController::FramedGoal(const glm::vec3& goal, float deltaTime) {
             beyond = t;
         }
     }
-    return centred + (wanted - centred) * reach;
+    return _framedGoal = centred + (wanted - centred) * reach;
 }
 
 bool CameraController::IsFramed(const glm::vec3& world) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -119,6 +120,14 @@ private:
     std::vector<glm::vec3> _fitPoints;
     std::vector<engine::Rect> _fitKeepClear;
     glm::vec2 _fitScreen{0.0f};
+    // The centred framing and the last framed goal, kept while nothing they depend on changed.
+    glm::vec3 _centred{0.0f};
+    bool _centredFits = false;
+    float _centredScale = -1.0f;
+    glm::quat _centredRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _centredView{1.0f, 0.0f, 0.0f, 0.0f};
+    std::optional<glm::vec3> _framedGoalFor;
+    glm::vec3 _framedGoal{0.0f};
     // This frame's camera pose relative to which hypothetical rig positions are projected.
     glm::mat4 _viewProjection{1.0f};
     glm::vec3 _cameraPosition{0.0f};
