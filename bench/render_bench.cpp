@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,8 +43,15 @@ void WriteFullyBoughtSave(const fs::path& data) {
     int maxLevel = 1;
     {
         app::GameRuntime runtime(Options(data));
-        for (int frame = 0; frame < 5; ++frame) runtime.Frame();
+        // The places are listed once the hotel is loaded and playing, not in the first frames.
+        for (int frame = 0; frame < 600; ++frame) {
+            runtime.Frame();
+            const engine::Json state = runtime.State();
+            if (state.value("playing", false) && state.contains("places") && !state["places"].empty()) break;
+        }
         const engine::Json state = runtime.State();
+        if (!state.contains("places") || state["places"].empty())
+            throw std::runtime_error("the first hotel listed no places to buy");
         if (state.contains("places"))
             for (const engine::Json& place : state["places"]) ids.push_back(place["id"].get<std::string>());
         if (state.contains("places"))
@@ -88,6 +96,11 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
         const engine::Json snapshot = runtime.State();
         state.counters["places"] =
             snapshot.contains("places") ? static_cast<double>(snapshot["places"].size()) : 0.0;
+        double bought = 0.0;
+        if (snapshot.contains("places"))
+            for (const engine::Json& place : snapshot["places"])
+                bought += place.value("bought", false) ? 1.0 : 0.0;
+        state.counters["bought"] = bought;
     }
     fs::remove_all(data);
 }
