@@ -13,12 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "level/area/AreaView.h"
 #include "level/cleaner/CleanerView.h"
-#include "level/item/ItemToiletCabineView.h"
 #include "level/item/ItemView.h"
 #include "level/loader/LoaderView.h"
 #include "level/room/RoomView.h"
-#include "level/soda/SodaView.h"
-#include "level/toilet/ToiletView.h"
 #include "level/utility/UtilityView.h"
 
 namespace app {
@@ -60,8 +57,14 @@ std::vector<std::string> CheckStaffRules(const engine::Scene& scene, const std::
     const std::vector<engine::GameObject*> roots = scene.RootObjects();
     const auto cleaners = All<level::CleanerView>(roots);
     const auto loaders = All<level::LoaderView>(roots);
-    const auto machines = All<level::SodaView>(roots);
-    if (cleaners.empty() && loaders.empty() && machines.empty()) return problems;
+    // The zones where goods are put in, whatever place they belong to (a cabin, a machine).
+    std::vector<const level::ItemAimView*> dropZones;
+    for (const level::ItemAimView* zone : All<level::ItemAimView>(roots)) {
+        if (zone->Type() == level::ItemType::DropInventory &&
+            zone->TargetInventory() != config::InventoryType::None)
+            dropZones.push_back(zone);
+    }
+    if (cleaners.empty() && loaders.empty() && dropZones.empty()) return problems;
 
     std::set<int> areas;
     std::vector<const engine::GameObject*> hidingWalls;
@@ -112,7 +115,14 @@ std::vector<std::string> CheckStaffRules(const engine::Scene& scene, const std::
                                  ", so a member of staff would be stranded");
     };
 
-    // Loaders walk between their homes, the shelves and every cabin.
+    std::vector<const level::ItemUtilityView*> shelves;
+    for (const level::UtilityView* room : All<level::UtilityView>(roots)) {
+        for (const level::ItemUtilityView* item : room->Items()) {
+            if (item != nullptr && item->Type() == level::ItemType::GetInventory) shelves.push_back(item);
+        }
+    }
+
+    // Loaders walk between their homes and the shelves.
     std::vector<Point> supply;
     for (const level::LoaderView* loader : loaders) {
         if (loader->_unitView != nullptr)
@@ -120,34 +130,20 @@ std::vector<std::string> CheckStaffRules(const engine::Scene& scene, const std::
                               loader->_unitView->Position(), loader});
     }
     if (!loaders.empty()) {
-        for (const level::UtilityView* room : All<level::UtilityView>(roots)) {
-            for (const level::ItemUtilityView* item : room->Items()) {
-                if (item != nullptr && item->Type() == level::ItemType::GetInventory)
-                    supply.push_back({"the shelf " + item->GetGameObject().Path(), item->Position(), item});
-            }
-        }
-        for (const level::ToiletView* toilet : All<level::ToiletView>(roots)) {
-            for (const level::ItemToiletCabineView* cabin : toilet->Items()) {
-                if (cabin != nullptr)
-                    supply.push_back(
-                        {"the cabin " + cabin->GetGameObject().Path(), cabin->Position(), cabin});
-            }
-        }
+        for (const level::ItemUtilityView* shelf : shelves)
+            supply.push_back({"the shelf " + shelf->GetGameObject().Path(), shelf->Position(), shelf});
     }
     for (size_t i = 1; i < supply.size(); ++i) checkPath(supply[0], supply[i]);
 
-    // Cans are carried from their shelf to every machine, by the player or a loader.
-    for (const level::UtilityView* room : All<level::UtilityView>(roots)) {
-        for (const level::ItemUtilityView* item : room->Items()) {
-            if (item == nullptr || item->Type() != level::ItemType::GetInventory ||
-                item->Inventory() != config::InventoryType::SodaCan)
-                continue;
-            const Point shelf{"the can shelf " + item->GetGameObject().Path(), item->Position(), item};
-            for (const level::SodaView* machine : machines) {
-                if (machine->_slot != nullptr)
-                    checkPath(shelf, {"the soda machine " + machine->GetGameObject().Path(),
-                                      machine->_slot->Position(), machine});
-            }
+    // Goods are carried from a shelf of their kind to every zone that takes them, by the player or a
+    // loader.
+    for (const level::ItemUtilityView* shelf : shelves) {
+        const Point from{"the " + std::string(config::InventoryTypeName(shelf->Inventory())) + " shelf " +
+                             shelf->GetGameObject().Path(),
+                         shelf->Position(), shelf};
+        for (const level::ItemAimView* zone : dropZones) {
+            if (zone->TargetInventory() == shelf->Inventory())
+                checkPath(from, {"the zone " + zone->GetGameObject().Path(), zone->Position(), zone});
         }
     }
 

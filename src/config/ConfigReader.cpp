@@ -1,9 +1,10 @@
 #include "config/ConfigReader.h"
 
-#include <array>
 #include <vector>
 
 #include "config/AreaConfig.h"
+#include "config/ConfigRecordKit.h"
+#include "config/ConfigValidation.h"
 #include "config/ElevatorConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
@@ -11,13 +12,21 @@
 #include "config/StaffConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
+#include "engine/content/AssetStore.h"
 #include "engine/content/FieldReader.h"
 #include "engine/content/JsonFile.h"
 
 namespace config {
+
+void records::ReadEntity(engine::FieldReader& reader, EntityConfig& out) {
+    reader.Require("Number", out.Number);
+    reader.Require("Area", out.Area);
+}
+
 namespace {
 
 using engine::FieldReader;
+using records::ReadEntity;
 
 void ReadHotel(FieldReader& reader, HotelConfig& out) {
     reader.Require("SceneIndex", out.SceneIndex);
@@ -100,13 +109,6 @@ void ReadRoomLvl(FieldReader& reader, RoomLvlConfig& out) {
     reader.Require("StayFee", out.StayFee);
 }
 
-void ReadSodaLvl(FieldReader& reader, SodaLvlConfig& out) {
-    reader.Require("PriceUpdate", out.PriceUpdate);
-    reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
-    reader.Require("DrinkPrice", out.DrinkPrice);
-    reader.Require("Capacity", out.Capacity);
-}
-
 void ReadReceptionLvl(FieldReader& reader, ReceptionLvlConfig& out) {
     reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
     reader.Require("ReceptionistCount", out.ReceptionistCount);
@@ -118,11 +120,6 @@ void ReadStaffLvl(FieldReader& reader, Lvl& out) {
     reader.Require("TargetUpdateProgress", out.TargetUpdateProgress);
     reader.Require("Price", out.Price);
     reader.Require("Speed", out.Speed);
-}
-
-void ReadEntity(FieldReader& reader, EntityConfig& out) {
-    reader.Require("Number", out.Number);
-    reader.Require("Area", out.Area);
 }
 
 std::shared_ptr<ConfigAsset> ReadGameConfigAsset(FieldReader& reader) {
@@ -252,44 +249,50 @@ std::shared_ptr<ConfigAsset> ReadElevatorAsset(FieldReader& reader) {
     return elevator;
 }
 
-std::shared_ptr<ConfigAsset> ReadSodaAsset(FieldReader& reader) {
-    auto soda = std::make_shared<SodaConfig>();
-    ReadEntity(reader, *soda);
-    reader.Require("PricePurchase", soda->PricePurchase);
-    reader.Require("TargetPurchaseProgress", soda->TargetPurchaseProgress);
-    reader.Require("PurchaseProgressReward", soda->PurchaseProgressReward);
-    reader.Read("SaleDuration", soda->SaleDuration);
-    reader.Require("Lvls", soda->Lvls, ReadSodaLvl);
-    return soda;
+// A record checked by the checker of its own type.
+template <class T, std::vector<ConfigProblem> (*Validate)(const T&)>
+std::vector<ConfigProblem> Checked(const ConfigAsset& asset) {
+    return Validate(static_cast<const T&>(asset));
 }
 
-struct AssetKind {
-    std::string_view name;
-    std::shared_ptr<ConfigAsset> (*read)(FieldReader&);
-};
+template <class T>
+void RegisterAsset(engine::AssetStore& assets) {
+    assets.RegisterType<T>(std::string(T::kTypeName), &ReadConfigAssetAs<T>);
+}
 
-constexpr std::array kAssetKinds = {
-    AssetKind{GameConfig::kTypeName, &ReadGameConfigAsset},
-    AssetKind{ShopProductIAPConfig::kTypeName, &ReadShopProductIAPAsset},
-    AssetKind{ShopProductWithScenarioConfig::kTypeName, &ReadShopProductWithScenarioAsset},
-    AssetKind{AreaConfig::kTypeName, &ReadAreaAsset},
-    AssetKind{RoomConfig::kTypeName, &ReadRoomAsset},
-    AssetKind{ToiletConfig::kTypeName, &ReadToiletAsset},
-    AssetKind{ReceptionConfig::kTypeName, &ReadReceptionAsset},
-    AssetKind{CleanerConfig::kTypeName, &ReadStaffAsset<CleanerConfig>},
-    AssetKind{LoaderConfig::kTypeName, &ReadStaffAsset<LoaderConfig>},
-    AssetKind{UtilityConfig::kTypeName, &ReadUtilityAsset},
-    AssetKind{ElevatorConfig::kTypeName, &ReadElevatorAsset},
-    AssetKind{SodaConfig::kTypeName, &ReadSodaAsset},
-};
+template <class T, std::vector<ConfigProblem> (*Validate)(const T&)>
+ConfigRecordType Row(std::shared_ptr<ConfigAsset> (*read)(FieldReader&), bool ownAsset = true) {
+    return {T::kTypeName, read, &Checked<T, Validate>, ownAsset ? &RegisterAsset<T> : nullptr};
+}
 
 }  // namespace
+
+// The one list of record types: a new one is a row here.
+const std::vector<ConfigRecordType>& ConfigRecordTypes() {
+    static const std::vector<ConfigRecordType> types = {
+        Row<GameConfig, ValidateGameConfig>(&ReadGameConfigAsset),
+        // The shop products are offered to the asset store as one family (see ConfigContentTypes).
+        Row<ShopProductIAPConfig, ValidateShopProductIAPConfig>(&ReadShopProductIAPAsset, false),
+        Row<ShopProductWithScenarioConfig, ValidateShopProductWithScenarioConfig>(
+            &ReadShopProductWithScenarioAsset, false),
+        Row<AreaConfig, ValidateAreaConfig>(&ReadAreaAsset),
+        Row<RoomConfig, ValidateRoomConfig>(&ReadRoomAsset),
+        Row<ToiletConfig, ValidateToiletConfig>(&ReadToiletAsset),
+        Row<ReceptionConfig, ValidateReceptionConfig>(&ReadReceptionAsset),
+        Row<CleanerConfig, ValidateCleanerConfig>(&ReadStaffAsset<CleanerConfig>),
+        Row<LoaderConfig, ValidateLoaderConfig>(&ReadStaffAsset<LoaderConfig>),
+        Row<UtilityConfig, ValidateUtilityConfig>(&ReadUtilityAsset),
+        Row<ElevatorConfig, ValidateElevatorConfig>(&ReadElevatorAsset),
+        Row<SodaConfig, ValidateSodaConfig>(&ReadSodaConfig),
+    };
+    return types;
+}
 
 std::shared_ptr<ConfigAsset> ReadConfigAsset(const engine::Json& json, const std::string& file) {
     FieldReader reader(json, file);
     std::string type;
     reader.Require("type", type);
-    for (const AssetKind& kind : kAssetKinds) {
+    for (const ConfigRecordType& kind : ConfigRecordTypes()) {
         if (kind.name != type) continue;
         std::shared_ptr<ConfigAsset> asset = kind.read(reader);
         reader.CheckAllRead();
@@ -307,7 +310,7 @@ engine::Json ReadJsonFile(const std::filesystem::path& path) {
 }
 
 bool IsConfigAssetTypeName(std::string_view name) {
-    for (const AssetKind& kind : kAssetKinds) {
+    for (const ConfigRecordType& kind : ConfigRecordTypes()) {
         if (kind.name == name) return true;
     }
     return false;

@@ -5,12 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "config/SodaConfig.h"
+#include "config/ConfigRecordKit.h"
 
 namespace config {
-namespace {
-
-using Problems = std::vector<ConfigProblem>;
+namespace records {
 
 void AtLeast(Problems& problems, const std::string& path, int value, int minimum) {
     if (value >= minimum) return;
@@ -23,6 +21,17 @@ void Seconds(Problems& problems, const std::string& path, float value) {
     if (std::isfinite(value) && value >= 0.0f) return;
     problems.push_back({path, "must be a number of seconds, 0 or more, is " + std::to_string(value)});
 }
+
+void ValidateEntity(Problems& problems, const EntityConfig& config) {
+    AtLeast(problems, "/Number", config.Number, 0);
+    AtLeast(problems, "/Area", config.Area, 1);
+}
+
+}  // namespace records
+
+using namespace records;
+
+namespace {
 
 // Reports each entry whose key repeats an earlier entry's key.
 template <class Key>
@@ -44,16 +53,6 @@ private:
     std::string _field;
     std::map<Key, std::string> _first;
 };
-
-void ValidateEntity(Problems& problems, const EntityConfig& config) {
-    AtLeast(problems, "/Number", config.Number, 0);
-    AtLeast(problems, "/Area", config.Area, 1);
-}
-
-template <class Lvl>
-void NeedsLevels(Problems& problems, const std::vector<Lvl>& lvls) {
-    if (lvls.empty()) problems.push_back({"/Lvls", "must have at least one entry (level 0)"});
-}
 
 void ValidateCondition(Problems& problems, const std::string& path, const UnlockConditionConfig& condition,
                        const std::set<int>& sceneIndices) {
@@ -243,17 +242,6 @@ std::vector<ConfigProblem> ValidateElevatorConfig(const ElevatorConfig& config) 
     return problems;
 }
 
-std::vector<ConfigProblem> ValidateSodaConfig(const SodaConfig& config) {
-    Problems problems;
-    ValidateEntity(problems, config);
-    AtLeast(problems, "/TargetPurchaseProgress", config.TargetPurchaseProgress, 0);
-    Seconds(problems, "/SaleDuration", config.SaleDuration);
-    NeedsLevels(problems, config.Lvls);
-    for (std::size_t i = 0; i < config.Lvls.size(); ++i)
-        AtLeast(problems, "/Lvls/" + std::to_string(i) + "/Capacity", config.Lvls[i].Capacity, 1);
-    return problems;
-}
-
 std::vector<ConfigProblem> ValidateShopProductIAPConfig(const ShopProductIAPConfig&) {
     return {};
 }
@@ -263,20 +251,8 @@ std::vector<ConfigProblem> ValidateShopProductWithScenarioConfig(const ShopProdu
 }
 
 std::vector<ConfigProblem> ValidateConfigAsset(const ConfigAsset& asset) {
-    if (auto* config = dynamic_cast<const GameConfig*>(&asset)) return ValidateGameConfig(*config);
-    if (auto* config = dynamic_cast<const AreaConfig*>(&asset)) return ValidateAreaConfig(*config);
-    if (auto* config = dynamic_cast<const RoomConfig*>(&asset)) return ValidateRoomConfig(*config);
-    if (auto* config = dynamic_cast<const ToiletConfig*>(&asset)) return ValidateToiletConfig(*config);
-    if (auto* config = dynamic_cast<const ReceptionConfig*>(&asset)) return ValidateReceptionConfig(*config);
-    if (auto* config = dynamic_cast<const CleanerConfig*>(&asset)) return ValidateCleanerConfig(*config);
-    if (auto* config = dynamic_cast<const LoaderConfig*>(&asset)) return ValidateLoaderConfig(*config);
-    if (auto* config = dynamic_cast<const UtilityConfig*>(&asset)) return ValidateUtilityConfig(*config);
-    if (auto* config = dynamic_cast<const ElevatorConfig*>(&asset)) return ValidateElevatorConfig(*config);
-    if (auto* config = dynamic_cast<const SodaConfig*>(&asset)) return ValidateSodaConfig(*config);
-    if (auto* config = dynamic_cast<const ShopProductIAPConfig*>(&asset))
-        return ValidateShopProductIAPConfig(*config);
-    if (auto* config = dynamic_cast<const ShopProductWithScenarioConfig*>(&asset)) {
-        return ValidateShopProductWithScenarioConfig(*config);
+    for (const ConfigRecordType& type : ConfigRecordTypes()) {
+        if (type.name == asset.TypeName()) return type.validate(asset);
     }
     return {};
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "config/ConfigValidation.h"
 #include "config/EntityConfig.h"
+
+namespace engine {
+class FieldReader;
+}
 
 namespace config {
 
@@ -26,5 +32,9 @@ public:
     float SaleDuration = 1.2f;       // seconds a guest stands at the machine with its drink
     std::vector<SodaLvlConfig> Lvls;
 };
+
+// The record's row in the table of record types (ConfigRecordTypes).
+std::shared_ptr<ConfigAsset> ReadSodaConfig(engine::FieldReader& reader);
+std::vector<ConfigProblem> ValidateSodaConfig(const SodaConfig& config);
 
 }  // namespace config

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "config/ConfigReader.h"
+#include "config/SodaConfig.h"
 
 namespace config {
 namespace {
@@ -96,6 +97,14 @@ TEST(ValidatingPlaceRecords, ReportsTheirMinimumsAndEmptyLevelArrays) {
     loader.TargetPurchaseProgress = -5;
     loader.Lvls.resize(1);
     EXPECT_THAT(ValidateConfigAsset(loader), ElementsAre(Problem("/TargetPurchaseProgress", "at least 0")));
+    // A record whose checker lives beside it, reached through its row.
+    SodaConfig soda;
+    soda.Area = 1;
+    soda.SaleDuration = -1.0f;
+    soda.Lvls.resize(2);
+    soda.Lvls[1].Capacity = 0;
+    EXPECT_THAT(ValidateConfigAsset(soda),
+                ElementsAre(Problem("/SaleDuration", "seconds"), Problem("/Lvls/1/Capacity", "at least 1")));
 }
 
 TEST(TheShippedContent, ReadsAndValidatesCleanly) {

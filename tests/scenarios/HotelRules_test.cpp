@@ -80,6 +80,13 @@ std::vector<Rule> Rules() {
              Object(scene, "Level/Toilet0/Furniture/Cabin0")["transform"]["position"][2] = -12.0;
          },
          "Level/Toilet0/Furniture/Cabin0: the cabin's zone does not stand on the walkable floor"},
+        {"CabinOutOfReachOfThePaperShelf",
+         [](engine::Json& scene) {
+             Object(scene, "Level/Toilet0/Furniture/Cabin0")["transform"]["position"][2] = -12.0;
+         },
+         "Level/Utility/PaperShelf: no path on the walkable floor from the ToiletPaper shelf "
+         "Level/Utility/PaperShelf to the zone Level/Toilet0/Furniture/Cabin0, so a member of staff would be "
+         "stranded"},
         {"CleanerOfAMissingArea",
          [](engine::Json& scene) {
              for (const char* number : {"3", "2"}) {

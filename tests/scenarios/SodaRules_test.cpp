@@ -73,8 +73,9 @@ std::vector<Rule> Rules() {
          [](engine::Json& scene, const fs::path&) {
              Child(Level(scene), "Soda1")["transform"]["position"] = engine::Json::array({60.0, 0.0, 60.0});
          },
-         "Level/Utility/CanShelf: no path on the walkable floor from the can shelf Level/Utility/CanShelf "
-         "to the soda machine Level/Soda1"},
+         "Level/Utility/CanShelf: no path on the walkable floor from the SodaCan shelf "
+         "Level/Utility/CanShelf to the zone Level/Soda1/Furniture/Slot, so a member of staff would be "
+         "stranded"},
     };
 }
 

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/audio/SoundPlayer.h"
-#include "level/soda/SodaController.h"
 #include "level/world/GameManager.h"
 
 namespace level {
@@ -24,11 +23,7 @@ void GameSoundsModule::Initialize() {
     _subscriptions.Add(_gameManager->LEVEL_CHANGED, this, &GameSoundsModule::OnLevelChanged);
     _subscriptions.Add(_gameManager->GUEST_CHECKED_IN, this, &GameSoundsModule::OnGuestCheckedIn);
     _subscriptions.Add(_gameManager->ROOM_CLEANED, this, &GameSoundsModule::OnRoomCleaned);
-    // The machines are built before this module, by their kind's module.
-    for (Place* place : _gameManager->Places()) {
-        if (auto* machine = dynamic_cast<SodaController*>(place))
-            _subscriptions.Add(machine->DRINK_SOLD, this, &GameSoundsModule::OnDrinkSold);
-    }
+    _subscriptions.Add(_gameManager->SALE_AT_PLACE, this, &GameSoundsModule::OnSaleAtPlace);
 }
 
 engine::SoundPlayer& GameSoundsModule::Sound() const {
@@ -55,8 +50,8 @@ void GameSoundsModule::OnGuestCheckedIn(RoomController*) {
     Sound().Play(kCheckIn);
 }
 
-void GameSoundsModule::OnDrinkSold(SodaController*) {
-    Sound().Play(kDrinkSold);
+void GameSoundsModule::OnSaleAtPlace(Place*) {
+    Sound().Play(kSaleAtPlace);
 }
 
 void GameSoundsModule::OnRoomCleaned(RoomController*) {

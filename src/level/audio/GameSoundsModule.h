@@ -17,7 +17,7 @@ namespace level {
 
 class GameManager;
 class RoomController;
-class SodaController;
+class Place;
 
 // The sounds of one hotel visit: it applies the saved sound and music switches to the engine's
 // player and answers the hotel's happenings with their cues. The places only raise events; what
@@ -30,7 +30,7 @@ public:
     static constexpr engine::SoundCue kLevelUp = engine::SoundCue::Fanfare;
     static constexpr engine::SoundCue kCheckIn = engine::SoundCue::Bell;
     static constexpr engine::SoundCue kRoomCleaned = engine::SoundCue::Sparkle;
-    static constexpr engine::SoundCue kDrinkSold = engine::SoundCue::Coin;
+    static constexpr engine::SoundCue kSaleAtPlace = engine::SoundCue::Coin;  // a drink, say
 
     void DeclareInjectedFields(core::InjectedFields& fields) override;
     void Initialize() override;
@@ -40,7 +40,7 @@ private:
     void OnCashCollected(int64_t amount);
     void OnCashPaid(glm::vec3 labelPosition);
     void OnPurchaseCompleted();
-    void OnDrinkSold(SodaController* machine);
+    void OnSaleAtPlace(Place* place);
     void OnLevelChanged(int level);
     void OnGuestCheckedIn(RoomController* room);
     void OnRoomCleaned(RoomController* room);

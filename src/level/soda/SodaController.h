@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/StateManager.h"
-#include "engine/Event.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/PlaceOf.h"
 #include "level/soda/SodaModel.h"
@@ -60,9 +59,6 @@ public:
 
     // The first machine, in the order the world lists places, that a guest of `area` can buy from.
     static std::shared_ptr<SodaController> FindForGuest(const GameManager& manager, int area);
-
-    // A drink was sold: the pile and the can count have changed.
-    engine::Event<SodaController*> DRINK_SOLD;
 
     void SwitchToState(std::shared_ptr<SodaState> state);
     void Dispose();

@@ -74,7 +74,7 @@ void SodaPurchasedState::OnDrinkSold(ItemController* zone) {
     slot.VisitsCount = core::SaturatingAdd(slot.VisitsCount, 1);
     saved.SaveVisitsCount(slot.ID, slot.VisitsCount);
     if (_place->CansLeft() == 0) ShowCans();
-    _place->DRINK_SOLD.Raise(_place);
+    _gameManager->FireSaleAtPlace(_place);
 }
 
 void SodaPurchasedState::OnCansDelivered(ItemController* zone) {

@@ -90,6 +90,7 @@ public:
     engine::Event<> PURCHASE_COMPLETED;               // the last of a purchase's or an upgrade's price paid
     engine::Event<RoomController*> GUEST_CHECKED_IN;  // a guest left the desk for this room
     engine::Event<RoomController*> ROOM_CLEANED;      // the last cleaning zone of a used room done
+    engine::Event<Place*> SALE_AT_PLACE;              // a guest paid at a place for what it sells
 
     // Grants `delta` progress points (saved at once as pending, see GrantProgress) and shows their
     // flight to the bar, where each lands as it arrives.
@@ -120,6 +121,7 @@ public:
     void FirePurchaseCompleted() { PURCHASE_COMPLETED.Raise(); }
     void FireGuestCheckedIn(RoomController* room) { GUEST_CHECKED_IN.Raise(room); }
     void FireRoomCleaned(RoomController* room) { ROOM_CLEANED.Raise(room); }
+    void FireSaleAtPlace(Place* place) { SALE_AT_PLACE.Raise(place); }
 
     // The zone registry.
     void AddItem(const std::shared_ptr<ItemController>& item);

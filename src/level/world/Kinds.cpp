@@ -1,31 +1,34 @@
 // The kinds of place and staff, listed once.
 //
-// A new kind (the soda machine was the last) is a folder of its own plus these edits of existing
-// files:
+// A new kind is a folder of its own plus these edits of existing files, each one short:
 //  1. config/EntityType.h: its value and name (the name is part of its saved keys).
-//  2. This file: its row in KindRow and its place in kBuildOrder (tests/level/world/Kinds_test.cpp
+//  2. config/ConfigReader.cpp, ConfigRecordTypes: one row for a record type of its own (its reader
+//     and checker live next to the record, config/<Kind>Config.cpp, over config/ConfigRecordKit.h;
+//     the row also offers it to the asset store and to `hotel validate`).
+//  3. This file: its row in KindRow and its place in kBuildOrder (tests/level/world/Kinds_test.cpp
 //     lists the kinds built and the order of their modules).
-//  3-5. The switches over EntityType the build then stops at: what the driver reports
+//  4-6. The switches over EntityType the build then stops at: what the driver reports
 //     (app/WorldSnapshot.cpp, AddKindFields), what the guide says (panels/guide/GuideTarget.cpp,
 //     HintsFor, and a target of its own where the kind wants attention) and what `hotel validate`
-//     checks (app/LevelRules.cpp, CheckKind; a rule that needs the floor built, such as a path,
-//     goes into app/StaffRules.cpp, which has the navigation mesh).
-//  6. tools/content/make_hotels.py: where it stands in each hotel, its records, and its module view
+//     checks (app/LevelRules.cpp, CheckKind).
+//  7. tools/content/make_hotels.py: where it stands in each hotel, its records, and its module view
 //     on every hotel's root object, with or without places of the kind (the module needs it).
+// What needs no edit: the walk from a shelf to every zone that takes goods (DropInventory, by its
+// _targetInventory) is checked for every kind (app/StaffRules.cpp); a sale at a place sounds
+// through GameManager::FireSaleAtPlace (level/audio/GameSoundsModule); loaders carry whatever
+// their target takes (level/utility/UtilityModule).
 // Its folder, level/<kind>/, holds its model, view, controller and states (a place's over
 // entity/PlaceStates.h and PlaceOf, staff over entity/StaffStates.h, StaffView and
 // StaffControllerOf), its <Kind>ContentTypes.cpp, and the module that builds it, keeps its
-// controllers for a visit and hands each place to GameManager::AddPlace. A record type of its own
-// (rather than an existing one) is registered, read and checked in config/ConfigContentTypes.cpp,
-// ConfigReader.cpp and ConfigValidation.cpp. Its player-facing texts (label, guide hints, signs)
-// are keys appended to all seven content/text/*.json.
-// What a kind brings beyond a place may reach further, and these are not listed above:
+// controllers for a visit and hands each place to GameManager::AddPlace. Its player-facing texts
+// (label, guide hints, signs) are keys appended to all seven content/text/*.json.
+// The soda machine, built on this, edits six of them (its EntityType value was reserved already):
+// ConfigReader.cpp, this file, WorldSnapshot.cpp, GuideTarget.cpp, LevelRules.cpp, make_hotels.py.
+// What a kind brings beyond a place still reaches further, and is not listed above:
 //  - guests who visit it: level/unit (UnitStates.h, UnitRoomStates.cpp: where a guest goes after
-//    its room);
-//  - a sound: level/audio/GameSoundsModule (the cue, and a subscription to the kind's event);
-//  - a new kind of goods: level/utility/UtilityModule (loaders carry what their target takes),
-//    render/SpriteAtlas.cpp (its icon), the utility room's shelf in make_hotels.py, and the test
-//    player (tests/support/HotelPlayer) fetching it;
+//    its room), a behaviour of their own;
+//  - a new kind of goods: its picture (render/SpriteAtlas.cpp, the icon), the utility room's shelf
+//    in make_hotels.py, and the test player (tests/support/HotelPlayer) fetching it;
 //  - the pacing table of tests/scenarios/AllHotels_test.cpp and a moment in tools/gallery.
 
 #include "level/world/Kinds.h"

@@ -55,6 +55,8 @@ protected:
         next();
         _manager->FireRoomCleaned(nullptr);
         next();
+        _manager->FireSaleAtPlace(nullptr);
+        next();
     }
 
     RecordingPlayer* _player = nullptr;
@@ -68,7 +70,8 @@ TEST_F(GameSounds, EachHappeningOfTheHotelPlaysItsCue) {
         _player->emitted,
         (std::vector<SoundCue>{level::GameSoundsModule::kCashCollected, level::GameSoundsModule::kCashPaid,
                                level::GameSoundsModule::kPurchaseCompleted, level::GameSoundsModule::kLevelUp,
-                               level::GameSoundsModule::kCheckIn, level::GameSoundsModule::kRoomCleaned}));
+                               level::GameSoundsModule::kCheckIn, level::GameSoundsModule::kRoomCleaned,
+                               level::GameSoundsModule::kSaleAtPlace}));
 }
 
 TEST_F(GameSounds, TheSavedSwitchesDecideWhatIsHeardAndLeavingTheHotelSilencesTheHappenings) {
