@@ -1319,9 +1319,11 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price, soda_areas=()):
         for soda_number, soda_area in enumerate(soda_areas):
             if soda_area != area_number:
                 continue
-            # On sale once the area's first purchases are made, so it comes early in its level.
+            # The lobby's is on sale once the area's first purchases are made, so it comes early in
+            # its level; a later area's once all its rooms are bought, when its guests are there to
+            # buy from it.
             before = sum(levels_total.get(k, 0) for k in range(1, area_number))
-            target = before + (9 if area_number == 1 else 6)
+            target = before + (9 if area_number == 1 else bought_before)
             reward = 2 + bonus
             records[f"soda{soda_number}"] = soda_config(soda_number, area_number, scale, target, reward)
             levels_total[area_number] += reward
