@@ -203,9 +203,17 @@ private:
                 continue;
             }
             const config::SodaConfig& config = machine->Config();
-            if (!_areas.contains(config.Area)) {
+            const auto area = _areas.find(config.Area);
+            if (area == _areas.end()) {
                 Add(*machine, "the soda machine stands in area " + std::to_string(config.Area) +
                                   ", which the scene does not have");
+            } else if (machine->_slot != nullptr &&
+                       !StandsOnWalkableFloor({&area->second->GetGameObject()},
+                                              machine->_slot->CustomerPosition())) {
+                // On sale with its area but out of reach behind a later one, it holds back the points
+                // that open that later area: play stops.
+                Add(*machine, "the soda machine's record puts it in area " + std::to_string(config.Area) +
+                                  ", but it does not stand on that area's floor");
             }
             _progressByArea[config.Area] += config.PurchaseProgressReward;
             ExpectKind(*machine, machine->_itemBuyUpdateView, level::ItemType::BuyUpdate, "the buy zone");

@@ -59,6 +59,15 @@ std::vector<Rule> Rules() {
              std::ofstream(record, std::ios::trunc) << config.dump(1);
          },
          "Level/Soda0: the soda machine stands in area 9, which the scene does not have"},
+        {"MachineOnAnotherAreasFloor",
+         [](engine::Json&, const fs::path& content) {
+             const fs::path record = content / "resources" / "configs" / "hotel2" / "soda0.json";
+             engine::Json config = ReadJsonFile(record);
+             config["Area"] = 2;
+             std::ofstream(record, std::ios::trunc) << config.dump(1);
+         },
+         "Level/Soda0: the soda machine's record puts it in area 2, but it does not stand on that area's "
+         "floor"},
         {"NoShelfForCans",
          [](engine::Json& scene, const fs::path&) {
              engine::Json& items = Component(Child(Level(scene), "Utility"), "UtilityView").at("_items");

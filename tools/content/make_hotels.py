@@ -1173,7 +1173,7 @@ def hotel2_level(staff):
         *toilets,
         # A machine in the lobby by the way north, one at the west end of the turn.
         placed(soda_machine(h, 0, "soda0"), (-4.0, 0, 3.3), 180),
-        placed(soda_machine(h, 1, "soda1"), (-11.4, 0, 18.8), 90),
+        placed(soda_machine(h, 1, "soda1"), (1.5, 0, 6.5), 270),
         placed(utility(h, cans=True), (3, 0, 0)),
         placed(elevator(h, 4, (32, 19.5)), (32, 0, 19.5), 90),  # its doors face west
         *staff,
@@ -1229,7 +1229,7 @@ def hotel3_level(staff):
         *toilets,
         # A machine by the lobby's west passage, one on the south side of the east wing.
         placed(soda_machine(h, 0, "soda0"), (-8.4, 0, -2.5), 90),
-        placed(soda_machine(h, 1, "soda1"), (19.5, 0, -9.4), 0),
+        placed(soda_machine(h, 1, "soda1"), (-19.5, 0, -9.4), 0),
         utility(h, cans=True),
         placed(elevator(h, 5, (38, -1.5)), (38, 0, -1.5), 90),
         *staff,
@@ -1245,15 +1245,17 @@ def round_price(value):
 
 
 def soda_config(number, area_number, scale, target, reward):
-    """A soda machine of a later hotel: it costs about what five minutes of its area's drinks bring
-    in at its first level; each level sells dearer and holds more cans between refills."""
+    """A soda machine of a later hotel: it costs about what five minutes of its drinks bring in at its
+    first level. A later area's machine sells dearer but to fewer guests (only its own area's; the
+    lobby's sells to everyone), so it costs what the lobby's does. Each level sells dearer and holds
+    more cans between refills."""
     area_factor = 1 + 0.5 * (area_number - 1)
     lvls = [{"PriceUpdate": 0 if i == 0 else round_price(90 * scale * area_factor * i),
              "TargetUpdateProgress": 0 if i == 0 else target + reward,
              "DrinkPrice": int(round(3 * scale * area_factor * (1 + 0.35 * i))), "Capacity": 4 + 2 * i}
             for i in range(3)]
     return {"type": "SodaConfig", "Number": number, "Area": area_number,
-            "PricePurchase": round_price(50 * scale * area_factor), "TargetPurchaseProgress": target,
+            "PricePurchase": round_price(50 * scale), "TargetPurchaseProgress": target,
             "PurchaseProgressReward": reward, "SaleDuration": 1.2, "Lvls": lvls}
 
 
@@ -1317,9 +1319,11 @@ def hotel_configs(hotel, rooms_by_area, scale, elevator_price, soda_areas=()):
         for soda_number, soda_area in enumerate(soda_areas):
             if soda_area != area_number:
                 continue
-            # On sale once the area's first purchases are made, so it comes early in its level.
+            # The lobby's is on sale once the area's first purchases are made, so it comes early in
+            # its level; a later area's once all its rooms are bought, when its guests are there to
+            # buy from it.
             before = sum(levels_total.get(k, 0) for k in range(1, area_number))
-            target = before + (9 if area_number == 1 else 6)
+            target = before + (9 if area_number == 1 else bought_before)
             reward = 2 + bonus
             records[f"soda{soda_number}"] = soda_config(soda_number, area_number, scale, target, reward)
             levels_total[area_number] += reward
@@ -1437,8 +1441,8 @@ def later_hotel_staff(hotel, scale, second_rooms, spots):
 
 def main():
     # The first hotel's records are tuned by hand; the later ones follow its pattern at their prices.
-    hotel_configs(2, rooms_by_area(HOTEL2_FLOORS, HOTEL2_ROOM_SPOTS), 2.5, 2500, soda_areas=(1, 3))
-    hotel_configs(3, rooms_by_area(HOTEL3_FLOORS, HOTEL3_ROOM_SPOTS), 5, 5000, soda_areas=(1, 3))
+    hotel_configs(2, rooms_by_area(HOTEL2_FLOORS, HOTEL2_ROOM_SPOTS), 2.5, 2500, soda_areas=(1, 2))
+    hotel_configs(3, rooms_by_area(HOTEL3_FLOORS, HOTEL3_ROOM_SPOTS), 5, 5000, soda_areas=(1, 2))
     write(ROOT / "scenes" / "Hotel1.json", level(1, 3, THEMES[1], hotel1_staff()))
     write(ROOT / "scenes" / "Hotel2.json", hotel2_level(later_hotel_staff(2, 2.5, (1, 3, 5), [
         ((-9.5, 2.4), (-7.2, 2.4)), ((0.0, 9.0), (-2.0, 9.0)), ((6.6, -8.8), (6.0, -6.2))])))

@@ -19,6 +19,12 @@
 #include "level/world/GameManager.h"
 
 namespace level {
+namespace {
+
+// Every hotel's first area holds its entrance and desk: each guest passes through it.
+constexpr int kLobbyArea = 1;
+
+}  // namespace
 
 template class PlaceOf<SodaController>;
 
@@ -67,13 +73,23 @@ bool SodaController::IsOpen() const {
     return std::dynamic_pointer_cast<SodaPurchasedState>(CurrentState()) != nullptr;
 }
 
-std::shared_ptr<SodaController> SodaController::FindForGuest(const GameManager& manager, int area) {
+std::shared_ptr<SodaController> SodaController::FindForGuest(const GameManager& manager, int area,
+                                                             const glm::vec3& from) {
+    SodaController* nearest = nullptr;
+    float nearestDistance = 0.0f;
     for (Place* place : manager.Places()) {
         auto* machine = dynamic_cast<SodaController*>(place);
-        if (machine != nullptr && machine->Model()->Area == area && machine->CanServe())
-            return machine->shared_from_this();
+        if (machine == nullptr || !machine->CanServe()) continue;
+        const int machineArea = machine->Model()->Area;
+        if (machineArea != area && machineArea != kLobbyArea) continue;
+        const glm::vec3 to = machine->Slot()->View().CustomerPosition() - from;
+        const float distance = to.x * to.x + to.z * to.z;
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = machine;
+            nearestDistance = distance;
+        }
     }
-    return nullptr;
+    return nearest != nullptr ? nearest->shared_from_this() : nullptr;
 }
 
 void SodaController::GuestArrived() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "core/StateManager.h"
 #include "level/entity/EntityController.h"
 #include "level/entity/PlaceOf.h"
@@ -57,8 +59,10 @@ public:
     void GuestLeft();
     bool IsBusy() const { return _reserved > 0 || _atMachine > 0; }
 
-    // The first machine, in the order the world lists places, that a guest of `area` can buy from.
-    static std::shared_ptr<SodaController> FindForGuest(const GameManager& manager, int area);
+    // The machine nearest to `from` that a guest whose room is in `area` can buy from: one in the
+    // lobby, which every guest crosses on the way out, or in the room's own area.
+    static std::shared_ptr<SodaController> FindForGuest(const GameManager& manager, int area,
+                                                        const glm::vec3& from);
 
     void SwitchToState(std::shared_ptr<SodaState> state);
     void Dispose();

@@ -75,9 +75,9 @@ void UnitInRoomState::OnTick() {
 }
 
 void UnitInRoomState::LeaveRoom() {
-    // A machine with a can in the room's area sells the guest a drink on the way.
+    // A machine with a can in the lobby or the room's area sells the guest a drink on the way.
     if (const std::shared_ptr<SodaController> machine =
-            SodaController::FindForGuest(*_gameManager, _unit->Area)) {
+            SodaController::FindForGuest(*_gameManager, _unit->Area, _unit->View().Position())) {
         _unit->SwitchToState(std::make_shared<UnitWalkToSodaState>(machine));
         return;
     }
