@@ -22,6 +22,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/scene/Scene.h"
 #include "hud/UiHudContentTypes.h"
+#include "level/world/Kinds.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct Game {
           platform{engine, prefs, scenes, loader, assets, calendar, device} {
         engine::RegisterEngineContentTypes(components);
         ui::RegisterHudContentTypes(components);
+        level::OfferKindRecordTypes();
         config::RegisterConfigAssetTypes(assets);
         engine.SetPlatform(&platform);
     }

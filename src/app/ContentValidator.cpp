@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "flow/ContentTypes.h"
 #include "flow/GameStartBehaviour.h"
+#include "level/world/Kinds.h"
 #include "world/LevelView.h"
 
 namespace app {
@@ -308,6 +309,7 @@ private:
 }  // namespace
 
 std::vector<std::string> ValidateContent(const std::filesystem::path& contentDirectory) {
+    level::OfferKindRecordTypes();
     return Validator(contentDirectory).Run();
 }
 

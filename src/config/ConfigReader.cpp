@@ -1,5 +1,6 @@
 #include "config/ConfigReader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "config/AreaConfig.h"
@@ -8,7 +9,6 @@
 #include "config/ElevatorConfig.h"
 #include "config/ReceptionConfig.h"
 #include "config/RoomConfig.h"
-#include "config/SodaConfig.h"
 #include "config/StaffConfig.h"
 #include "config/ToiletConfig.h"
 #include "config/UtilityConfig.h"
@@ -249,43 +249,57 @@ std::shared_ptr<ConfigAsset> ReadElevatorAsset(FieldReader& reader) {
     return elevator;
 }
 
-// A record checked by the checker of its own type.
-template <class T, std::vector<ConfigProblem> (*Validate)(const T&)>
-std::vector<ConfigProblem> Checked(const ConfigAsset& asset) {
-    return Validate(static_cast<const T&>(asset));
+std::vector<ConfigRecordType>& RecordTable() {
+    static std::vector<ConfigRecordType> types = {
+        RecordRow<GameConfig, ValidateGameConfig>(&ReadGameConfigAsset),
+        // The shop products are offered to the asset store as one family (see ConfigContentTypes).
+        RecordRow<ShopProductIAPConfig, ValidateShopProductIAPConfig>(&ReadShopProductIAPAsset, false),
+        RecordRow<ShopProductWithScenarioConfig, ValidateShopProductWithScenarioConfig>(
+            &ReadShopProductWithScenarioAsset, false),
+    };
+    return types;
 }
 
-template <class T>
-void RegisterAsset(engine::AssetStore& assets) {
-    assets.RegisterType<T>(std::string(T::kTypeName), &ReadConfigAssetAs<T>);
-}
-
-template <class T, std::vector<ConfigProblem> (*Validate)(const T&)>
-ConfigRecordType Row(std::shared_ptr<ConfigAsset> (*read)(FieldReader&), bool ownAsset = true) {
-    return {T::kTypeName, read, &Checked<T, Validate>, ownAsset ? &RegisterAsset<T> : nullptr};
-}
+constexpr std::size_t kOwnRecordTypes = 3;
 
 }  // namespace
 
-// The one list of record types: a new one is a row here.
+ConfigRecordType AreaRecordType() {
+    return RecordRow<AreaConfig, ValidateAreaConfig>(&ReadAreaAsset);
+}
+ConfigRecordType RoomRecordType() {
+    return RecordRow<RoomConfig, ValidateRoomConfig>(&ReadRoomAsset);
+}
+ConfigRecordType ToiletRecordType() {
+    return RecordRow<ToiletConfig, ValidateToiletConfig>(&ReadToiletAsset);
+}
+ConfigRecordType ReceptionRecordType() {
+    return RecordRow<ReceptionConfig, ValidateReceptionConfig>(&ReadReceptionAsset);
+}
+ConfigRecordType CleanerRecordType() {
+    return RecordRow<CleanerConfig, ValidateCleanerConfig>(&ReadStaffAsset<CleanerConfig>);
+}
+ConfigRecordType LoaderRecordType() {
+    return RecordRow<LoaderConfig, ValidateLoaderConfig>(&ReadStaffAsset<LoaderConfig>);
+}
+ConfigRecordType UtilityRecordType() {
+    return RecordRow<UtilityConfig, ValidateUtilityConfig>(&ReadUtilityAsset);
+}
+ConfigRecordType ElevatorRecordType() {
+    return RecordRow<ElevatorConfig, ValidateElevatorConfig>(&ReadElevatorAsset);
+}
+
+void OfferRecordTypes(const std::vector<ConfigRecordType>& rows) {
+    std::vector<ConfigRecordType>& table = RecordTable();
+    for (const ConfigRecordType& row : rows) {
+        const bool listed = std::any_of(table.begin(), table.end(),
+                                        [&](const ConfigRecordType& type) { return type.name == row.name; });
+        if (!listed) table.push_back(row);
+    }
+}
+
 const std::vector<ConfigRecordType>& ConfigRecordTypes() {
-    static const std::vector<ConfigRecordType> types = {
-        Row<GameConfig, ValidateGameConfig>(&ReadGameConfigAsset),
-        // The shop products are offered to the asset store as one family (see ConfigContentTypes).
-        Row<ShopProductIAPConfig, ValidateShopProductIAPConfig>(&ReadShopProductIAPAsset, false),
-        Row<ShopProductWithScenarioConfig, ValidateShopProductWithScenarioConfig>(
-            &ReadShopProductWithScenarioAsset, false),
-        Row<AreaConfig, ValidateAreaConfig>(&ReadAreaAsset),
-        Row<RoomConfig, ValidateRoomConfig>(&ReadRoomAsset),
-        Row<ToiletConfig, ValidateToiletConfig>(&ReadToiletAsset),
-        Row<ReceptionConfig, ValidateReceptionConfig>(&ReadReceptionAsset),
-        Row<CleanerConfig, ValidateCleanerConfig>(&ReadStaffAsset<CleanerConfig>),
-        Row<LoaderConfig, ValidateLoaderConfig>(&ReadStaffAsset<LoaderConfig>),
-        Row<UtilityConfig, ValidateUtilityConfig>(&ReadUtilityAsset),
-        Row<ElevatorConfig, ValidateElevatorConfig>(&ReadElevatorAsset),
-        Row<SodaConfig, ValidateSodaConfig>(&ReadSodaConfig),
-    };
-    return types;
+    return RecordTable();
 }
 
 std::shared_ptr<ConfigAsset> ReadConfigAsset(const engine::Json& json, const std::string& file) {
@@ -298,7 +312,12 @@ std::shared_ptr<ConfigAsset> ReadConfigAsset(const engine::Json& json, const std
         reader.CheckAllRead();
         return asset;
     }
-    reader.Fail("type", "unknown config type \"" + type + "\"");
+    // A program that reads places' records without the kinds table offering them first.
+    const bool kindsOffered = RecordTable().size() > kOwnRecordTypes;
+    reader.Fail(
+        "type",
+        "unknown config type \"" + type + "\"" +
+            (kindsOffered ? "" : " (no kind's record type was offered: level::OfferKindRecordTypes)"));
 }
 
 std::shared_ptr<GameConfig> ReadGameConfig(const engine::Json& json, const std::string& file) {

@@ -26,7 +26,32 @@ inline constexpr std::array kEntityTypes = {
     EntityType::Utility, EntityType::Area,      EntityType::Elevator, EntityType::Loader, EntityType::Soda,
 };
 
-std::string_view EntityTypeName(EntityType type);
+// Written here, beside the values, so a new kind edits this one file.
+constexpr std::string_view EntityTypeName(EntityType type) {
+    switch (type) {
+        case EntityType::None:
+            return "None";
+        case EntityType::Reception:
+            return "Reception";
+        case EntityType::Room:
+            return "Room";
+        case EntityType::WC:
+            return "WC";
+        case EntityType::Cleaner:
+            return "Cleaner";
+        case EntityType::Utility:
+            return "Utility";
+        case EntityType::Area:
+            return "Area";
+        case EntityType::Elevator:
+            return "Elevator";
+        case EntityType::Loader:
+            return "Loader";
+        case EntityType::Soda:
+            return "Soda";
+    }
+    return {};  // not a declared value
+}
 
 // Content writes it by name ("Room") or by number.
 inline engine::EnumNameList<EntityType> EnumNames(EntityType) {

@@ -41,4 +41,8 @@ std::vector<ConfigProblem> ValidateSodaConfig(const SodaConfig& config) {
     return problems;
 }
 
+ConfigRecordType SodaRecordType() {
+    return RecordRow<SodaConfig, ValidateSodaConfig>(&ReadSodaConfig);
+}
+
 }  // namespace config

@@ -33,8 +33,11 @@ public:
     std::vector<SodaLvlConfig> Lvls;
 };
 
-// The record's row in the table of record types (ConfigRecordTypes).
 std::shared_ptr<ConfigAsset> ReadSodaConfig(engine::FieldReader& reader);
 std::vector<ConfigProblem> ValidateSodaConfig(const SodaConfig& config);
+
+// The record's row, which the soda machine's row of the kinds table offers.
+struct ConfigRecordType;
+ConfigRecordType SodaRecordType();
 
 }  // namespace config

@@ -21,6 +21,7 @@ namespace game {
 
 // Each folder registers its own types; this only gathers them.
 void RegisterContentTypes(engine::ComponentRegistry& components, engine::AssetStore& assets) {
+    level::OfferKindRecordTypes();
     components.Register<GameStartBehaviour>("GameStartBehaviour");
     ui::RegisterHudContentTypes(components);
     RegisterWorldContentTypes(components);

@@ -2,16 +2,16 @@
 //
 // A new kind is a folder of its own plus these edits of existing files, each one short:
 //  1. config/EntityType.h: its value and name (the name is part of its saved keys).
-//  2. config/ConfigReader.cpp, ConfigRecordTypes: one row for a record type of its own (its reader
-//     and checker live next to the record, config/<Kind>Config.cpp, over config/ConfigRecordKit.h;
-//     the row also offers it to the asset store and to `hotel validate`).
-//  3. This file: its row in KindRow and its place in kBuildOrder (tests/level/world/Kinds_test.cpp
-//     lists the kinds built and the order of their modules).
-//  4-6. The switches over EntityType the build then stops at: what the driver reports
+//  2. This file: its row in KindRow (its record type, content types and module) and its place in
+//     kBuildOrder (tests/level/world/Kinds_test.cpp lists the kinds built and the order of their
+//     modules). The record type (config/<Kind>Config.h: record, reader, checker and
+//     <Kind>RecordType(), over config/ConfigRecordKit.h) is offered from the row to the reader,
+//     the asset store and `hotel validate`.
+//  3-5. The switches over EntityType the build then stops at: what the driver reports
 //     (app/WorldSnapshot.cpp, AddKindFields), what the guide says (panels/guide/GuideTarget.cpp,
 //     HintsFor, and a target of its own where the kind wants attention) and what `hotel validate`
 //     checks (app/LevelRules.cpp, CheckKind).
-//  7. tools/content/make_hotels.py: where it stands in each hotel, its records, and its module view
+//  6. tools/content/make_hotels.py: where it stands in each hotel, its records, and its module view
 //     on every hotel's root object, with or without places of the kind (the module needs it).
 // What needs no edit: the walk from a shelf to every zone that takes goods (DropInventory, by its
 // _targetInventory) is checked for every kind (app/StaffRules.cpp); a sale at a place sounds
@@ -22,8 +22,8 @@
 // StaffControllerOf), its <Kind>ContentTypes.cpp, and the module that builds it, keeps its
 // controllers for a visit and hands each place to GameManager::AddPlace. Its player-facing texts
 // (label, guide hints, signs) are keys appended to all seven content/text/*.json.
-// The soda machine, built on this, edits six of them (its EntityType value was reserved already):
-// ConfigReader.cpp, this file, WorldSnapshot.cpp, GuideTarget.cpp, LevelRules.cpp, make_hotels.py.
+// The soda machine, built on this, needs five of them (its EntityType value was reserved already):
+// this file, WorldSnapshot.cpp, GuideTarget.cpp, LevelRules.cpp, make_hotels.py.
 // What a kind brings beyond a place still reaches further, and is not listed above:
 //  - guests who visit it: level/unit (UnitStates.h, UnitRoomStates.cpp: where a guest goes after
 //    its room), a behaviour of their own;
@@ -37,6 +37,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "config/ConfigRecordKit.h"
+#include "config/SodaConfig.h"
 #include "core/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "level/area/AreaContentTypes.h"
@@ -74,27 +76,32 @@ std::shared_ptr<game::Module> MakeModule(engine::GameObject& root) {
 Kind KindRow(EntityType type) {
     switch (type) {
         case EntityType::Reception:
-            return {type, RegisterReceptionContentTypes, MakeModule<ReceptionModule, ReceptionModuleView>};
+            return {type, config::ReceptionRecordType, RegisterReceptionContentTypes,
+                    MakeModule<ReceptionModule, ReceptionModuleView>};
         // The entity module makes the areas, the rooms, the elevator and the cleaners, in that order.
         case EntityType::Area:
-            return {type, RegisterAreaContentTypes, MakeModule<EntityModule, EntityModuleView>};
+            return {type, config::AreaRecordType, RegisterAreaContentTypes,
+                    MakeModule<EntityModule, EntityModuleView>};
         case EntityType::Room:
-            return {type, RegisterRoomContentTypes, nullptr};
+            return {type, config::RoomRecordType, RegisterRoomContentTypes, nullptr};
         case EntityType::Elevator:
-            return {type, RegisterElevatorContentTypes, nullptr};
+            return {type, config::ElevatorRecordType, RegisterElevatorContentTypes, nullptr};
         case EntityType::Cleaner:
-            return {type, RegisterCleanerContentTypes, nullptr};
+            return {type, config::CleanerRecordType, RegisterCleanerContentTypes, nullptr};
         case EntityType::WC:
-            return {type, RegisterToiletContentTypes, MakeModule<ToiletModule, ToiletModuleView>};
+            return {type, config::ToiletRecordType, RegisterToiletContentTypes,
+                    MakeModule<ToiletModule, ToiletModuleView>};
         // The supply module makes the utility room and its loaders.
         case EntityType::Utility:
-            return {type, RegisterUtilityContentTypes, MakeModule<UtilityModule, UtilityModuleView>};
+            return {type, config::UtilityRecordType, RegisterUtilityContentTypes,
+                    MakeModule<UtilityModule, UtilityModuleView>};
         case EntityType::Loader:
-            return {type, RegisterLoaderContentTypes, nullptr};
+            return {type, config::LoaderRecordType, RegisterLoaderContentTypes, nullptr};
         case EntityType::Soda:
-            return {type, RegisterSodaContentTypes, MakeModule<SodaModule, SodaModuleView>};
+            return {type, config::SodaRecordType, RegisterSodaContentTypes,
+                    MakeModule<SodaModule, SodaModuleView>};
         case EntityType::None:
-            return {type, nullptr, nullptr};
+            return {type, nullptr, nullptr, nullptr};
     }
     return {};
 }
@@ -109,10 +116,19 @@ constexpr EntityType kBuildOrder[] = {
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = [] {
         std::vector<Kind> rows;
-        for (EntityType type : kBuildOrder) rows.push_back(KindRow(type));
+        std::vector<config::ConfigRecordType> records;
+        for (EntityType type : kBuildOrder) {
+            rows.push_back(KindRow(type));
+            if (rows.back().recordType != nullptr) records.push_back(rows.back().recordType());
+        }
+        config::OfferRecordTypes(records);
         return rows;
     }();
     return kinds;
+}
+
+void OfferKindRecordTypes() {
+    (void)Kinds();
 }
 
 }  // namespace level

@@ -5,6 +5,9 @@
 
 #include "config/EntityType.h"
 
+namespace config {
+struct ConfigRecordType;
+}
 namespace engine {
 class ComponentRegistry;
 class GameObject;
@@ -19,6 +22,8 @@ namespace level {
 // in Kinds.cpp.
 struct Kind {
     config::EntityType type = config::EntityType::None;
+    // Its configuration record: how content names, reads and checks it (config/<Kind>Config.h).
+    config::ConfigRecordType (*recordType)() = nullptr;
     // Registers the kind's views and figures under their type names; none for a kind without
     // scene objects of its own.
     void (*registerContentTypes)(engine::ComponentRegistry&) = nullptr;
@@ -28,7 +33,11 @@ struct Kind {
 };
 
 // Every kind, in the order their modules are built on a visit: a module may use the controllers
-// the modules before it made.
+// the modules before it made. The first call offers the kinds' record types to config.
 const std::vector<Kind>& Kinds();
+
+// Offers the kinds' configuration records to config (config::ConfigRecordTypes), so that content
+// can be read; whatever reads content calls it first. Calling it again does nothing.
+void OfferKindRecordTypes();
 
 }  // namespace level

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "config/ConfigReader.h"
+#include "config/ConfigRecordKit.h"
 #include "config/EntityType.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -42,6 +44,21 @@ TEST(TheKindsTable, RegistersEachKindsViews) {
          {"ReceptionView", "AreaView", "RoomView", "ElevatorView", "CleanerView", "CleanerUnitView",
           "ToiletView", "UtilityView", "LoaderView", "LoaderUnitView", "SodaView", "SodaModuleView"})
         EXPECT_NE(components.Find(view), nullptr) << view;
+}
+
+// A kind's record is known to the reader, the asset store and `hotel validate` through its row alone.
+TEST(TheKindsTable, OffersEachKindsRecordTypeOnce) {
+    level::OfferKindRecordTypes();
+    level::OfferKindRecordTypes();
+    for (const level::Kind& kind : level::Kinds()) {
+        ASSERT_NE(kind.recordType, nullptr) << config::EntityTypeName(kind.type);
+        const std::string_view name = kind.recordType().name;
+        EXPECT_TRUE(config::IsConfigAssetTypeName(name)) << name;
+        EXPECT_EQ(std::count_if(config::ConfigRecordTypes().begin(), config::ConfigRecordTypes().end(),
+                                [&](const config::ConfigRecordType& type) { return type.name == name; }),
+                  1)
+            << name;
+    }
 }
 
 }  // namespace
