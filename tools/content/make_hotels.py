@@ -1247,15 +1247,16 @@ def round_price(value):
 def soda_config(number, area_number, scale, target, reward):
     """A soda machine of a later hotel: it costs about what five minutes of its drinks bring in at its
     first level. A later area's machine sells dearer but to fewer guests (only its own area's; the
-    lobby's sells to everyone), so it costs what the lobby's does. Each level sells dearer and holds
-    more cans between refills."""
+    lobby's sells to everyone): it costs half what the lobby's does, so it pays back as soon. Each
+    level sells dearer and holds more cans between refills."""
     area_factor = 1 + 0.5 * (area_number - 1)
+    purchase = 50 * scale if area_number == 1 else 25 * scale
     lvls = [{"PriceUpdate": 0 if i == 0 else round_price(90 * scale * area_factor * i),
              "TargetUpdateProgress": 0 if i == 0 else target + reward,
              "DrinkPrice": int(round(3 * scale * area_factor * (1 + 0.35 * i))), "Capacity": 4 + 2 * i}
             for i in range(3)]
     return {"type": "SodaConfig", "Number": number, "Area": area_number,
-            "PricePurchase": round_price(50 * scale), "TargetPurchaseProgress": target,
+            "PricePurchase": round_price(purchase), "TargetPurchaseProgress": target,
             "PurchaseProgressReward": reward, "SaleDuration": 1.2, "Lvls": lvls}
 
 
