@@ -49,6 +49,8 @@ std::pair<std::string, size_t> PathOf(const engine::Json& state, const std::stri
 }
 
 constexpr int kWalkFrames = 900;
+// Steps a buy zone the player could not reach is passed over before it is tried again.
+constexpr int kOutOfReachSteps = 20;
 constexpr int kDetourFrames = 300;
 
 }  // namespace
@@ -57,6 +59,7 @@ HotelPlayer::HotelPlayer(DriverClient& game, PlayerOptions options)
     : _game(game), _options(std::move(options)), _random(_options.seed) {}
 
 void HotelPlayer::Step() {
+    ++_steps;
     const bool wanders = _options.detourShare > 0 || _options.lingerShare > 0;
     engine::Json state;
     if (wanders) {
@@ -218,10 +221,16 @@ bool HotelPlayer::Buy(const engine::Json& state) {
         if (kind == "Elevator" && owner.at("state") != "ElevatorReadyToPurchaseState") continue;
         const std::int64_t owed = Owed(owner);
         if (owed <= 0 || owed > wallet) continue;
+        const std::string id = owner.at("id").get<std::string>();
+        if (const auto skipped = _outOfReachUntil.find(id); skipped != _outOfReachUntil.end()) {
+            if (_steps < skipped->second) continue;
+            _outOfReachUntil.erase(skipped);
+        }
         const engine::Json walked = _game.SendOk(WalkCommand(zone.at("position"), kWalkFrames));
         if (walked.value("arrived", false)) {
             PayOff(state, owner);
         } else {
+            _outOfReachUntil[id] = _steps + kOutOfReachSteps;
             _game.SendOk("advance 1");
         }
         return true;

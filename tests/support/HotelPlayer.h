@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,6 +106,10 @@ private:
     std::mt19937 _random;
     int _refills = 0;
     int _purchases = 0;
+    int _steps = 0;
+    // Places whose buy zone a walk did not reach, and the step until which they are passed over:
+    // without it a zone out of reach is walked at every step and nothing else is ever done.
+    std::map<std::string, int> _outOfReachUntil;
     std::vector<double> _levelTimes;
 };
 
