@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
@@ -84,6 +85,17 @@ size_t ShapeIndex(engine::MeshShape shape) {
             return 4;
     }
     return 0;
+}
+
+// A model that mirrors turns its triangles' winding round.
+bool Mirrors(const glm::mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0.0f;
+}
+
+// Every shape but the quad is closed: the faces turned away from the camera are behind its own
+// front ones, and need not be drawn.
+bool Closed(size_t shape) {
+    return shape != ShapeIndex(engine::MeshShape::Quad);
 }
 
 constexpr std::array kShapes{engine::MeshShape::Box, engine::MeshShape::Cylinder, engine::MeshShape::Capsule,
@@ -172,7 +184,7 @@ WorldRenderer::~WorldRenderer() {
 size_t WorldRenderer::InstanceCount() const {
     size_t count = 0;
     for (size_t i = 0; i < kShapeCount; ++i)
-        count += _opaque[i].size() + _transparent[i].size() + _still[i].uploaded;
+        count += _opaque[i].size() + _mirrored[i].size() + _transparent[i].size() + _still[i].uploaded;
     return count + _layered.size();
 }
 
@@ -289,6 +301,7 @@ void WorldRenderer::Visit(engine::GameObject& object, const std::vector<KeptMesh
 void WorldRenderer::Collect(engine::Engine& engine) {
     if (!KeptListIsCurrent(engine)) Walk(engine);
     for (auto& list : _opaque) list.clear();
+    for (auto& list : _mirrored) list.clear();
     for (auto& list : _transparent) list.clear();
     _layered.clear();
     _lights.clear();
@@ -312,7 +325,7 @@ void WorldRenderer::Collect(engine::Engine& engine) {
             kept.unchangedFrames = 0;
             kept.still = false;
         } else if (!kept.still && kept.layer == 0 && kept.color.a >= 0.999f &&
-                   ++kept.unchangedFrames >= kFramesToSettle) {
+                   !Mirrors(kept.instance.model) && ++kept.unchangedFrames >= kFramesToSettle) {
             kept.still = true;
             _still[ShapeIndex(kept.shape)].stale = true;
             _stillBounds.Add(glm::vec3(kept.instance.model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
@@ -381,7 +394,7 @@ void WorldRenderer::Add(engine::MeshShape shape, const glm::mat4& model, const g
         _layered.push_back({layer, ShapeIndex(shape), color.a < 0.999f, {model, color}});
         return;
     }
-    auto& lists = color.a < 0.999f ? _transparent : _opaque;
+    auto& lists = color.a < 0.999f ? _transparent : Mirrors(model) ? _mirrored : _opaque;
     lists[ShapeIndex(shape)].push_back({model, color});
 }
 
@@ -430,9 +443,15 @@ void WorldRenderer::Draw(const CameraView& camera) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // The faces turned away from the camera are not drawn: a software renderer would fill every
+    // pixel of a box's hidden side only to find it behind the side in front. A usual projection's
+    // determinant is negative; a view that mirrors the picture turns which winding faces the camera.
+    const GLenum front = glm::determinant(viewProjection) < 0.0f ? GL_CCW : GL_CW;
+    const GLenum mirroredFront = front == GL_CCW ? GL_CW : GL_CCW;
+    glCullFace(GL_BACK);
+    glFrontFace(front);
     UploadStill(camera);
     for (auto& list : _opaque) {
         std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
@@ -440,18 +459,29 @@ void WorldRenderer::Draw(const CameraView& camera) {
                    glm::dot(glm::vec3(b.model[3]) - camera.position, camera.forward);
         });
     }
-    std::array<std::vector<Instance>, kShapeCount> layeredOpaque, layeredTransparent;
+    std::array<std::vector<Instance>, kShapeCount> layeredOpaque, layeredMirrored, layeredTransparent;
     for (const LayeredInstance& layered : _layered) {
         if ((camera.cullingMask >> layered.layer & 1u) == 0) continue;
-        (layered.transparent ? layeredTransparent : layeredOpaque)[layered.shape].push_back(layered.instance);
+        auto& lists = layered.transparent               ? layeredTransparent
+                      : Mirrors(layered.instance.model) ? layeredMirrored
+                                                        : layeredOpaque;
+        lists[layered.shape].push_back(layered.instance);
     }
     // The streamed ones first: the figures stand in front of the walls behind them.
-    DrawList(_opaque);
-    DrawList(layeredOpaque);
+    DrawList(_opaque, true);
+    DrawList(layeredOpaque, true);
+    glFrontFace(mirroredFront);
+    DrawList(_mirrored, true);
+    DrawList(layeredMirrored, true);
+    glFrontFace(front);
     for (size_t shape = 0; shape < kShapeCount; ++shape) {
         const StillShape& still = _still[shape];
         if (still.uploaded == 0) continue;
         const GpuMesh& mesh = _meshes[shape];
+        if (Closed(shape))
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         glBindVertexArray(mesh.stillVao);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(still.uploaded));
@@ -460,16 +490,23 @@ void WorldRenderer::Draw(const CameraView& camera) {
     // The picture stays opaque where it was: see-through shapes tint it, they do not thin it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawList(_transparent);
-    DrawList(layeredTransparent);
+    // Both sides of a see-through shape show, the far one through the near one.
+    DrawList(_transparent, false);
+    DrawList(layeredTransparent, false);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void WorldRenderer::DrawList(std::array<std::vector<Instance>, kShapeCount>& lists) {
+void WorldRenderer::DrawList(std::array<std::vector<Instance>, kShapeCount>& lists, bool cull) {
     for (size_t shape = 0; shape < kShapeCount; ++shape) {
         const std::vector<Instance>& instances = lists[shape];
         if (instances.empty()) continue;
+        if (cull && Closed(shape))
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         const GpuMesh& mesh = _meshes[shape];
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);

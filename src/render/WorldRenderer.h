@@ -119,7 +119,8 @@ private:
     void Visit(engine::GameObject& object, const std::vector<KeptMesh>& before);
     void Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color, int layer = 0);
     void UploadStill(const CameraView& camera);
-    void DrawList(std::array<std::vector<Instance>, kShapeCount>& lists);
+    // Draws the instances of each shape; `cull` leaves out the far side of the closed ones.
+    void DrawList(std::array<std::vector<Instance>, kShapeCount>& lists, bool cull);
 
     std::unique_ptr<Shader> _shader;
     struct Uniforms {
@@ -127,7 +128,8 @@ private:
         std::array<GLint, 2> lightDirection{-1, -1}, lightColor{-1, -1};
     } _uniforms;
     std::array<GpuMesh, kShapeCount> _meshes{};
-    std::array<std::vector<Instance>, kShapeCount> _opaque;  // streamed this frame
+    std::array<std::vector<Instance>, kShapeCount> _opaque;    // streamed this frame
+    std::array<std::vector<Instance>, kShapeCount> _mirrored;  // opaque, their winding turned round
     std::array<std::vector<Instance>, kShapeCount> _transparent;
     // Shapes on a layer other than 0: few, streamed every frame and filtered by each camera's mask.
     struct LayeredInstance {
