@@ -99,7 +99,7 @@ bool Closed(size_t shape) {
 }
 
 // The occluders: the largest still boxes, a few, so that finding what they hide stays cheap.
-constexpr size_t kMaxOccluders = 8;
+constexpr size_t kMaxOccluders = 12;
 // A box smaller than this across its largest face (m²) hides too little to look behind it.
 constexpr float kOccluderArea = 1.0f;
 
