@@ -4,10 +4,12 @@
 // one).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,13 @@ app::RuntimeOptions Options(const fs::path& data) {
     options.virtualClock = true;
     options.seed = 1;
     return options;
+}
+
+// CPU time of the whole process so far, all threads.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 // A save of hotel 1 at its top level with every place bought.
@@ -81,6 +90,7 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
         // Let guests arrive and the hotel fill before measuring.
         for (int frame = 0; frame < 900; ++frame) host.Frame();
         std::vector<double> milliseconds;
+        const double cpuStart = ProcessCpuMilliseconds();
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             host.Frame();
@@ -88,10 +98,18 @@ void BM_FrameOfHotelOneFullyBought(benchmark::State& state) {
             const auto end = std::chrono::steady_clock::now();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
+        const double cpu = ProcessCpuMilliseconds() - cpuStart;
+        // RENDER_BENCH_PICTURE=DIR keeps the last frame of each size, to look at what was measured.
+        if (const char* folder = std::getenv("RENDER_BENCH_PICTURE"); folder != nullptr && *folder != '\0')
+            host.Screenshot(fs::path(folder) /
+                            ("frame-" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
         std::sort(milliseconds.begin(), milliseconds.end());
         if (!milliseconds.empty()) {
             state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
             state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+            // The work of every thread, the software renderer's included: steadier than the time
+            // on a loaded machine, where the renderer's threads wait for a core.
+            state.counters["cpu_ms"] = cpu / static_cast<double>(milliseconds.size());
         }
         const engine::Json snapshot = runtime.State();
         state.counters["places"] =

@@ -50,7 +50,10 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// One program per mode, the mode fixed when it is compiled: a software renderer runs every branch
+// a pixel might take, so a shared program would shade each panel pixel with two texture reads and
+// each letter with the panel's rounded corners too.
+const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vRect;
@@ -59,31 +62,34 @@ uniform sampler2D uFont;
 uniform sampler2D uImage;
 out vec4 fragColor;
 void main() {
-    int mode = int(vParams.x + 0.5);
     vec4 color = vColor;
-    if (mode == 0) {
-        vec2 q = abs(vRect.xy) - vRect.zw + vParams.y;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.y;
-        float aa = max(fwidth(d), 1e-4);
-        color.a *= clamp(0.5 - d / aa, 0.0, 1.0);
-    } else if (mode == 1) {
-        float dist = texture(uFont, vUv).r;
-        float w = max(fwidth(dist) * 0.7, 0.01);
-        float fill = smoothstep(vParams.z - w, vParams.z + w, dist);
-        if (vParams.w > 0.0) {
-            // A dark rim keeps light text readable on any floor or panel.
-            float rim = smoothstep(vParams.w - w, vParams.w + w, dist);
-            color = vec4(mix(vec3(0.12, 0.14, 0.24), color.rgb, fill), color.a * max(fill, rim * 0.85));
-        } else {
-            color.a *= fill;
-        }
+#if MODE == 0
+    vec2 q = abs(vRect.xy) - vRect.zw + vParams.y;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.y;
+    float aa = max(fwidth(d), 1e-4);
+    color.a *= clamp(0.5 - d / aa, 0.0, 1.0);
+#elif MODE == 1
+    float dist = texture(uFont, vUv).r;
+    float w = max(fwidth(dist) * 0.7, 0.01);
+    float fill = smoothstep(vParams.z - w, vParams.z + w, dist);
+    if (vParams.w > 0.0) {
+        // A dark rim keeps light text readable on any floor or panel.
+        float rim = smoothstep(vParams.w - w, vParams.w + w, dist);
+        color = vec4(mix(vec3(0.12, 0.14, 0.24), color.rgb, fill), color.a * max(fill, rim * 0.85));
     } else {
-        color *= texture(uImage, vUv);
+        color.a *= fill;
     }
+#else
+    color *= texture(uImage, vUv);
+#endif
     if (color.a <= 0.003) discard;
     fragColor = color;
 }
 )";
+
+std::string FragmentShaderFor(int mode) {
+    return "#version 330 core\n#define MODE " + std::to_string(mode) + kFragmentShader;
+}
 
 // Left bound, so that the caller may add levels.
 GLuint MakeTexture(GLenum internal, GLenum format, int width, int height, const void* pixels) {
@@ -116,14 +122,16 @@ glm::vec3 UiRenderer::Frame::At(glm::vec2 unit) const {
 }
 
 UiRenderer::UiRenderer(UiPictures pictures)
-    : _shader(std::make_unique<Shader>(kVertexShader, kFragmentShader)),
-      _font(std::move(pictures.font)),
+    : _font(std::move(pictures.font)),
       _sprites(std::move(pictures.sprites)),
-      _texts(std::make_unique<TextLayoutCache>(*_font)),
-      _matrixUniform(_shader->Uniform("uMatrix")) {
-    _shader->Use();
-    glUniform1i(_shader->Uniform("uFont"), 0);
-    glUniform1i(_shader->Uniform("uImage"), 1);
+      _texts(std::make_unique<TextLayoutCache>(*_font)) {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        _shaders[mode] = std::make_unique<Shader>(kVertexShader, FragmentShaderFor(mode).c_str());
+        _matrixUniforms[mode] = _shaders[mode]->Uniform("uMatrix");
+        _shaders[mode]->Use();
+        glUniform1i(_shaders[mode]->Uniform("uFont"), 0);
+        glUniform1i(_shaders[mode]->Uniform("uImage"), 1);
+    }
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_vbo);
@@ -175,7 +183,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     _screenWidth = width;
     if (canvases.empty()) return;
 
-    _shader->Use();
+    _usedMode = -1;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _fontTexture);
     glActiveTexture(GL_TEXTURE1);
@@ -198,8 +206,7 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
                          return glm::distance(a.LabelCanvas->GetTransform().Position(), camera.position) >
                                 glm::distance(b.LabelCanvas->GetTransform().Position(), camera.position);
                      });
-    _matrix = camera.projection * camera.view;
-    glUniformMatrix4fv(_matrixUniform, 1, GL_FALSE, glm::value_ptr(_matrix));
+    SetMatrix(camera.projection * camera.view);
     for (const engine::WorldLabel& label : world) {
         _opacity = label.Opacity;
         DrawCanvas(*label.LabelCanvas, label.Elements, true, camera, renderTargets, label.Offset,
@@ -208,9 +215,8 @@ void UiRenderer::Draw(engine::Engine& engine, const CameraView& camera, int widt
     _opacity = 1.0f;
     Flush();
 
-    _matrix =
-        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
-    glUniformMatrix4fv(_matrixUniform, 1, GL_FALSE, glm::value_ptr(_matrix));
+    SetMatrix(
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f));
     for (engine::Canvas* canvas : canvases) {
         if (canvas->Mode == engine::RenderMode::ScreenSpace)
             DrawCanvas(*canvas, canvas->DrawList(), false, camera, renderTargets);
@@ -335,6 +341,11 @@ void UiRenderer::Quad(const Frame& frame, glm::vec2 min, glm::vec2 max, glm::vec
     const glm::vec2 corners[4] = {{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
     const glm::vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}};
     const glm::vec2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+    const int mode = std::clamp(static_cast<int>(params.x + 0.5f), 0, kModeCount - 1);
+    if (mode != _batchMode) {
+        Flush();
+        _batchMode = mode;
+    }
     Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         vertices[i] = {frame.At(corners[i] / frame.size), uvs[i],
@@ -364,8 +375,22 @@ void UiRenderer::SetScissor(bool enabled, glm::ivec4 box) {
     }
 }
 
+void UiRenderer::SetMatrix(const glm::mat4& matrix) {
+    Flush();  // what was gathered is drawn with the matrix it was gathered for
+    _matrix = matrix;
+    _matrixSet.fill(false);
+}
+
 void UiRenderer::Flush() {
     if (_vertices.empty()) return;
+    if (_usedMode != _batchMode) {
+        _shaders[_batchMode]->Use();
+        _usedMode = _batchMode;
+    }
+    if (!_matrixSet[_batchMode]) {
+        glUniformMatrix4fv(_matrixUniforms[_batchMode], 1, GL_FALSE, glm::value_ptr(_matrix));
+        _matrixSet[_batchMode] = true;
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));

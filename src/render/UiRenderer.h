@@ -72,13 +72,19 @@ private:
               glm::vec4 color, glm::vec4 params);
     void UseTexture(GLuint texture);
     void SetScissor(bool enabled, glm::ivec4 box);
+    // Draws the quads gathered so far with the program of their mode.
     void Flush();
+    void SetMatrix(const glm::mat4& matrix);
 
-    std::unique_ptr<Shader> _shader;
+    static constexpr int kModeCount = 3;  // rounded panels, text, pictures
+    std::array<std::unique_ptr<Shader>, kModeCount> _shaders;
+    std::array<GLint, kModeCount> _matrixUniforms{-1, -1, -1};
+    std::array<bool, kModeCount> _matrixSet{};  // the program has _matrix
+    int _batchMode = 0;                         // of the quads in _vertices
+    int _usedMode = -1;                         // whose program is bound, -1: another one
     std::unique_ptr<Font> _font;
     std::unique_ptr<SpriteAtlas> _sprites;
     std::unique_ptr<TextLayoutCache> _texts;
-    GLint _matrixUniform = -1;
     GLuint _vao = 0, _vbo = 0;
     GLuint _fontTexture = 0, _spriteTexture = 0, _whiteTexture = 0;
     GLuint _boundTexture = 0;

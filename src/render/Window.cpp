@@ -40,6 +40,9 @@ Window::Window(const WindowOptions& options) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
+    // Nothing draws with a stencil; without one, a software renderer writes depth without keeping
+    // stencil bits beside it.
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     int width = options.width, height = options.height;
     if (options.visible) {
         // A portrait window taller than the screen would hide the bottom of the game: shrink it,

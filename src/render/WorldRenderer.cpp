@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
@@ -84,6 +85,53 @@ size_t ShapeIndex(engine::MeshShape shape) {
             return 4;
     }
     return 0;
+}
+
+// A model that mirrors turns its triangles' winding round.
+bool Mirrors(const glm::mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0.0f;
+}
+
+// Every shape but the quad is closed: the faces turned away from the camera are behind its own
+// front ones, and need not be drawn.
+bool Closed(size_t shape) {
+    return shape != ShapeIndex(engine::MeshShape::Quad);
+}
+
+// The occluders: the largest still boxes, a few, so that finding what they hide stays cheap.
+constexpr size_t kMaxOccluders = 12;
+// A box smaller than this across its largest face (m²) hides too little to look behind it.
+constexpr float kOccluderArea = 1.0f;
+
+// The 8 corners of a shape's unit box, which holds every shape.
+std::array<glm::vec3, 8> Corners(const glm::mat4& model) {
+    std::array<glm::vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 local((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f, 1.0f);
+        corners[i] = glm::vec3(model * local);
+    }
+    return corners;
+}
+
+// Whether the sight line from the eye (in the unit box's space) to `point` passes through the box
+// before it reaches the point. The box is taken a little smaller and the point a little nearer,
+// so that what it hides lies clearly inside its outline and clearly behind its front.
+bool SightCrossesBox(glm::vec3 eye, glm::vec3 point) {
+    constexpr float kHalf = 0.5f * 0.98f;
+    const glm::vec3 step = point - eye;
+    float enter = 0.0f, leave = 0.999f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(step[axis]) < 1e-9f) {
+            if (std::abs(eye[axis]) >= kHalf) return false;
+            continue;
+        }
+        float t0 = (-kHalf - eye[axis]) / step[axis], t1 = (kHalf - eye[axis]) / step[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 constexpr std::array kShapes{engine::MeshShape::Box, engine::MeshShape::Cylinder, engine::MeshShape::Capsule,
@@ -172,7 +220,7 @@ WorldRenderer::~WorldRenderer() {
 size_t WorldRenderer::InstanceCount() const {
     size_t count = 0;
     for (size_t i = 0; i < kShapeCount; ++i)
-        count += _opaque[i].size() + _transparent[i].size() + _still[i].uploaded;
+        count += _opaque[i].size() + _mirrored[i].size() + _transparent[i].size() + _still[i].uploaded;
     return count + _layered.size();
 }
 
@@ -289,6 +337,7 @@ void WorldRenderer::Visit(engine::GameObject& object, const std::vector<KeptMesh
 void WorldRenderer::Collect(engine::Engine& engine) {
     if (!KeptListIsCurrent(engine)) Walk(engine);
     for (auto& list : _opaque) list.clear();
+    for (auto& list : _mirrored) list.clear();
     for (auto& list : _transparent) list.clear();
     _layered.clear();
     _lights.clear();
@@ -312,7 +361,7 @@ void WorldRenderer::Collect(engine::Engine& engine) {
             kept.unchangedFrames = 0;
             kept.still = false;
         } else if (!kept.still && kept.layer == 0 && kept.color.a >= 0.999f &&
-                   ++kept.unchangedFrames >= kFramesToSettle) {
+                   !Mirrors(kept.instance.model) && ++kept.unchangedFrames >= kFramesToSettle) {
             kept.still = true;
             _still[ShapeIndex(kept.shape)].stale = true;
             _stillBounds.Add(glm::vec3(kept.instance.model * glm::vec4(-0.5f, -0.5f, -0.5f, 1.0f)));
@@ -381,11 +430,88 @@ void WorldRenderer::Add(engine::MeshShape shape, const glm::mat4& model, const g
         _layered.push_back({layer, ShapeIndex(shape), color.a < 0.999f, {model, color}});
         return;
     }
-    auto& lists = color.a < 0.999f ? _transparent : _opaque;
+    auto& lists = color.a < 0.999f ? _transparent : Mirrors(model) ? _mirrored : _opaque;
     lists[ShapeIndex(shape)].push_back({model, color});
 }
 
+void WorldRenderer::ChooseOccluders() {
+    _occluders.clear();
+    const auto area = [&](size_t index) {
+        const glm::mat4& model = _meshesKept[index].instance.model;
+        const glm::vec3 size(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                             glm::length(glm::vec3(model[2])));
+        return std::max({size.x * size.y, size.y * size.z, size.x * size.z});
+    };
+    std::vector<size_t> boxes;
+    for (size_t i = 0; i < _meshesKept.size(); ++i) {
+        const KeptMesh& kept = _meshesKept[i];
+        if (kept.still && kept.shape == engine::MeshShape::Box && area(i) >= kOccluderArea &&
+            std::abs(glm::determinant(glm::mat3(kept.instance.model))) > 1e-9f)
+            boxes.push_back(i);
+    }
+    const size_t count = std::min(boxes.size(), kMaxOccluders);
+    std::partial_sort(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(count), boxes.end(),
+                      [&](size_t a, size_t b) { return area(a) > area(b); });
+    for (size_t i = 0; i < count; ++i)
+        _occluders.push_back({boxes[i], glm::inverse(_meshesKept[boxes[i]].instance.model)});
+}
+
+void WorldRenderer::HideOccluded(const CameraView& camera) {
+    // Only through a perspective view, and only behind an occluder wholly past its near plane: one
+    // cut open by the near plane would show what is behind it.
+    struct Usable {
+        const Occluder* occluder;
+        glm::vec3 eye;  // in its unit box
+    };
+    std::vector<Usable> usable;
+    const glm::mat4& projection = camera.projection;
+    if (projection[2][3] == -1.0f && projection[3][3] == 0.0f) {
+        const float nearPlane = projection[3][2] / (projection[2][2] - 1.0f);
+        for (const Occluder& occluder : _occluders) {
+            const glm::vec3 eye = glm::vec3(occluder.toLocal * glm::vec4(camera.position, 1.0f));
+            if (glm::all(glm::lessThanEqual(glm::abs(eye), glm::vec3(0.5f)))) continue;
+            bool pastNear = true;
+            for (const glm::vec3& corner : Corners(_meshesKept[occluder.mesh].instance.model))
+                pastNear = pastNear && glm::dot(corner - camera.position, camera.forward) > nearPlane * 1.5f;
+            if (pastNear) usable.push_back({&occluder, eye});
+        }
+    }
+    const auto hides = [](const Usable& use, const glm::mat4& model) {
+        const std::array<glm::vec3, 8> corners = Corners(model);
+        return std::all_of(corners.begin(), corners.end(), [&](const glm::vec3& corner) {
+            return SightCrossesBox(use.eye, glm::vec3(use.occluder->toLocal * glm::vec4(corner, 1.0f)));
+        });
+    };
+    // An occluder hidden behind another one does not hide anything itself: only those in front,
+    // which are drawn, do.
+    std::vector<Usable> front;
+    for (const Usable& use : usable) {
+        const glm::mat4& model = _meshesKept[use.occluder->mesh].instance.model;
+        if (std::none_of(usable.begin(), usable.end(),
+                         [&](const Usable& other) { return &other != &use && hides(other, model); }))
+            front.push_back(use);
+    }
+    for (size_t i = 0; i < _meshesKept.size(); ++i) {
+        KeptMesh& kept = _meshesKept[i];
+        if (!kept.still) continue;
+        const bool inFront = std::any_of(front.begin(), front.end(),
+                                         [&](const Usable& use) { return use.occluder->mesh == i; });
+        const bool hidden = !inFront && std::any_of(front.begin(), front.end(), [&](const Usable& use) {
+            return hides(use, kept.instance.model);
+        });
+        if (hidden != kept.hidden) {
+            kept.hidden = hidden;
+            _still[ShapeIndex(kept.shape)].stale = true;
+        }
+    }
+}
+
 void WorldRenderer::UploadStill(const CameraView& camera) {
+    // What a still box hides from this camera is left out; the boxes that may hide others are
+    // chosen again when the still meshes change.
+    if (std::any_of(_still.begin(), _still.end(), [](const StillShape& still) { return still.stale; }))
+        ChooseOccluders();
+    HideOccluded(camera);
     // Nearest first, so hidden pixels fail the depth test before they are shaded. The order along
     // the view direction does not change when the camera only moves, so it is sorted again only
     // when the camera turns.
@@ -397,7 +523,8 @@ void WorldRenderer::UploadStill(const CameraView& camera) {
         if (!turned && !still.stale) continue;
         still.meshes.clear();
         for (size_t i = 0; i < _meshesKept.size(); ++i)
-            if (_meshesKept[i].still && ShapeIndex(_meshesKept[i].shape) == shape) still.meshes.push_back(i);
+            if (_meshesKept[i].still && !_meshesKept[i].hidden && ShapeIndex(_meshesKept[i].shape) == shape)
+                still.meshes.push_back(i);
         const auto depth = [&](size_t index) {
             return glm::dot(glm::vec3(_meshesKept[index].instance.model[3]), _sortedForward);
         };
@@ -430,9 +557,15 @@ void WorldRenderer::Draw(const CameraView& camera) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // The faces turned away from the camera are not drawn: a software renderer would fill every
+    // pixel of a box's hidden side only to find it behind the side in front. A usual projection's
+    // determinant is negative; a view that mirrors the picture turns which winding faces the camera.
+    const GLenum front = glm::determinant(viewProjection) < 0.0f ? GL_CCW : GL_CW;
+    const GLenum mirroredFront = front == GL_CCW ? GL_CW : GL_CCW;
+    glCullFace(GL_BACK);
+    glFrontFace(front);
     UploadStill(camera);
     for (auto& list : _opaque) {
         std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
@@ -440,18 +573,29 @@ void WorldRenderer::Draw(const CameraView& camera) {
                    glm::dot(glm::vec3(b.model[3]) - camera.position, camera.forward);
         });
     }
-    std::array<std::vector<Instance>, kShapeCount> layeredOpaque, layeredTransparent;
+    std::array<std::vector<Instance>, kShapeCount> layeredOpaque, layeredMirrored, layeredTransparent;
     for (const LayeredInstance& layered : _layered) {
         if ((camera.cullingMask >> layered.layer & 1u) == 0) continue;
-        (layered.transparent ? layeredTransparent : layeredOpaque)[layered.shape].push_back(layered.instance);
+        auto& lists = layered.transparent               ? layeredTransparent
+                      : Mirrors(layered.instance.model) ? layeredMirrored
+                                                        : layeredOpaque;
+        lists[layered.shape].push_back(layered.instance);
     }
     // The streamed ones first: the figures stand in front of the walls behind them.
-    DrawList(_opaque);
-    DrawList(layeredOpaque);
+    DrawList(_opaque, true);
+    DrawList(layeredOpaque, true);
+    glFrontFace(mirroredFront);
+    DrawList(_mirrored, true);
+    DrawList(layeredMirrored, true);
+    glFrontFace(front);
     for (size_t shape = 0; shape < kShapeCount; ++shape) {
         const StillShape& still = _still[shape];
         if (still.uploaded == 0) continue;
         const GpuMesh& mesh = _meshes[shape];
+        if (Closed(shape))
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         glBindVertexArray(mesh.stillVao);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(still.uploaded));
@@ -460,16 +604,23 @@ void WorldRenderer::Draw(const CameraView& camera) {
     // The picture stays opaque where it was: see-through shapes tint it, they do not thin it.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawList(_transparent);
-    DrawList(layeredTransparent);
+    // Both sides of a see-through shape show, the far one through the near one.
+    DrawList(_transparent, false);
+    DrawList(layeredTransparent, false);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void WorldRenderer::DrawList(std::array<std::vector<Instance>, kShapeCount>& lists) {
+void WorldRenderer::DrawList(std::array<std::vector<Instance>, kShapeCount>& lists, bool cull) {
     for (size_t shape = 0; shape < kShapeCount; ++shape) {
         const std::vector<Instance>& instances = lists[shape];
         if (instances.empty()) continue;
+        if (cull && Closed(shape))
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         const GpuMesh& mesh = _meshes[shape];
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);

@@ -91,6 +91,11 @@ private:
         Instance instance;
         int unchangedFrames;  // since the instance last changed
         bool still;           // opaque and unchanged for a while: in the still buffer
+        bool hidden = false;  // still, and wholly behind an occluder from the camera: not drawn
+    };
+    struct Occluder {
+        size_t mesh;        // into _meshesKept
+        glm::mat4 toLocal;  // from the world into its unit box
     };
     struct KeptFigure {
         engine::Figure* figure;
@@ -119,7 +124,13 @@ private:
     void Visit(engine::GameObject& object, const std::vector<KeptMesh>& before);
     void Add(engine::MeshShape shape, const glm::mat4& model, const glm::vec4& color, int layer = 0);
     void UploadStill(const CameraView& camera);
-    void DrawList(std::array<std::vector<Instance>, kShapeCount>& lists);
+    // Chooses the occluders among the still boxes, the largest ones.
+    void ChooseOccluders();
+    // Marks the still meshes the camera cannot see, wholly behind an occluder (a plot under a
+    // floor), and the shapes whose hidden ones changed as stale.
+    void HideOccluded(const CameraView& camera);
+    // Draws the instances of each shape; `cull` leaves out the far side of the closed ones.
+    void DrawList(std::array<std::vector<Instance>, kShapeCount>& lists, bool cull);
 
     std::unique_ptr<Shader> _shader;
     struct Uniforms {
@@ -127,7 +138,8 @@ private:
         std::array<GLint, 2> lightDirection{-1, -1}, lightColor{-1, -1};
     } _uniforms;
     std::array<GpuMesh, kShapeCount> _meshes{};
-    std::array<std::vector<Instance>, kShapeCount> _opaque;  // streamed this frame
+    std::array<std::vector<Instance>, kShapeCount> _opaque;    // streamed this frame
+    std::array<std::vector<Instance>, kShapeCount> _mirrored;  // opaque, their winding turned round
     std::array<std::vector<Instance>, kShapeCount> _transparent;
     // Shapes on a layer other than 0: few, streamed every frame and filtered by each camera's mask.
     struct LayeredInstance {
@@ -152,6 +164,7 @@ private:
     uint64_t _keptVersion = UINT64_MAX;  // the engine's hierarchy version of the walk
     std::array<StillShape, kShapeCount> _still;
     glm::vec3 _sortedForward{0.0f};  // the view direction the still meshes are sorted along
+    std::vector<Occluder> _occluders;
     WorldBounds _stillBounds;
     uint64_t _walks = 0, _stillUploads = 0;
 };

@@ -262,6 +262,36 @@ TEST_F(RenderedGame, IsLitByTheActiveLightsOnly) {
     EXPECT_GT(blueFloor.count, area / 6) << "the floor under the blue light";
 }
 
+TEST_F(RenderedGame, ShowsWhatALargeBoxHidesOnlyWhereItIsNotInFront) {
+    REQUIRE_DISPLAY();
+    // A broad cyan slab above the guest; under it an orange tile it covers whole and a blue one that
+    // reaches out past its right edge.
+    AddToBoot(
+        {R"({"name": "FixtureLight", "transform": {"rotation": [90, 0, 0]}, "components": [{"type": "Light"}]})",
+         R"({"name": "FixtureSlab", "transform": {"position": [0, 2, 0]},
+                   "components": [{"type": "MeshRenderer", "shape": "Box", "size": [6, 0.2, 6], "color": [0.1, 0.9, 0.9, 1]}]})",
+         R"({"name": "FixtureCovered", "transform": {"position": [0, 1.6, 0]},
+                   "components": [{"type": "MeshRenderer", "shape": "Box", "size": [1, 0.1, 1], "color": [1, 0.5, 0, 1]}]})",
+         R"({"name": "FixtureReaching", "transform": {"position": [3.2, 1.6, 0]},
+                   "components": [{"type": "MeshRenderer", "shape": "Box", "size": [1, 0.1, 1], "color": [0, 0, 1, 1]}]})"});
+    const Picture picture = Shoot(*prefix, "540x960");
+    ASSERT_EQ(picture.width, 540);
+    // The slab stands over the guest at the picture's middle, clear of the panels.
+    const int w = picture.width, h = picture.height;
+    const auto slab = picture.Find(CyanShirt, w / 4, h * 2 / 5, w * 3 / 4, h * 5 / 8);
+    ASSERT_GT(slab.count, 5000) << "the slab";
+    const auto blue = picture.Find([](int r, int g, int b) { return b > 120 && r < 60 && g < 60; }, slab.x0,
+                                   slab.y0, w * 7 / 8, slab.y1);
+    EXPECT_GT(blue.count, 100) << "the tile that reaches out from under the slab";
+    EXPECT_GT(blue.x1, slab.x1) << "beside the slab's right edge";
+    EXPECT_EQ(picture
+                  .Find([](int r, int g, int b) { return r > 200 && g > 90 && g < 170 && b < 60; },
+                        slab.x0 + 4, slab.y0 + 4, slab.x1 - 4, slab.y1 - 4)
+                  .count,
+              0)
+        << "the covered tile shows through the slab";
+}
+
 TEST_F(RenderedGame, KeepsThePanelWholeAtOtherWindowSizes) {
     REQUIRE_DISPLAY();
     for (const std::string size : {"1080x1920", "720x960", "400x900"}) {
