@@ -16,6 +16,7 @@
 #include "level/utility/UtilityController.h"
 #include "level/utility/UtilityModel.h"
 #include "level/world/GameManager.h"
+#include "level/world/Kinds.h"
 #include "panels/GamePlayHudView.h"
 #include "world/CameraController.h"
 #include "world/GameView.h"
@@ -40,31 +41,12 @@ int AreaOf(int area) {
     return area == 0 ? 1 : area;
 }
 
-// Whether a kind of place is framed with the area it stands in: what the player acts on, not the
-// floors themselves (an area's spot is its buy zone) nor the elevator at the hotel's far end.
-bool FramedWithItsArea(config::EntityType type) {
-    switch (type) {
-        case config::EntityType::Reception:
-        case config::EntityType::Room:
-        case config::EntityType::WC:
-        case config::EntityType::Utility:
-        case config::EntityType::Soda:
-            return true;
-        case config::EntityType::None:
-        case config::EntityType::Area:
-        case config::EntityType::Elevator:
-        case config::EntityType::Cleaner:
-        case config::EntityType::Loader:
-            return false;
-    }
-    return false;
-}
-
 std::vector<Spot> Spots(const level::GameManager& manager) {
     std::vector<Spot> spots;
     for (level::Place* place : manager.Places()) {
         const std::shared_ptr<level::EntityModel> model = place->PlaceModel();
-        if (model != nullptr && FramedWithItsArea(model->Type))
+        const level::Kind* kind = model != nullptr ? level::FindKind(model->Type) : nullptr;
+        if (kind != nullptr && kind->framedWithItsArea)
             spots.push_back({place->PlaceTransform().Position(), model->Area});
     }
     // The utility room is not a place of its own (nothing to buy), but its shelves are acted on.

@@ -226,6 +226,17 @@ bool HotelPlayer::Buy(const engine::Json& state) {
             if (_steps < skipped->second) continue;
             _outOfReachUntil.erase(skipped);
         }
+        // A player standing still after a purchase takes no zone until the stick moves, and a walk
+        // to where it already stands does not move it: a step aside first, as a player would.
+        const engine::Json& player = state.at("player");
+        if (!player.is_null() && player.at("state") == "PlayerPauseState") {
+            const engine::Json& at = player.at("position");
+            const double x = at.at(0).get<double>(), z = at.at(2).get<double>();
+            const engine::Json& goal = zone.at("position");
+            const double dx = goal.at(0).get<double>() - x, dz = goal.at(2).get<double>() - z;
+            const double radius = zone.value("radius", 1.0);
+            if (dx * dx + dz * dz <= radius * radius) _game.SendOk(WalkCommand(x + 2 * radius, z, 120));
+        }
         const engine::Json walked = _game.SendOk(WalkCommand(zone.at("position"), kWalkFrames));
         if (walked.value("arrived", false)) {
             PayOff(state, owner);

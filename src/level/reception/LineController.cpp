@@ -54,7 +54,8 @@ void LineController::KeepDistance(float spacing) {
         if (unit == nullptr) continue;
         const std::shared_ptr<UnitState> state = unit->CurrentState();
         // Only the plain walk to a place of the line: a guest off to its room is out of the line.
-        if (state != nullptr && typeid(*state) == typeid(UnitWalkState)) {
+        const UnitState* current = state.get();
+        if (current != nullptr && typeid(*current) == typeid(UnitWalkState)) {
             auto& walk = static_cast<UnitWalkState&>(*state);
             bool wait = false;
             if (ahead != nullptr) {

@@ -7,6 +7,7 @@
 //     modules). The record type (config/<Kind>Config.h: record, reader, checker and
 //     <Kind>RecordType(), over config/ConfigRecordKit.h) is offered from the row to the reader,
 //     the asset store and `hotel validate`.
+//     The row also says whether the camera frames the kind with its area (framedWithItsArea).
 //  3-5. The switches over EntityType the build then stops at: what the driver reports
 //     (app/WorldSnapshot.cpp, AddKindFields), what the guide says (panels/guide/GuideTarget.cpp,
 //     HintsFor, and a target of its own where the kind wants attention) and what `hotel validate`
@@ -77,29 +78,29 @@ Kind KindRow(EntityType type) {
     switch (type) {
         case EntityType::Reception:
             return {type, config::ReceptionRecordType, RegisterReceptionContentTypes,
-                    MakeModule<ReceptionModule, ReceptionModuleView>};
+                    MakeModule<ReceptionModule, ReceptionModuleView>, true};
         // The entity module makes the areas, the rooms, the elevator and the cleaners, in that order.
         case EntityType::Area:
             return {type, config::AreaRecordType, RegisterAreaContentTypes,
                     MakeModule<EntityModule, EntityModuleView>};
         case EntityType::Room:
-            return {type, config::RoomRecordType, RegisterRoomContentTypes, nullptr};
+            return {type, config::RoomRecordType, RegisterRoomContentTypes, nullptr, true};
         case EntityType::Elevator:
             return {type, config::ElevatorRecordType, RegisterElevatorContentTypes, nullptr};
         case EntityType::Cleaner:
             return {type, config::CleanerRecordType, RegisterCleanerContentTypes, nullptr};
         case EntityType::WC:
             return {type, config::ToiletRecordType, RegisterToiletContentTypes,
-                    MakeModule<ToiletModule, ToiletModuleView>};
+                    MakeModule<ToiletModule, ToiletModuleView>, true};
         // The supply module makes the utility room and its loaders.
         case EntityType::Utility:
             return {type, config::UtilityRecordType, RegisterUtilityContentTypes,
-                    MakeModule<UtilityModule, UtilityModuleView>};
+                    MakeModule<UtilityModule, UtilityModuleView>, true};
         case EntityType::Loader:
             return {type, config::LoaderRecordType, RegisterLoaderContentTypes, nullptr};
         case EntityType::Soda:
             return {type, config::SodaRecordType, RegisterSodaContentTypes,
-                    MakeModule<SodaModule, SodaModuleView>};
+                    MakeModule<SodaModule, SodaModuleView>, true};
         case EntityType::None:
             return {type, nullptr, nullptr, nullptr};
     }
@@ -125,6 +126,12 @@ const std::vector<Kind>& Kinds() {
         return rows;
     }();
     return kinds;
+}
+
+const Kind* FindKind(EntityType type) {
+    for (const Kind& kind : Kinds())
+        if (kind.type == type) return &kind;
+    return nullptr;
 }
 
 void OfferKindRecordTypes() {

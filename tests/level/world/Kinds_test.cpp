@@ -46,6 +46,16 @@ TEST(TheKindsTable, RegistersEachKindsViews) {
         EXPECT_NE(components.Find(view), nullptr) << view;
 }
 
+// The camera frames with its area what the player acts on, never the floors, the elevator or staff.
+TEST(TheKindsTable, FramesThePlacesThePlayerActsOnWithTheirArea) {
+    std::vector<EntityType> framed;
+    for (const level::Kind& kind : level::Kinds())
+        if (kind.framedWithItsArea) framed.push_back(kind.type);
+    EXPECT_EQ(framed, (std::vector<EntityType>{EntityType::Reception, EntityType::Room, EntityType::WC,
+                                               EntityType::Soda, EntityType::Utility}));
+    EXPECT_EQ(level::FindKind(EntityType::None), nullptr);
+}
+
 // A kind's record is known to the reader, the asset store and `hotel validate` through its row alone.
 TEST(TheKindsTable, OffersEachKindsRecordTypeOnce) {
     level::OfferKindRecordTypes();
