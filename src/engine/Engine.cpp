@@ -271,6 +271,7 @@ void Engine::DestroyNow(Component& component) {
     auto& pending = _pendingComponentDestroys;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
     if (GameObject* owner = component._gameObject) {
+        owner->MarkLayoutChanged();
         component._gameObject = nullptr;
         // Erasing may release the last owner of the component: nothing below may touch it.
         auto& held = owner->_components;
@@ -306,6 +307,7 @@ void Engine::DestroyNow(GameObject& object) {
         pending.erase(std::remove(pending.begin(), pending.end(), component.get()), pending.end());
         component->_gameObject = nullptr;
     }
+    if (GameObject* parent = object.Parent()) parent->MarkLayoutChanged();
     std::unique_ptr<GameObject> owned = object.DetachFromContainer();
     owned.reset();
 }

@@ -108,6 +108,13 @@ public:
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
     std::shared_ptr<Component> SharedComponent(const Component& component) const;
 
+    // Something a canvas's layout check reads changed on this object: its active flag, its
+    // children or components, its Transform's local position or its rectangle. Stamps the object
+    // and its ancestors with the engine's layout epoch, so a canvas whose stamp is no newer than
+    // the epoch it read at its last check knows that nothing below it changed since.
+    void MarkLayoutChanged();
+    uint64_t LayoutStamp() const { return _layoutStamp; }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -133,6 +140,9 @@ private:
     bool _activeInHierarchy = true;  // this and every ancestor active
     bool _destroyPending = false;
     bool _destroyed = false;
+    // The layout epoch of the latest change on this object or below it. An object stamped with
+    // the current epoch has every ancestor stamped with it too.
+    uint64_t _layoutStamp = 0;
     Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -33,6 +33,7 @@ void Transform::Refresh() const {
 void Transform::SetLocalPosition(const glm::vec3& position) {
     if (position == _localPosition) return;
     _localPosition = position;
+    _owner->MarkLayoutChanged();  // a rectangle's placement reads it
     Invalidate();
 }
 

@@ -127,7 +127,7 @@ float Canvas::ScaleFactor() const {
 glm::vec2 Canvas::Size() const {
     if (Mode == RenderMode::WorldSpace) {
         const auto* rect = GetGameObject().GetComponent<RectTransform>();
-        return rect != nullptr ? rect->SizeDelta : glm::vec2(0.0f);
+        return rect != nullptr ? rect->SizeDelta() : glm::vec2(0.0f);
     }
     const Screen& screen = GetEngine().GetScreen();
     return glm::vec2(static_cast<float>(screen.Width), static_cast<float>(screen.Height)) / ScaleFactor();
@@ -188,10 +188,14 @@ void Canvas::UpdateLayout() {
     }
 }
 
-bool Canvas::LayoutIsCurrent() const {
+bool Canvas::LayoutIsCurrent() {
     if (_controlled) return false;
     if (Mode == RenderMode::ScreenSpace && (Size() != _laidOutSize || ScaleFactor() != _laidOutScale))
         return false;
+    // Nothing below was stamped since the last check: every flag, rectangle, position, child and
+    // component compared below is as it was.
+    const GameObject& root = GetGameObject();
+    if (root.LayoutStamp() <= _checkedEpoch) return true;
     // The object tree changed somewhere: whether below this canvas is told by walking it, which
     // is far cheaper than laying it out.
     if (_laidOutVersion != GetEngine().HierarchyVersion()) {
@@ -202,6 +206,7 @@ bool Canvas::LayoutIsCurrent() const {
         if (entry.object->ActiveSelf() != entry.activeSelf) return false;
         if (entry.rect != nullptr && !(entry.rect->Inputs() == entry.inputs)) return false;
     }
+    _checkedEpoch = GetEngine().LayoutEpoch();
     return true;
 }
 
@@ -249,6 +254,7 @@ void Canvas::RememberLayout() {
     _laidOutVersion = GetEngine().HierarchyVersion();
     _laidOutSize = Size();
     _laidOutScale = ScaleFactor();
+    _checkedEpoch = GetEngine().LayoutEpoch();
 }
 
 std::vector<UiElement> Canvas::DrawList() {

@@ -35,8 +35,12 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 RectTransform::LayoutInputs RectTransform::Inputs() const {
-    return {AnchorMin,    AnchorMax, Pivot, SizeDelta, _anchoredPosition, GetTransform().LocalPosition(),
+    return {_anchorMin,   _anchorMax, _pivot, _sizeDelta, _anchoredPosition, GetTransform().LocalPosition(),
             _anchoredSet, _written};
+}
+
+void RectTransform::MarkChanged() {
+    if (IsAttached()) GetGameObject().MarkLayoutChanged();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -53,21 +57,21 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::GetRect() const {
     if (const Canvas* canvas = OwnRootCanvas()) {
         const glm::vec2 size = canvas->Size();
-        const glm::vec2 pivot = canvas->Mode == RenderMode::ScreenSpace ? glm::vec2(0.5f) : Pivot;
+        const glm::vec2 pivot = canvas->Mode == RenderMode::ScreenSpace ? glm::vec2(0.5f) : _pivot;
         return Rect{-pivot * size, size};
     }
     return RectIn(ParentRect());
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
-    const glm::vec2 size = parent.Size * (AnchorMax - AnchorMin) + SizeDelta;
-    return Rect{-Pivot * size, size};
+    const glm::vec2 size = parent.Size * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Rect{-_pivot * size, size};
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
-    const glm::vec2 low = parent.Min + parent.Size * AnchorMin;
-    const glm::vec2 high = parent.Min + parent.Size * AnchorMax;
-    return glm::mix(low, high, Pivot);
+    const glm::vec2 low = parent.Min + parent.Size * _anchorMin;
+    const glm::vec2 high = parent.Min + parent.Size * _anchorMax;
+    return glm::mix(low, high, _pivot);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -84,6 +88,7 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(const glm::vec2& position, bool place) {
     _anchoredPosition = position;
     _anchoredSet = true;
+    MarkChanged();
     if (!place) {
         _written = false;
         return;
@@ -96,7 +101,9 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position, bool place) {
 
 void RectTransform::SetSizeOnAxis(int axis, float size) {
     const Rect parent = ParentRect();
-    SizeDelta[axis] = size - parent.Size[axis] * (AnchorMax[axis] - AnchorMin[axis]);
+    glm::vec2 delta = _sizeDelta;
+    delta[axis] = size - parent.Size[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetSize(const glm::vec2& size) {
@@ -115,6 +122,7 @@ void RectTransform::SyncIn(const Rect& parent) {
     Transform& transform = GetTransform();
     const glm::vec3 local(reference + anchored, transform.LocalPosition().z);
     transform.SetLocalPosition(local);
+    if (anchored != _anchoredPosition || !_anchoredSet || !_written) MarkChanged();
     _anchoredPosition = anchored;
     _anchoredSet = true;
     _written = true;
