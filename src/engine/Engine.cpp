@@ -268,6 +268,10 @@ void Engine::DestroyNow(Component& component) {
         Invoke(component, &Component::OnDestroy, "OnDestroy");
     }
     component._destroyed = true;
+    if (GameObject* owner = component._gameObject) {
+        if (component._isCanvas) --owner->_canvases;
+        if (component._isRectTransform) owner->ForgetRectTransform(component);
+    }
     auto& pending = _pendingComponentDestroys;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
     if (GameObject* owner = component._gameObject) {
@@ -296,6 +300,10 @@ void Engine::DestroyNow(GameObject& object) {
             Invoke(*component, &Component::OnDestroy, "OnDestroy");
         }
         component->_destroyed = true;
+        if (GameObject* owner = component->_gameObject) {
+            if (component->_isCanvas) --owner->_canvases;
+            if (component->_isRectTransform) owner->ForgetRectTransform(*component);
+        }
     }
     for (GameObject* member : objects) {
         member->_destroyed = true;

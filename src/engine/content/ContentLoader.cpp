@@ -213,6 +213,25 @@ GameObject& ContentLoader::Instantiate(std::string_view resourcePath, Scene& sce
     return InstantiateInto(resourcePath, scene, nullptr);
 }
 
+const ContentLoader::Template& ContentLoader::ReadTemplate(std::string_view resourcePath) {
+    if (auto kept = _templates.find(resourcePath); kept != _templates.end()) return kept->second;
+    std::string display;
+    Json json = _assets.ReadResource(resourcePath, &display);
+    const auto type = json.is_object() ? json.find("type") : json.end();
+    if (type == json.end() || *type != "Template") {
+        throw ContentError(display, "/type", "must be \"Template\"");
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (key != "type" && key != "object") {
+            throw ContentError(display, "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
+        }
+    }
+    auto object = json.find("object");
+    if (object == json.end()) throw ContentError(display, "/object", "is required");
+    Template read{std::move(*object), std::move(display)};
+    return _templates.emplace(std::string(resourcePath), std::move(read)).first->second;
+}
+
 GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene& scene, GameObject* parent) {
     // A pool in the template copies its own template as it awakes: the same file again means the
     // chain would never end.
@@ -229,25 +248,12 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         ~Done() { building.pop_back(); }
     } done{_building};
 
-    std::string display;
-    const Json json = _assets.ReadResource(resourcePath, &display);
-    const auto type = json.is_object() ? json.find("type") : json.end();
-    if (type == json.end() || *type != "Template") {
-        throw ContentError(display, "/type", "must be \"Template\"");
-    }
-    for (const auto& [key, value] : json.items()) {
-        if (key != "type" && key != "object") {
-            throw ContentError(display, "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
-        }
-    }
-    auto object = json.find("object");
-    if (object == json.end()) throw ContentError(display, "/object", "is required");
-
-    FileBuilder builder(_components, _assets, display);
+    const Template& read = ReadTemplate(resourcePath);
+    FileBuilder builder(_components, _assets, read.display);
     GameObject* root = nullptr;
     try {
         Engine::LifecycleSuspension suspension(_engine);
-        root = &builder.BuildRoot(*object, "/object", scene, parent);
+        root = &builder.BuildRoot(read.object, "/object", scene, parent);
         builder.ReadAllFields();
     } catch (...) {
         if (!builder.Roots().empty()) _engine.DestroyImmediate(*builder.Roots().front());

@@ -36,6 +36,10 @@ public:
 
 protected:
     Component() = default;
+    // Called by the canvas's and the rectangle's constructors: an object counts the canvases it
+    // holds and keeps its first rectangle, so neither is looked for by a cast of each component.
+    void CountAsCanvas() { _isCanvas = true; }
+    void CountAsRectTransform() { _isRectTransform = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -63,6 +67,8 @@ private:
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _destroyed = false;
+    bool _isCanvas = false;
+    bool _isRectTransform = false;
 };
 
 }  // namespace engine

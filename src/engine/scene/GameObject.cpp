@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -138,11 +139,25 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     if (component->_gameObject != nullptr)
         throw std::logic_error("a component can belong to one object only");
     component->_gameObject = this;
+    if (component->_isCanvas) ++_canvases;
+    if (component->_isRectTransform && _rectTransform == nullptr)
+        _rectTransform = static_cast<RectTransform*>(component.get());
     Component& reference = *component;
     _components.push_back(std::move(component));
     MarkLayoutChanged();
     _engine->Register(reference);
     if (!_engine->IsLifecycleSuspended() && ActiveInHierarchy()) _engine->AwakeAndEnable(reference);
+}
+
+void GameObject::ForgetRectTransform(const Component& gone) {
+    if (_rectTransform != &gone) return;
+    _rectTransform = nullptr;
+    for (const auto& held : _components) {
+        if (held->_isRectTransform && !held->_destroyed) {
+            _rectTransform = static_cast<RectTransform*>(held.get());
+            return;
+        }
+    }
 }
 
 std::shared_ptr<Component> GameObject::SharedComponent(const Component& component) const {

@@ -39,7 +39,8 @@ void Layout(GameObject& object, const Rect& parentRect) {
         childrenRect = rect->GetRect();
     } else if (rect != nullptr) {
         childrenRect = rect->RectIn(parentRect);
-    } else if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRoot()) {
+    } else if (const auto* canvas = object.HoldsCanvas() ? object.GetComponent<Canvas>() : nullptr;
+               canvas != nullptr && canvas->IsRoot()) {
         const glm::vec2 size = canvas->Size();
         childrenRect = Rect{-0.5f * size, size};
     }
@@ -138,7 +139,7 @@ bool Canvas::IsRoot() const {
     if (version == _rootVersion) return _isRoot;
     _isRoot = true;
     for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
-        if (object->GetComponent<Canvas>() != nullptr) {
+        if (object->HoldsCanvas()) {
             _isRoot = false;
             break;
         }

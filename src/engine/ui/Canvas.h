@@ -66,6 +66,8 @@ public:
     float ShownWithin = 0.0f;
     glm::vec2 ReferenceResolution{1080.0f, 1920.0f};
 
+    Canvas() { CountAsCanvas(); }
+
     // Canvas units per screen pixel inverted: screen pixels per canvas unit (1 for world space).
     float ScaleFactor() const;
     // The canvas rectangle's size in canvas units.

@@ -22,13 +22,16 @@ Rect Rect::Intersect(const Rect& other) const {
 }
 
 Canvas* RectTransform::OwnRootCanvas() const {
-    Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+    const GameObject& object = GetGameObject();
+    if (!object.HoldsCanvas()) return nullptr;
+    Canvas* canvas = object.GetComponent<Canvas>();
     return canvas != nullptr && canvas->IsRoot() ? canvas : nullptr;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;
     for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->Parent()) {
+        if (!object->HoldsCanvas()) continue;
         if (Canvas* canvas = object->GetComponent<Canvas>()) found = canvas;
     }
     return found;
@@ -47,7 +50,8 @@ Rect RectTransform::ParentRect() const {
     const GameObject* parent = GetGameObject().Parent();
     if (parent == nullptr) return {};
     if (const auto* rect = parent->GetComponent<RectTransform>()) return rect->GetRect();
-    if (const auto* canvas = parent->GetComponent<Canvas>(); canvas != nullptr && canvas->IsRoot()) {
+    if (const auto* canvas = parent->HoldsCanvas() ? parent->GetComponent<Canvas>() : nullptr;
+        canvas != nullptr && canvas->IsRoot()) {
         const glm::vec2 size = canvas->Size();
         return Rect{-0.5f * size, size};
     }

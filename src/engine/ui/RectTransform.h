@@ -49,6 +49,7 @@ public:
 // position with it: the next layout pass adopts the change.
 class RectTransform : public Component {
 public:
+    RectTransform() { CountAsRectTransform(); }
     // Set through the setters, which tell the canvas above that its layout may have changed.
     const glm::vec2& AnchorMin() const { return _anchorMin; }
     const glm::vec2& AnchorMax() const { return _anchorMax; }
