@@ -1,6 +1,7 @@
 #include "engine/content/ContentLoader.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -213,8 +214,7 @@ GameObject& ContentLoader::Instantiate(std::string_view resourcePath, Scene& sce
     return InstantiateInto(resourcePath, scene, nullptr);
 }
 
-const ContentLoader::Template& ContentLoader::ReadTemplate(std::string_view resourcePath) {
-    if (auto kept = _templates.find(resourcePath); kept != _templates.end()) return kept->second;
+ContentLoader::Template ContentLoader::ReadTemplate(std::string_view resourcePath) const {
     std::string display;
     Json json = _assets.ReadResource(resourcePath, &display);
     const auto type = json.is_object() ? json.find("type") : json.end();
@@ -228,8 +228,7 @@ const ContentLoader::Template& ContentLoader::ReadTemplate(std::string_view reso
     }
     auto object = json.find("object");
     if (object == json.end()) throw ContentError(display, "/object", "is required");
-    Template read{std::move(*object), std::move(display)};
-    return _templates.emplace(std::string(resourcePath), std::move(read)).first->second;
+    return Template{std::move(*object), std::move(display)};
 }
 
 GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene& scene, GameObject* parent) {
@@ -248,12 +247,19 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         ~Done() { building.pop_back(); }
     } done{_building};
 
-    const Template& read = ReadTemplate(resourcePath);
-    FileBuilder builder(_components, _assets, read.display);
+    std::optional<Template> fresh;
+    const Template* read = nullptr;
+    if (auto kept = _templates.find(resourcePath); kept != _templates.end()) {
+        read = &kept->second;
+    } else {
+        fresh = ReadTemplate(resourcePath);
+        read = &*fresh;
+    }
+    FileBuilder builder(_components, _assets, read->display);
     GameObject* root = nullptr;
     try {
         Engine::LifecycleSuspension suspension(_engine);
-        root = &builder.BuildRoot(read.object, "/object", scene, parent);
+        root = &builder.BuildRoot(read->object, "/object", scene, parent);
         builder.ReadAllFields();
     } catch (...) {
         if (!builder.Roots().empty()) _engine.DestroyImmediate(*builder.Roots().front());
@@ -265,6 +271,7 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         _engine.DestroyImmediate(*root);
         throw;
     }
+    if (fresh) _templates.emplace(std::string(resourcePath), std::move(*fresh));
     return *root;
 }
 

@@ -23,8 +23,8 @@ class Scene;
 // degrees), "scale"}, "components": [{"type": <registered name>, "enabled", <fields>…}],
 // "children": [...]}. A scene file is {"objects": [...]}; a template is the resource
 // {"type": "Template", "object": {...}}. All fields are set before any component awakes.
-// A broken file throws ContentError and leaves nothing of itself behind. A template found sound is
-// read from its file once and kept: pools make copies of one over and over.
+// A broken file throws ContentError and leaves nothing of itself behind. A template that was built
+// and awoken without an error is read from its file no more, but kept: pools copy one over and over.
 class ContentLoader {
 public:
     // Objects nest at most this deep in one file; a deeper tree is a content error.
@@ -48,8 +48,8 @@ private:
         Json object;  // the template's "object"
         std::string display;
     };
-    // The template's file read and checked, or the kept copy.
-    const Template& ReadTemplate(std::string_view resourcePath);
+    // The template's file, read and checked.
+    Template ReadTemplate(std::string_view resourcePath) const;
 
     Engine& _engine;
     const ComponentRegistry& _components;

@@ -139,6 +139,8 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     if (component->_gameObject != nullptr)
         throw std::logic_error("a component can belong to one object only");
     component->_gameObject = this;
+    component->_transform = &_transform;
+    component->_engine = _engine;
     if (component->_isCanvas) ++_canvases;
     if (component->_isRectTransform && _rectTransform == nullptr)
         _rectTransform = static_cast<RectTransform*>(component.get());

@@ -149,7 +149,10 @@ bool Canvas::IsRoot() const {
 }
 
 void Canvas::PlaceRoot() {
-    if (!IsRoot()) return;
+    if (IsRoot()) PlaceAsRoot();
+}
+
+void Canvas::PlaceAsRoot() {
     Transform& transform = GetTransform();
     switch (Mode) {
         case RenderMode::ScreenSpace: {
@@ -168,7 +171,7 @@ void Canvas::PlaceRoot() {
 
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
-    PlaceRoot();
+    PlaceAsRoot();
     if (!GetGameObject().ActiveInHierarchy()) return;
     if (_uncheckedPasses > 0) {
         // Found changed pass after pass (something on it moves every frame): laid out without

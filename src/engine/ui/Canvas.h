@@ -108,6 +108,7 @@ private:
         RectTransform::LayoutInputs inputs;
     };
     bool LayoutIsCurrent();
+    void PlaceAsRoot();  // PlaceRoot once the canvas is known to be a root
     void RememberLayout();
     bool SameTree() const;
     std::vector<LaidOut> _laidOut;
