@@ -268,9 +268,14 @@ void Engine::DestroyNow(Component& component) {
         Invoke(component, &Component::OnDestroy, "OnDestroy");
     }
     component._destroyed = true;
+    if (GameObject* owner = component._gameObject) {
+        if (component._isCanvas) --owner->_canvases;
+        if (component._isRectTransform) owner->ForgetRectTransform(component);
+    }
     auto& pending = _pendingComponentDestroys;
     pending.erase(std::remove(pending.begin(), pending.end(), &component), pending.end());
     if (GameObject* owner = component._gameObject) {
+        owner->MarkLayoutChanged();
         component._gameObject = nullptr;
         // Erasing may release the last owner of the component: nothing below may touch it.
         auto& held = owner->_components;
@@ -295,6 +300,10 @@ void Engine::DestroyNow(GameObject& object) {
             Invoke(*component, &Component::OnDestroy, "OnDestroy");
         }
         component->_destroyed = true;
+        if (GameObject* owner = component->_gameObject) {
+            if (component->_isCanvas) --owner->_canvases;
+            if (component->_isRectTransform) owner->ForgetRectTransform(*component);
+        }
     }
     for (GameObject* member : objects) {
         member->_destroyed = true;
@@ -306,6 +315,7 @@ void Engine::DestroyNow(GameObject& object) {
         pending.erase(std::remove(pending.begin(), pending.end(), component.get()), pending.end());
         component->_gameObject = nullptr;
     }
+    if (GameObject* parent = object.Parent()) parent->MarkLayoutChanged();
     std::unique_ptr<GameObject> owned = object.DetachFromContainer();
     owned.reset();
 }

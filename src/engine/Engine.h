@@ -83,6 +83,12 @@ public:
     // Counts changes of the object tree and of the components on it (parents, added and
     // destroyed components and objects), so a derived fact can be kept until the tree changes.
     uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+    // The clock of the layout stamps (GameObject::MarkLayoutChanged). Whoever reads it to remember
+    // what it has seen finds every later change stamped after the value it read.
+    uint64_t LayoutEpoch() {
+        _layoutEpochRead = true;
+        return _layoutEpoch;
+    }
     const Screen& GetScreen() const { return _screen; }
 
     void Frame();
@@ -167,6 +173,10 @@ private:
     int _suspendDepth = 0;
     uint64_t _nextCreationOrder = 0;
     uint64_t _hierarchyVersion = 0;
+    // Moves on at the first change after it was read, so the changes between two reads share
+    // one stamp and stamping stops at the first ancestor already stamped with it.
+    uint64_t _layoutEpoch = 1;
+    bool _layoutEpochRead = false;
     // Per pass, the components whose OnEnable ran and OnDisable has not yet (active and enabled), in
     // creation order, less those with nothing to do in it: started ones leave the Start pass, and a
     // component whose class has no Update (LateUpdate, FixedUpdate) leaves that pass the first time

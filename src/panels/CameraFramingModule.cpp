@@ -42,8 +42,10 @@ int AreaOf(int area) {
 }
 
 std::vector<Spot> Spots(const level::GameManager& manager) {
+    const std::vector<level::Place*> places = manager.Places();
     std::vector<Spot> spots;
-    for (level::Place* place : manager.Places()) {
+    spots.reserve(places.size() + 1);
+    for (level::Place* place : places) {
         const std::shared_ptr<level::EntityModel> model = place->PlaceModel();
         const level::Kind* kind = model != nullptr ? level::FindKind(model->Type) : nullptr;
         if (kind != nullptr && kind->framedWithItsArea)
@@ -87,6 +89,7 @@ std::vector<glm::vec3> CameraFramingModule::FramedPoints(const level::GameManage
     // Not the player itself: the rig follows it anyway, and the framing then stays the same while
     // the player walks about its area.
     std::vector<glm::vec3> points;
+    points.reserve(5 * spots.size());
     for (const Spot& spot : spots) {
         if (AreaOf(spot.area) != area) continue;
         const glm::vec3 floor(spot.position.x, player.y, spot.position.z);

@@ -39,16 +39,16 @@ Scene& SandboxScene(Engine& engine) {
 
 RectTransform& Stretch(GameObject& object) {
     auto& rect = object.AddComponent<RectTransform>();
-    rect.AnchorMin = glm::vec2(0.0f);
-    rect.AnchorMax = glm::vec2(1.0f);
-    rect.SizeDelta = glm::vec2(0.0f);
+    rect.SetAnchorMin(glm::vec2(0.0f));
+    rect.SetAnchorMax(glm::vec2(1.0f));
+    rect.SetSizeDelta(glm::vec2(0.0f));
     return rect;
 }
 
 RectTransform& Place(GameObject& object, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     auto& rect = object.AddComponent<RectTransform>();
-    rect.AnchorMin = rect.AnchorMax = anchor;
-    rect.SizeDelta = size;
+    rect.SetAnchors(anchor);
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position, false);
     return rect;
 }

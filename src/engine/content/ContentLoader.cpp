@@ -1,6 +1,7 @@
 #include "engine/content/ContentLoader.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -213,6 +214,23 @@ GameObject& ContentLoader::Instantiate(std::string_view resourcePath, Scene& sce
     return InstantiateInto(resourcePath, scene, nullptr);
 }
 
+ContentLoader::Template ContentLoader::ReadTemplate(std::string_view resourcePath) const {
+    std::string display;
+    Json json = _assets.ReadResource(resourcePath, &display);
+    const auto type = json.is_object() ? json.find("type") : json.end();
+    if (type == json.end() || *type != "Template") {
+        throw ContentError(display, "/type", "must be \"Template\"");
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (key != "type" && key != "object") {
+            throw ContentError(display, "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
+        }
+    }
+    auto object = json.find("object");
+    if (object == json.end()) throw ContentError(display, "/object", "is required");
+    return Template{std::move(*object), std::move(display)};
+}
+
 GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene& scene, GameObject* parent) {
     // A pool in the template copies its own template as it awakes: the same file again means the
     // chain would never end.
@@ -229,25 +247,19 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         ~Done() { building.pop_back(); }
     } done{_building};
 
-    std::string display;
-    const Json json = _assets.ReadResource(resourcePath, &display);
-    const auto type = json.is_object() ? json.find("type") : json.end();
-    if (type == json.end() || *type != "Template") {
-        throw ContentError(display, "/type", "must be \"Template\"");
+    std::optional<Template> fresh;
+    const Template* read = nullptr;
+    if (auto kept = _templates.find(resourcePath); kept != _templates.end()) {
+        read = &kept->second;
+    } else {
+        fresh = ReadTemplate(resourcePath);
+        read = &*fresh;
     }
-    for (const auto& [key, value] : json.items()) {
-        if (key != "type" && key != "object") {
-            throw ContentError(display, "/" + EscapeJsonPointerToken(key), "unknown field \"" + key + "\"");
-        }
-    }
-    auto object = json.find("object");
-    if (object == json.end()) throw ContentError(display, "/object", "is required");
-
-    FileBuilder builder(_components, _assets, display);
+    FileBuilder builder(_components, _assets, read->display);
     GameObject* root = nullptr;
     try {
         Engine::LifecycleSuspension suspension(_engine);
-        root = &builder.BuildRoot(*object, "/object", scene, parent);
+        root = &builder.BuildRoot(read->object, "/object", scene, parent);
         builder.ReadAllFields();
     } catch (...) {
         if (!builder.Roots().empty()) _engine.DestroyImmediate(*builder.Roots().front());
@@ -259,6 +271,7 @@ GameObject& ContentLoader::InstantiateInto(std::string_view resourcePath, Scene&
         _engine.DestroyImmediate(*root);
         throw;
     }
+    if (fresh) _templates.emplace(std::string(resourcePath), std::move(*fresh));
     return *root;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,8 @@ class Scene;
 // degrees), "scale"}, "components": [{"type": <registered name>, "enabled", <fields>…}],
 // "children": [...]}. A scene file is {"objects": [...]}; a template is the resource
 // {"type": "Template", "object": {...}}. All fields are set before any component awakes.
-// A broken file throws ContentError and leaves nothing of itself behind.
+// A broken file throws ContentError and leaves nothing of itself behind. A template that was built
+// and awoken without an error is read from its file no more, but kept: pools copy one over and over.
 class ContentLoader {
 public:
     // Objects nest at most this deep in one file; a deeper tree is a content error.
@@ -41,11 +44,18 @@ public:
 
 private:
     GameObject& InstantiateInto(std::string_view resourcePath, Scene& scene, GameObject* parent);
+    struct Template {
+        Json object;  // the template's "object"
+        std::string display;
+    };
+    // The template's file, read and checked.
+    Template ReadTemplate(std::string_view resourcePath) const;
 
     Engine& _engine;
     const ComponentRegistry& _components;
     AssetStore& _assets;
     std::vector<std::string> _building;  // templates being instantiated now, outermost first
+    std::map<std::string, Template, std::less<>> _templates;
 };
 
 }  // namespace engine

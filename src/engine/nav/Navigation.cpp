@@ -627,6 +627,7 @@ void Navigation::Register(NavMeshSource& source) {
     if (std::find(_sources.begin(), _sources.end(), &source) != _sources.end()) return;
     _sources.push_back(&source);
     _dirty = true;
+    ++_seenGeneration;
 }
 
 void Navigation::Unregister(NavMeshSource& source) {
@@ -634,6 +635,7 @@ void Navigation::Unregister(NavMeshSource& source) {
     if (it == _sources.end()) return;
     _sources.erase(it);
     _dirty = true;
+    ++_seenGeneration;
 }
 
 bool Navigation::HasMesh() const {
@@ -654,13 +656,24 @@ bool Navigation::SourcesChanged() const {
     // Against what was seen last: the pending change's sources, or the mesh's.
     const std::vector<SourceState>& seen = _pending ? _pending->states : _builtFrom;
     if (_dirty || _sources.size() != seen.size()) return true;
+    if (_matchedGeneration != _seenGeneration) {
+        _matched.assign(seen.size(), MatchedWorld{});
+        _matchedGeneration = _seenGeneration;
+    }
+    _matched.resize(seen.size());
     for (size_t i = 0; i < _sources.size(); ++i) {
         const NavMeshSource& source = *_sources[i];
         const SourceState& built = seen[i];
         if (built.size != source.Size || built.offset != source.Offset ||
-            built.kind != static_cast<int>(source.Kind) || built.area != source.Area ||
-            built.world != source.GetTransform().LocalToWorldMatrix())
+            built.kind != static_cast<int>(source.Kind) || built.area != source.Area)
             return true;
+        // A matrix found equal to the seen one stays so until it is worked out again.
+        const Transform& transform = source.GetTransform();
+        const uint64_t version = transform.WorldMatrixVersion();
+        MatchedWorld& matched = _matched[i];
+        if (matched.transform == &transform && matched.version == version) continue;
+        if (built.world != transform.LocalToWorldMatrix()) return true;
+        matched = {&transform, version};
     }
     return false;
 }
@@ -758,6 +771,7 @@ void Navigation::Update() {
     if (prepared.floors.empty() || _mesh->heightMin != prepared.heightMin ||
         _mesh->heightMax != prepared.heightMax) {
         _pending.reset();
+        ++_seenGeneration;
         Build(std::move(pending->states));
         return;
     }
@@ -770,6 +784,7 @@ void Navigation::Update() {
     }
     pending->tiles.insert(tiles.begin(), tiles.end());
     _pending = std::move(pending);
+    ++_seenGeneration;
     BuildPendingTiles(_pending->tiles.size() > kMostStagedTiles);
 }
 
@@ -836,6 +851,7 @@ void Navigation::BuildPendingTiles(bool all) {
     }
     _builtFrom = std::move(done->states);
     _builtSources = std::move(done->sources);
+    ++_seenGeneration;
     _buildMilliseconds =
         done->milliseconds +
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - placing).count();
@@ -846,6 +862,7 @@ void Navigation::Build(std::vector<SourceState> states) {
     _pending.reset();
     _builtFrom = std::move(states);
     _builtSources.assign(_sources.begin(), _sources.end());
+    ++_seenGeneration;
     _dirty = false;
     _settingsChanged = false;
     ++_buildCount;

@@ -15,6 +15,7 @@ namespace engine {
 
 class Engine;
 class NavMeshSource;
+class Transform;
 
 // How the walkable surface is voxelised, in metres and degrees.
 struct NavMeshSettings {
@@ -110,6 +111,15 @@ private:
     void OnFrameStarted();
     void OnBeforeUpdate();
     bool SourcesChanged() const;
+    // Per seen source, the transform and the version of its world matrix last found equal to the
+    // seen one; good while _seenGeneration (counting changes of what was seen) stays.
+    struct MatchedWorld {
+        const Transform* transform = nullptr;
+        uint64_t version = 0;
+    };
+    mutable std::vector<MatchedWorld> _matched;
+    mutable uint64_t _matchedGeneration = 0;
+    uint64_t _seenGeneration = 1;
     std::vector<SourceState> CaptureSources() const;
     // Starts building again the tiles the changes since they were seen last touched.
     void Update();

@@ -206,8 +206,13 @@ void NavigationAgent::TurnTowards(const glm::vec3& direction, float deltaTime) {
     // A turn about the world's up axis, applied to the rotation as it is: no round trip through
     // Euler angles, and whatever tilt the figure has stays.
     const glm::quat rotation = transform.Rotation();
-    const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-    const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+    if (!_headingKnown || rotation != _headedRotation) {
+        const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        _heading = glm::degrees(std::atan2(forward.x, forward.z));
+        _headedRotation = rotation;
+        _headingKnown = true;
+    }
+    const float heading = _heading;
     const float target = glm::degrees(std::atan2(direction.x, direction.z));
     const float turn = std::fmod(target - heading + 540.0f, 360.0f) - 180.0f;  // shortest, in [-180, 180)
     const float most = _angularSpeed * deltaTime;

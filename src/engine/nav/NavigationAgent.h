@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
@@ -77,6 +78,11 @@ private:
     size_t _next = 0;                 // index of the corner walked to
     uint64_t _plannedOnBuild = 0;     // Navigation::BuildCount the path was planned on
     glm::vec3 _velocity{0.0f};
+    // The heading (degrees) of the rotation it was last worked out for: walking straight on, the
+    // figure's rotation stays, and so does its heading.
+    glm::quat _headedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float _heading = 0.0f;
+    bool _headingKnown = false;
     glm::vec3 _lastPosition{0.0f};  // where the agent last left the object, world space
     bool _lastPositionKnown = false;
 };

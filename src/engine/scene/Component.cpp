@@ -7,17 +7,8 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const {
-    return GetGameObject().GetTransform();
-}
-
-Engine& Component::GetEngine() const {
-    return GetGameObject().GetEngine();
-}
-
-GameObject& Component::GetGameObject() const {
-    if (_gameObject == nullptr) throw std::logic_error("a destroyed or detached component was used");
-    return *_gameObject;
+void Component::Detached() {
+    throw std::logic_error("a destroyed or detached component was used");
 }
 
 void Component::SetEnabled(bool enabled) {

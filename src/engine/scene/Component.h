@@ -21,9 +21,18 @@ public:
     Component& operator=(const Component&) = delete;
 
     // Throws std::logic_error once the component has been destroyed.
-    GameObject& GetGameObject() const;
-    Transform& GetTransform() const;
-    Engine& GetEngine() const;
+    GameObject& GetGameObject() const {
+        if (_gameObject == nullptr) Detached();
+        return *_gameObject;
+    }
+    Transform& GetTransform() const {
+        if (_gameObject == nullptr) Detached();
+        return *_transform;
+    }
+    Engine& GetEngine() const {
+        if (_gameObject == nullptr) Detached();
+        return *_engine;
+    }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -36,6 +45,10 @@ public:
 
 protected:
     Component() = default;
+    // Called by the canvas's and the rectangle's constructors: an object counts the canvases it
+    // holds and keeps its first rectangle, so neither is looked for by a cast of each component.
+    void CountAsCanvas() { _isCanvas = true; }
+    void CountAsRectTransform() { _isRectTransform = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -55,7 +68,12 @@ private:
 
     static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
 
+    [[noreturn]] static void Detached();
+
     GameObject* _gameObject = nullptr;
+    // Its object's, set with it when the component is attached (asked for in every frame's work).
+    Transform* _transform = nullptr;
+    Engine* _engine = nullptr;
     uint8_t _emptySteps = 0;  // the steps found to do nothing, which the passes skip
     uint64_t _creationOrder = 0;
     bool _enabled = true;
@@ -63,6 +81,8 @@ private:
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _destroyed = false;
+    bool _isCanvas = false;
+    bool _isRectTransform = false;
 };
 
 }  // namespace engine

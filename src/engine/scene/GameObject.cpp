@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -22,9 +23,25 @@ void GameObject::RefreshActiveInHierarchy() {
     for (const auto& child : _children) child->RefreshActiveInHierarchy();
 }
 
+void GameObject::MarkLayoutChanged() {
+    Engine& engine = *_engine;
+    if (engine._layoutEpochRead) {
+        ++engine._layoutEpoch;
+        engine._layoutEpochRead = false;
+    }
+    const uint64_t epoch = engine._layoutEpoch;
+    // This object always (it may have just moved under an unstamped parent), then up to the first
+    // ancestor already stamped, whose own ancestors are.
+    _layoutStamp = epoch;
+    for (GameObject* object = _parent; object != nullptr && object->_layoutStamp != epoch;
+         object = object->_parent)
+        object->_layoutStamp = epoch;
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     _activeSelf = active;
+    MarkLayoutChanged();
     RefreshActiveInHierarchy();
     _engine->RefreshActive(*this);
 }
@@ -35,6 +52,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     GameObject& child = *_children.back();
     child._parent = this;
     child._activeInHierarchy = _activeInHierarchy;
+    child.MarkLayoutChanged();
     return child;
 }
 
@@ -61,10 +79,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const glm::quat rotation = _transform.Rotation();
     const bool wasActive = ActiveInHierarchy();
 
+    if (_parent != nullptr) _parent->MarkLayoutChanged();  // it lost a child
     std::unique_ptr<GameObject> self = DetachFromContainer();
     _parent = parent;
     if (parent != nullptr) _scene = parent->_scene;
     Container().push_back(std::move(self));
+    MarkLayoutChanged();
     RefreshActiveInHierarchy();
     _transform.Invalidate();
 
@@ -85,6 +105,7 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     ++_engine->_hierarchyVersion;  // the draw order and what a cached layout walked changed
+    MarkLayoutChanged();
     auto& container = Container();
     std::unique_ptr<GameObject> self = DetachFromContainer();
     const size_t position = index < 0 || static_cast<size_t>(index) > container.size()
@@ -118,10 +139,27 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     if (component->_gameObject != nullptr)
         throw std::logic_error("a component can belong to one object only");
     component->_gameObject = this;
+    component->_transform = &_transform;
+    component->_engine = _engine;
+    if (component->_isCanvas) ++_canvases;
+    if (component->_isRectTransform && _rectTransform == nullptr)
+        _rectTransform = static_cast<RectTransform*>(component.get());
     Component& reference = *component;
     _components.push_back(std::move(component));
+    MarkLayoutChanged();
     _engine->Register(reference);
     if (!_engine->IsLifecycleSuspended() && ActiveInHierarchy()) _engine->AwakeAndEnable(reference);
+}
+
+void GameObject::ForgetRectTransform(const Component& gone) {
+    if (_rectTransform != &gone) return;
+    _rectTransform = nullptr;
+    for (const auto& held : _components) {
+        if (held->_isRectTransform && !held->_destroyed) {
+            _rectTransform = static_cast<RectTransform*>(held.get());
+            return;
+        }
+    }
 }
 
 std::shared_ptr<Component> GameObject::SharedComponent(const Component& component) const {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Engine;
+class RectTransform;
 class Scene;
 
 // A node of a scene: a name, an active flag, a transform, components and child objects.
@@ -107,12 +108,23 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
     std::shared_ptr<Component> SharedComponent(const Component& component) const;
+    // Whether GetComponent<Canvas>() would find one, without looking.
+    bool HoldsCanvas() const { return _canvases > 0; }
+
+    // Something a canvas's layout check reads changed on this object: its active flag, its
+    // children or components, its Transform's local position or its rectangle. Stamps the object
+    // and its ancestors with the engine's layout epoch, so a canvas whose stamp is no newer than
+    // the epoch it read at its last check knows that nothing below it changed since.
+    void MarkLayoutChanged();
+    uint64_t LayoutStamp() const { return _layoutStamp; }
 
 private:
     friend class Engine;
     friend class Scene;
 
     void AttachComponent(std::shared_ptr<Component> component);
+    // The first rectangle not destroyed again, after `gone` was destroyed.
+    void ForgetRectTransform(const Component& gone);
     // Recomputes the cached active-in-hierarchy flag of this object and its descendants.
     void RefreshActiveInHierarchy();
     std::unique_ptr<GameObject> DetachFromContainer();
@@ -133,9 +145,20 @@ private:
     bool _activeInHierarchy = true;  // this and every ancestor active
     bool _destroyPending = false;
     bool _destroyed = false;
+    // The layout epoch of the latest change on this object or below it. An object stamped with
+    // the current epoch has every ancestor stamped with it too.
+    uint64_t _layoutStamp = 0;
+    int _canvases = 0;                        // attached canvas components not yet destroyed
+    RectTransform* _rectTransform = nullptr;  // what GetComponent<RectTransform>() finds
     Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
 };
+
+// Kept by the object, as layout and drawing ask for it over and over.
+template <>
+inline RectTransform* GameObject::GetComponent<RectTransform>() const {
+    return _rectTransform;
+}
 
 }  // namespace engine

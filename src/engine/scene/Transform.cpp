@@ -13,27 +13,31 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::Invalidate() {
+    if (_dirty && _rotationDirty) return;
+    _dirty = true;
+    _rotationDirty = true;
+    for (size_t i = 0; i < _owner->ChildCount(); ++i) _owner->Child(i).GetTransform().Invalidate();
+}
+
+void Transform::InvalidatePlacement() {
     if (_dirty) return;
     _dirty = true;
-    for (size_t i = 0; i < _owner->ChildCount(); ++i) _owner->Child(i).GetTransform().Invalidate();
+    for (size_t i = 0; i < _owner->ChildCount(); ++i) _owner->Child(i).GetTransform().InvalidatePlacement();
 }
 
 void Transform::Refresh() const {
     const Transform* parent = Parent();
-    if (parent != nullptr) {
-        _localToWorld = parent->LocalToWorldMatrix() * LocalMatrix();
-        _worldRotation = parent->_worldRotation * _localRotation;
-    } else {
-        _localToWorld = LocalMatrix();
-        _worldRotation = _localRotation;
-    }
+    _localToWorld = parent != nullptr ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
     _dirty = false;
+    _inverseDirty = true;
+    ++_refreshes;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     if (position == _localPosition) return;
     _localPosition = position;
-    Invalidate();
+    _owner->MarkLayoutChanged();  // a rectangle's placement reads it
+    InvalidatePlacement();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
@@ -70,7 +74,11 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-    if (_dirty) Refresh();
+    if (_rotationDirty) {
+        const Transform* parent = Parent();
+        _worldRotation = parent != nullptr ? parent->Rotation() * _localRotation : _localRotation;
+        _rotationDirty = false;
+    }
     return _worldRotation;
 }
 
@@ -112,7 +120,12 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    const glm::mat4& world = LocalToWorldMatrix();
+    if (_inverseDirty) {
+        _worldToLocal = glm::inverse(world);
+        _inverseDirty = false;
+    }
+    return _worldToLocal;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -44,6 +46,12 @@ public:
 
     glm::mat4 LocalMatrix() const;
     const glm::mat4& LocalToWorldMatrix() const;
+    // Counts the times the world matrix was worked out (working it out first if it must be): while
+    // the count stays, LocalToWorldMatrix() returns the very same matrix.
+    uint64_t WorldMatrixVersion() const {
+        if (_dirty) Refresh();
+        return _refreshes;
+    }
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
@@ -56,6 +64,8 @@ public:
     void Invalidate();
 
 private:
+    // Only the world matrices: a local position changed, which turns nothing.
+    void InvalidatePlacement();
     void Refresh() const;
 
     GameObject* _owner;
@@ -63,10 +73,15 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     // Worked out on demand. While dirty, every descendant is dirty too, so invalidating stops at
-    // the first transform already dirty.
+    // the first transform already dirty. The world rotation has a flag of its own, as moving a
+    // transform leaves it as it was; the inverse matrix is worked out again after the matrix was.
     mutable bool _dirty = true;
+    mutable bool _rotationDirty = true;
+    mutable bool _inverseDirty = true;
     mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable uint64_t _refreshes = 0;
 };
 
 }  // namespace engine

@@ -39,7 +39,8 @@ void Layout(GameObject& object, const Rect& parentRect) {
         childrenRect = rect->GetRect();
     } else if (rect != nullptr) {
         childrenRect = rect->RectIn(parentRect);
-    } else if (const auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRoot()) {
+    } else if (const auto* canvas = object.HoldsCanvas() ? object.GetComponent<Canvas>() : nullptr;
+               canvas != nullptr && canvas->IsRoot()) {
         const glm::vec2 size = canvas->Size();
         childrenRect = Rect{-0.5f * size, size};
     }
@@ -127,7 +128,7 @@ float Canvas::ScaleFactor() const {
 glm::vec2 Canvas::Size() const {
     if (Mode == RenderMode::WorldSpace) {
         const auto* rect = GetGameObject().GetComponent<RectTransform>();
-        return rect != nullptr ? rect->SizeDelta : glm::vec2(0.0f);
+        return rect != nullptr ? rect->SizeDelta() : glm::vec2(0.0f);
     }
     const Screen& screen = GetEngine().GetScreen();
     return glm::vec2(static_cast<float>(screen.Width), static_cast<float>(screen.Height)) / ScaleFactor();
@@ -138,7 +139,7 @@ bool Canvas::IsRoot() const {
     if (version == _rootVersion) return _isRoot;
     _isRoot = true;
     for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
-        if (object->GetComponent<Canvas>() != nullptr) {
+        if (object->HoldsCanvas()) {
             _isRoot = false;
             break;
         }
@@ -148,7 +149,10 @@ bool Canvas::IsRoot() const {
 }
 
 void Canvas::PlaceRoot() {
-    if (!IsRoot()) return;
+    if (IsRoot()) PlaceAsRoot();
+}
+
+void Canvas::PlaceAsRoot() {
     Transform& transform = GetTransform();
     switch (Mode) {
         case RenderMode::ScreenSpace: {
@@ -167,7 +171,7 @@ void Canvas::PlaceRoot() {
 
 void Canvas::UpdateLayout() {
     if (!IsRoot()) return;
-    PlaceRoot();
+    PlaceAsRoot();
     if (!GetGameObject().ActiveInHierarchy()) return;
     if (_uncheckedPasses > 0) {
         // Found changed pass after pass (something on it moves every frame): laid out without
@@ -188,10 +192,14 @@ void Canvas::UpdateLayout() {
     }
 }
 
-bool Canvas::LayoutIsCurrent() const {
+bool Canvas::LayoutIsCurrent() {
     if (_controlled) return false;
     if (Mode == RenderMode::ScreenSpace && (Size() != _laidOutSize || ScaleFactor() != _laidOutScale))
         return false;
+    // Nothing below was stamped since the last check: every flag, rectangle, position, child and
+    // component compared below is as it was.
+    const GameObject& root = GetGameObject();
+    if (root.LayoutStamp() <= _checkedEpoch) return true;
     // The object tree changed somewhere: whether below this canvas is told by walking it, which
     // is far cheaper than laying it out.
     if (_laidOutVersion != GetEngine().HierarchyVersion()) {
@@ -202,6 +210,7 @@ bool Canvas::LayoutIsCurrent() const {
         if (entry.object->ActiveSelf() != entry.activeSelf) return false;
         if (entry.rect != nullptr && !(entry.rect->Inputs() == entry.inputs)) return false;
     }
+    _checkedEpoch = GetEngine().LayoutEpoch();
     return true;
 }
 
@@ -249,6 +258,7 @@ void Canvas::RememberLayout() {
     _laidOutVersion = GetEngine().HierarchyVersion();
     _laidOutSize = Size();
     _laidOutScale = ScaleFactor();
+    _checkedEpoch = GetEngine().LayoutEpoch();
 }
 
 std::vector<UiElement> Canvas::DrawList() {

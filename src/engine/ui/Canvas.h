@@ -66,6 +66,8 @@ public:
     float ShownWithin = 0.0f;
     glm::vec2 ReferenceResolution{1080.0f, 1920.0f};
 
+    Canvas() { CountAsCanvas(); }
+
     // Canvas units per screen pixel inverted: screen pixels per canvas unit (1 for world space).
     float ScaleFactor() const;
     // The canvas rectangle's size in canvas units.
@@ -77,7 +79,9 @@ public:
     // without layout controllers skips it while nothing it reads changed since the last one
     // (rectangles, Transforms moved by hand, objects shown or hidden, the object tree, the screen's
     // size for a screen-space one). Controllers under hidden objects do not count. A canvas found
-    // changed pass after pass is laid out without the check for a while.
+    // changed pass after pass is laid out without the check for a while. The check itself is one
+    // look at the canvas's layout stamp (GameObject::MarkLayoutChanged) while nothing below it
+    // changed, and a walk of what the last pass left only once something did.
     void UpdateLayout();
     // Every active element with a graphic, in draw order (back to front), after a layout pass.
     std::vector<UiElement> DrawList();
@@ -103,13 +107,15 @@ private:
         size_t childCount, componentCount;  // its components follow the previous ones' in _laidOutComponents
         RectTransform::LayoutInputs inputs;
     };
-    bool LayoutIsCurrent() const;
+    bool LayoutIsCurrent();
+    void PlaceAsRoot();  // PlaceRoot once the canvas is known to be a root
     void RememberLayout();
     bool SameTree() const;
     std::vector<LaidOut> _laidOut;
     std::vector<const Component*> _laidOutComponents;
     bool _controlled = true;                        // layout controllers below: always laid out
     mutable uint64_t _laidOutVersion = UINT64_MAX;  // the engine's hierarchy version _laidOut matches
+    uint64_t _checkedEpoch = 0;                     // the layout epoch when _laidOut was last found to match
     glm::vec2 _laidOutSize{0.0f};                   // Size() and ScaleFactor() of the last pass
     float _laidOutScale = 0.0f;
     static constexpr int kChangedPassesBeforeUnchecked = 3;  // in a row

@@ -43,12 +43,12 @@ void GridLayoutGroup::SetLayout() {
         RectTransform& cell = *cells[i];
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        cell.AnchorMin = cell.AnchorMax = glm::vec2(0.0f, 1.0f);
-        cell.SizeDelta = CellSize;
+        cell.SetAnchors(glm::vec2(0.0f, 1.0f));
+        cell.SetSizeDelta(CellSize);
         const float left = Padding.Left + static_cast<float>(column) * (CellSize.x + Spacing.x);
         const float top = Padding.Top + static_cast<float>(row) * (CellSize.y + Spacing.y);
         cell.SetAnchoredPosition(
-            glm::vec2(left + CellSize.x * cell.Pivot.x, -(top + CellSize.y * (1.0f - cell.Pivot.y))));
+            glm::vec2(left + CellSize.x * cell.Pivot().x, -(top + CellSize.y * (1.0f - cell.Pivot().y))));
     }
 }
 

@@ -18,16 +18,16 @@ void AspectRatioFitter::Apply() {
             return;
         case AspectMode::FitInParent:
         case AspectMode::EnvelopeParent: {
-            rect->AnchorMin = glm::vec2(0.0f);
-            rect->AnchorMax = glm::vec2(1.0f);
-            rect->SizeDelta = glm::vec2(0.0f);
+            rect->SetAnchorMin(glm::vec2(0.0f));
+            rect->SetAnchorMax(glm::vec2(1.0f));
+            rect->SetSizeDelta(glm::vec2(0.0f));
             const glm::vec2 parent = rect->Size();
             if (parent.y <= 0.0f) return;
             const bool parentWider = parent.x / parent.y > AspectRatio;
             const bool byHeight = Mode == AspectMode::FitInParent ? parentWider : !parentWider;
             const glm::vec2 size = byHeight ? glm::vec2(parent.y * AspectRatio, parent.y)
                                             : glm::vec2(parent.x, parent.x / AspectRatio);
-            rect->SizeDelta = size - parent;
+            rect->SetSizeDelta(size - parent);
             rect->SetAnchoredPosition(glm::vec2(0.0f), false);
             return;
         }

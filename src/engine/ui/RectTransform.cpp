@@ -22,28 +22,36 @@ Rect Rect::Intersect(const Rect& other) const {
 }
 
 Canvas* RectTransform::OwnRootCanvas() const {
-    Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+    const GameObject& object = GetGameObject();
+    if (!object.HoldsCanvas()) return nullptr;
+    Canvas* canvas = object.GetComponent<Canvas>();
     return canvas != nullptr && canvas->IsRoot() ? canvas : nullptr;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;
     for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->Parent()) {
+        if (!object->HoldsCanvas()) continue;
         if (Canvas* canvas = object->GetComponent<Canvas>()) found = canvas;
     }
     return found;
 }
 
 RectTransform::LayoutInputs RectTransform::Inputs() const {
-    return {AnchorMin,    AnchorMax, Pivot, SizeDelta, _anchoredPosition, GetTransform().LocalPosition(),
+    return {_anchorMin,   _anchorMax, _pivot, _sizeDelta, _anchoredPosition, GetTransform().LocalPosition(),
             _anchoredSet, _written};
+}
+
+void RectTransform::MarkChanged() {
+    if (IsAttached()) GetGameObject().MarkLayoutChanged();
 }
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = GetGameObject().Parent();
     if (parent == nullptr) return {};
     if (const auto* rect = parent->GetComponent<RectTransform>()) return rect->GetRect();
-    if (const auto* canvas = parent->GetComponent<Canvas>(); canvas != nullptr && canvas->IsRoot()) {
+    if (const auto* canvas = parent->HoldsCanvas() ? parent->GetComponent<Canvas>() : nullptr;
+        canvas != nullptr && canvas->IsRoot()) {
         const glm::vec2 size = canvas->Size();
         return Rect{-0.5f * size, size};
     }
@@ -53,21 +61,21 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::GetRect() const {
     if (const Canvas* canvas = OwnRootCanvas()) {
         const glm::vec2 size = canvas->Size();
-        const glm::vec2 pivot = canvas->Mode == RenderMode::ScreenSpace ? glm::vec2(0.5f) : Pivot;
+        const glm::vec2 pivot = canvas->Mode == RenderMode::ScreenSpace ? glm::vec2(0.5f) : _pivot;
         return Rect{-pivot * size, size};
     }
     return RectIn(ParentRect());
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
-    const glm::vec2 size = parent.Size * (AnchorMax - AnchorMin) + SizeDelta;
-    return Rect{-Pivot * size, size};
+    const glm::vec2 size = parent.Size * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Rect{-_pivot * size, size};
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
-    const glm::vec2 low = parent.Min + parent.Size * AnchorMin;
-    const glm::vec2 high = parent.Min + parent.Size * AnchorMax;
-    return glm::mix(low, high, Pivot);
+    const glm::vec2 low = parent.Min + parent.Size * _anchorMin;
+    const glm::vec2 high = parent.Min + parent.Size * _anchorMax;
+    return glm::mix(low, high, _pivot);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -84,6 +92,7 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(const glm::vec2& position, bool place) {
     _anchoredPosition = position;
     _anchoredSet = true;
+    MarkChanged();
     if (!place) {
         _written = false;
         return;
@@ -96,7 +105,9 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position, bool place) {
 
 void RectTransform::SetSizeOnAxis(int axis, float size) {
     const Rect parent = ParentRect();
-    SizeDelta[axis] = size - parent.Size[axis] * (AnchorMax[axis] - AnchorMin[axis]);
+    glm::vec2 delta = _sizeDelta;
+    delta[axis] = size - parent.Size[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetSize(const glm::vec2& size) {
@@ -115,6 +126,7 @@ void RectTransform::SyncIn(const Rect& parent) {
     Transform& transform = GetTransform();
     const glm::vec3 local(reference + anchored, transform.LocalPosition().z);
     transform.SetLocalPosition(local);
+    if (anchored != _anchoredPosition || !_anchoredSet || !_written) MarkChanged();
     _anchoredPosition = anchored;
     _anchoredSet = true;
     _written = true;

@@ -49,10 +49,21 @@ public:
 // position with it: the next layout pass adopts the change.
 class RectTransform : public Component {
 public:
-    glm::vec2 AnchorMin{0.5f};
-    glm::vec2 AnchorMax{0.5f};
-    glm::vec2 Pivot{0.5f};
-    glm::vec2 SizeDelta{100.0f};
+    RectTransform() { CountAsRectTransform(); }
+    // Set through the setters, which tell the canvas above that its layout may have changed.
+    const glm::vec2& AnchorMin() const { return _anchorMin; }
+    const glm::vec2& AnchorMax() const { return _anchorMax; }
+    const glm::vec2& Pivot() const { return _pivot; }
+    const glm::vec2& SizeDelta() const { return _sizeDelta; }
+    void SetAnchorMin(const glm::vec2& anchor) { Change(_anchorMin, anchor); }
+    void SetAnchorMax(const glm::vec2& anchor) { Change(_anchorMax, anchor); }
+    // Both anchors at one point.
+    void SetAnchors(const glm::vec2& anchor) {
+        Change(_anchorMin, anchor);
+        Change(_anchorMax, anchor);
+    }
+    void SetPivot(const glm::vec2& pivot) { Change(_pivot, pivot); }
+    void SetSizeDelta(const glm::vec2& size) { Change(_sizeDelta, size); }
 
     glm::vec2 AnchoredPosition() const;
     // With place false the Transform is left alone until the next layout pass (content loading,
@@ -108,7 +119,17 @@ public:
 private:
     Rect ParentRect() const;
     glm::vec2 AnchorReference(const Rect& parent) const;
+    void Change(glm::vec2& field, const glm::vec2& value) {
+        if (field == value) return;
+        field = value;
+        MarkChanged();
+    }
+    void MarkChanged();
 
+    glm::vec2 _anchorMin{0.5f};
+    glm::vec2 _anchorMax{0.5f};
+    glm::vec2 _pivot{0.5f};
+    glm::vec2 _sizeDelta{100.0f};
     glm::vec2 _anchoredPosition{0.0f};
     bool _anchoredSet = false;  // set by content or code; otherwise the Transform's first position counts
     bool _written = false;

@@ -48,12 +48,12 @@ void Slider::SetNormalizedValue(float normalized) {
 void Slider::UpdateVisuals() {
     const float normalized = NormalizedValue();
     if (FillRect != nullptr && !FillRect->IsDestroyed()) {
-        FillRect->AnchorMin.x = 0.0f;
-        FillRect->AnchorMax.x = normalized;
+        FillRect->SetAnchorMin({0.0f, FillRect->AnchorMin().y});
+        FillRect->SetAnchorMax({normalized, FillRect->AnchorMax().y});
     }
     if (HandleRect != nullptr && !HandleRect->IsDestroyed()) {
-        HandleRect->AnchorMin.x = normalized;
-        HandleRect->AnchorMax.x = normalized;
+        HandleRect->SetAnchorMin({normalized, HandleRect->AnchorMin().y});
+        HandleRect->SetAnchorMax({normalized, HandleRect->AnchorMax().y});
     }
 }
 

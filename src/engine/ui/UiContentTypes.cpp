@@ -44,10 +44,14 @@ void RegisterUiContentTypes(ComponentRegistry& components) {
         reader.Read("raycastTarget", image.RaycastTarget);
     });
     components.Register<RectTransform>("RectTransform", [](RectTransform& rect, FieldReader& reader) {
-        reader.Read("anchorMin", rect.AnchorMin);
-        reader.Read("anchorMax", rect.AnchorMax);
-        reader.Read("pivot", rect.Pivot);
-        reader.Read("sizeDelta", rect.SizeDelta);
+        const auto field = [&reader](const char* name, glm::vec2 value, auto set) {
+            reader.Read(name, value);
+            set(value);
+        };
+        field("anchorMin", rect.AnchorMin(), [&](const glm::vec2& v) { rect.SetAnchorMin(v); });
+        field("anchorMax", rect.AnchorMax(), [&](const glm::vec2& v) { rect.SetAnchorMax(v); });
+        field("pivot", rect.Pivot(), [&](const glm::vec2& v) { rect.SetPivot(v); });
+        field("sizeDelta", rect.SizeDelta(), [&](const glm::vec2& v) { rect.SetSizeDelta(v); });
         if (reader.Has("anchoredPosition")) {
             glm::vec2 position(0.0f);
             reader.Read("anchoredPosition", position);

@@ -304,7 +304,7 @@ float EstimatedTextWidth(std::string_view text, float fontSize) {
 }
 
 void LabelBox::Awake() {
-    if (Box != nullptr) _placedWidth = _width = Box->SizeDelta.x;
+    if (Box != nullptr) _placedWidth = _width = Box->SizeDelta().x;
 }
 
 void LabelBox::LateUpdate() {
@@ -331,13 +331,14 @@ void LabelBox::LateUpdate() {
     const float width = std::max(_placedWidth, needed + 2.0f * Padding.x);
     if (width == _width) return;
     _width = width;
-    Box->SizeDelta.x = width;
+    const auto setWidth = [](RectTransform& rect, float x) { rect.SetSizeDelta({x, rect.SizeDelta().y}); };
+    setWidth(*Box, width);
     for (Text* text : Texts) {
         if (text == nullptr) continue;
         if (auto* rect = text->GetGameObject().GetComponent<RectTransform>())
-            rect->SizeDelta.x = width - 2.0f * Padding.x;
+            setWidth(*rect, width - 2.0f * Padding.x);
     }
-    if (auto* canvas = GetGameObject().GetComponent<RectTransform>()) canvas->SizeDelta.x = width;
+    if (auto* canvas = GetGameObject().GetComponent<RectTransform>()) setWidth(*canvas, width);
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ GameManager::~GameManager() = default;
 
 std::vector<Place*> GameManager::Places() const {
     std::vector<Place*> places;
+    places.reserve(1 + AreasMap.size() + Rooms.size() + Toilets.size() + 1 + _otherPlaces.size());
     if (Reception) places.push_back(Reception.get());
     for (const auto& entry : AreasMap) places.push_back(entry.second.get());
     for (const auto& room : Rooms) places.push_back(room.get());

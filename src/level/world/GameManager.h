@@ -68,6 +68,8 @@ public:
     // A place of a kind without a list of its own above: Places() lists it after those, in the
     // order added, for the rest of the visit.
     void AddPlace(std::shared_ptr<Place> place) { _otherPlaces.push_back(std::move(place)); }
+    // Those places alone, for code that looks for a kind only AddPlace adds.
+    const std::vector<std::shared_ptr<Place>>& OtherPlaces() const { return _otherPlaces; }
 
     // Events: add appends, remove drops the last match, raise calls the handlers present then.
     engine::Event<glm::vec3, int> ADD_GAME_PROGRESS;  // world start position, progress delta

@@ -213,8 +213,9 @@ void OfferPaper(Candidates& candidates, const level::GameManager& manager, const
 // After the cabins: an empty machine loses a drink's price per guest, an empty cabin a visit's fee
 // and the guest's toilet.
 void OfferCans(Candidates& candidates, const level::GameManager& manager, const OpenZones& open) {
-    for (const level::Place* place : manager.Places()) {
-        const auto* machine = dynamic_cast<const level::SodaController*>(place);
+    // Soda machines come only from AddPlace, never from the lists of the other kinds.
+    for (const auto& place : manager.OtherPlaces()) {
+        const auto* machine = dynamic_cast<const level::SodaController*>(place.get());
         if (machine != nullptr)
             OfferDropZone(candidates, manager, open, *machine->Slot(), machine->Model()->ID, kCansRank,
                           kRefillSodaHint, kFetchCansHint);
@@ -255,14 +256,14 @@ std::optional<GuideTarget> NextGuideTarget(const level::GameManager& manager,
     const OpenZones open(registered, candidates.Worked());
     const level::ReceptionController& reception = *manager.Reception;
 
-    for (const level::Place* place : manager.Places()) {
+    const std::vector<level::Place*> places = manager.Places();
+    for (const level::Place* place : places) {
         const std::shared_ptr<level::EntityModel> model = place->PlaceModel();
         const PaymentHints hints = HintsFor(model->Type);
         if (hints.buy != nullptr)
             OfferPayment(candidates, manager, open, *model, place->BuyZone(), hints.buy, hints.upgrade);
     }
-    for (const level::Place* place : manager.Places())
-        OfferPile(candidates, *place->PlaceModel(), place->PileZone());
+    for (const level::Place* place : places) OfferPile(candidates, *place->PlaceModel(), place->PileZone());
 
     OfferPaper(candidates, manager, open);
     OfferCans(candidates, manager, open);

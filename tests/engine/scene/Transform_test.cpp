@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +83,11 @@ TEST(TransformWorldPose, FollowsEveryChangeOfItselfItsAncestorsAndItsParent) {
             << bed.GetTransform().Position().y << " " << bed.GetTransform().Position().z;
         const glm::vec3 fromMatrix = glm::vec3(bed.GetTransform().LocalToWorldMatrix()[3]);
         EXPECT_TRUE(ApproximatelyEqual(fromMatrix, step.bed)) << step.change;
+        // The rotation and the inverse are kept apart from the matrix: they follow it too.
+        const glm::vec3 forward = glm::normalize(glm::vec3(bed.GetTransform().LocalToWorldMatrix()[2]));
+        EXPECT_TRUE(ApproximatelyEqual(bed.GetTransform().Forward(), forward)) << step.change;
+        EXPECT_TRUE(ApproximatelyEqual(bed.GetTransform().InverseTransformPoint(fromMatrix), glm::vec3(0.0f)))
+            << step.change;
     }
     EXPECT_TRUE(ApproximatelyEqual(bed.GetTransform().EulerAngles(), {0, 90, 0}));
 }

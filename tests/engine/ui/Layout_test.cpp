@@ -26,7 +26,7 @@ TEST_P(GridLayout, PlacesCellsRowByRowFromTheTopLeft) {
     const GridCase& c = GetParam();
     UiFixture ui;
     auto& content = ui.Element("Content", glm::vec2(0.5f), glm::vec2(400, 600), glm::vec2(0), false);
-    content.Pivot = glm::vec2(0.0f, 1.0f);
+    content.SetPivot(glm::vec2(0.0f, 1.0f));
     auto& grid = content.GetGameObject().AddComponent<engine::GridLayoutGroup>();
     grid.Padding = {10, 0, 20, 0};
     grid.CellSize = {100, 50};
@@ -37,7 +37,7 @@ TEST_P(GridLayout, PlacesCellsRowByRowFromTheTopLeft) {
     for (int i = 0; i < 5; ++i) {
         auto& cell =
             ui.Element(content.GetGameObject(), "Cell" + std::to_string(i), glm::vec2(0.5f), glm::vec2(1));
-        cell.Pivot = c.pivot;
+        cell.SetPivot(c.pivot);
         cells.push_back(&cell);
     }
     auto& hidden = ui.Element(content.GetGameObject(), "Hidden", glm::vec2(0.5f), glm::vec2(1));
@@ -118,7 +118,7 @@ TEST(WorldCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
     uitest::UiFixture ui;
     ui.canvas.Mode = engine::RenderMode::WorldSpace;
     auto& root = ui.canvasObject.AddComponent<engine::RectTransform>();
-    root.SizeDelta = {200, 100};
+    root.SetSizeDelta({200, 100});
     auto& price = ui.Element("Price", {1, 1}, {20, 10});  // top right corner
     auto& badge = ui.Element(price.GetGameObject(), "Badge", {0, 0}, {4, 4});
     badge.GetGameObject().SetActive(false);
@@ -137,13 +137,13 @@ TEST(WorldCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
     const std::vector<Step> steps{
         {"the label grows",
          [&] {
-             root.SizeDelta = {300, 100};
+             root.SetSizeDelta({300, 100});
          },
          {150, 50},
          {}},
         {"the price moves its anchors",
          [&] {
-             price.AnchorMin = price.AnchorMax = {0, 0};
+             price.SetAnchors({0, 0});
          },
          {-150, -50},
          {}},
@@ -161,7 +161,7 @@ TEST(WorldCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
          {}},
         {"the hidden badge shows, placed in its parent",
          [&] {
-             price.SizeDelta = {40, 20};
+             price.SetSizeDelta({40, 20});
              badge.GetGameObject().SetActive(true);
          },
          {0, 0},
@@ -183,6 +183,10 @@ TEST(WorldCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
     }
     auto* info = ui.canvasObject.Find("Info")->GetComponent<engine::RectTransform>();
     EXPECT_EQ(local(*info), glm::vec2(0, 50));
+    // Moved under the price (40 × 20): placed at the top centre of its rectangle instead.
+    info->GetGameObject().SetParent(&price.GetGameObject(), false);
+    events.UpdateLayout();
+    EXPECT_EQ(local(*info), glm::vec2(0, 10));
 }
 
 }  // namespace
@@ -215,7 +219,7 @@ TEST(ScreenCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
         {"the screen is as it was", [&] { ui.engine.GetScreen().Width = 1080; }, {540, 960}, {}},
         {"the bar moves its anchors",
          [&] {
-             bar.AnchorMin = bar.AnchorMax = {0, 0};
+             bar.SetAnchors({0, 0});
          },
          {-540, -960},
          {}},
@@ -227,7 +231,7 @@ TEST(ScreenCanvasLayout, FollowsEveryChangeOfWhatItReadsBetweenPasses) {
          {}},
         {"the hidden badge shows",
          [&] {
-             bar.SizeDelta = {40, 20};
+             bar.SetSizeDelta({40, 20});
              badge.GetGameObject().SetActive(true);
          },
          {0, 0},

@@ -32,10 +32,10 @@ TEST_P(RectLayout, PlacesTheRectangleOnTheScreen) {
     ui.engine.GetScreen().Width = c.width;
     ui.engine.GetScreen().Height = c.height;
     auto& rect = ui.Element("E", glm::vec2(0.5f), glm::vec2(0.0f));
-    rect.AnchorMin = c.anchorMin;
-    rect.AnchorMax = c.anchorMax;
-    rect.Pivot = c.pivot;
-    rect.SizeDelta = c.sizeDelta;
+    rect.SetAnchorMin(c.anchorMin);
+    rect.SetAnchorMax(c.anchorMax);
+    rect.SetPivot(c.pivot);
+    rect.SetSizeDelta(c.sizeDelta);
     rect.SetAnchoredPosition(c.anchoredPosition);
     ui.engine.GetEventSystem().UpdateLayout();
     ExpectRect(rect.ScreenRect(), c.screenMin, c.screenSize);
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(TwoScreens, RectLayout,
 TEST(RectTransform, ChildIsPlacedInsideItsParentAndFollowsAResize) {
     UiFixture ui;
     auto& panel = ui.Element("Panel", glm::vec2(0.5f), glm::vec2(400, 300));
-    panel.AnchorMin = glm::vec2(0.0f);
-    panel.AnchorMax = glm::vec2(1.0f, 0.0f);  // stretched along the bottom edge
-    panel.SizeDelta = glm::vec2(-80.0f, 300.0f);
-    panel.Pivot = glm::vec2(0.5f, 0.0f);
+    panel.SetAnchorMin(glm::vec2(0.0f));
+    panel.SetAnchorMax(glm::vec2(1.0f, 0.0f));  // stretched along the bottom edge
+    panel.SetSizeDelta(glm::vec2(-80.0f, 300.0f));
+    panel.SetPivot(glm::vec2(0.5f, 0.0f));
     auto& badge = ui.Element(panel.GetGameObject(), "Badge", glm::vec2(1.0f), glm::vec2(50), glm::vec2(-25));
     ui.SetScreen(1080, 1920);
     ExpectRect(badge.ScreenRect(), {990, 250}, {50, 50});

@@ -21,7 +21,7 @@ struct ScrollRectTest : ::testing::Test {
     int dragStarts = 0;
 
     ScrollRectTest() {
-        content.Pivot = glm::vec2(0.5f, 1.0f);
+        content.SetPivot(glm::vec2(0.5f, 1.0f));
         viewport.GetGameObject().AddComponent<engine::Mask>();
         scroll.Content = &content;
         scroll.Inertia = false;
@@ -53,7 +53,7 @@ TEST_F(ScrollRectTest, DragsVerticallyAndStopsAtBothEnds) {
 
 TEST_F(ScrollRectTest, ShortContentStaysAtTheTopAndShrinkingContentIsPulledBack) {
     Drag(600);
-    content.SizeDelta.y = 100;  // fewer rows now
+    content.SetSizeDelta({content.SizeDelta().x, 100});  // fewer rows now
     ui.engine.Frame();
     EXPECT_NEAR(ContentTop(), 1110.0f, 1e-2f);
     Drag(50);

@@ -27,8 +27,8 @@ struct UiFixture {
                                    bool withImage = true) {
         engine::GameObject& object = parent.CreateChild(std::move(name));
         auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.AnchorMin = rect.AnchorMax = anchor;
-        rect.SizeDelta = size;
+        rect.SetAnchors(anchor);
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
         if (withImage) object.AddComponent<engine::Image>();
         return rect;

@@ -82,7 +82,7 @@ TEST_F(WidgetsTest, SliderFollowsTheFingerWithinItsLimitsAndReportsTheRelease) {
     ui.engine.Frame();
     EXPECT_EQ(values, (std::vector<float>{3, 7, 10}));
     EXPECT_EQ(releases, 1);
-    EXPECT_FLOAT_EQ(fill.AnchorMax.x, 1.0f);
+    EXPECT_FLOAT_EQ(fill.AnchorMax().x, 1.0f);
 
     slider.SetLimits(0, 4);  // the value is clamped into new limits and reported
     EXPECT_EQ(slider.Value(), 4.0f);

@@ -25,7 +25,7 @@ struct WorldLabelsTest : uitest::UiFixture, ::testing::Test {
         auto& label = object.AddComponent<engine::Canvas>();
         label.Mode = engine::RenderMode::WorldSpace;
         label.PixelsPerMetre = 150.0f;
-        object.AddComponent<engine::RectTransform>().SizeDelta = {300, 150};
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({300, 150});
         object.AddComponent<engine::Image>();
         object.GetTransform().SetPosition(position);
         return label;
