@@ -1,9 +1,6 @@
 #include "level/soda/SodaModule.h"
 
 #include <algorithm>
-#include <limits>
-
-#include <glm/geometric.hpp>
 
 #include "config/GameConfig.h"
 #include "core/Context.h"
@@ -18,10 +15,6 @@
 
 namespace level {
 
-void SodaModuleView::Awake() {
-    _sodaViews = GetGameObject().GetComponentsInChildren<SodaView>();
-}
-
 void SodaModule::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&SodaModule::_gameManager);
     fields.Private(&SodaModule::_levelView);
@@ -31,7 +24,7 @@ void SodaModule::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void SodaModule::Initialize() {
-    for (SodaView* view : _view->SodaViews()) {
+    for (SodaView* view : _view->Views()) {
         auto machine = std::make_shared<SodaController>(*view, _context);
         _levelView->AddReward(machine->Model()->Area, machine->Model()->PurchaseProgressReward);
         _gameManager->AddPlace(machine);
@@ -57,22 +50,11 @@ void SodaModule::OnPlayerIdle() {
 }
 
 std::shared_ptr<ItemToiletController> SodaModule::FindNearestSlot() const {
-    const std::optional<glm::vec3> player = _gameManager->FindPlayerPosition();
-    if (!player) return nullptr;
-    const glm::vec2 at(player->x, player->z);
-    std::shared_ptr<ItemToiletController> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& machine : _machines) {
+    return NearestSlot(_gameManager->FindPlayerPosition(), _config->ToiletItemRadius, [&](const auto& visit) {
         // A machine not yet bought has no cans to want.
-        if (!machine->IsOpen()) continue;
-        const glm::vec3 position = machine->Slot()->View().Position();
-        const float distance = glm::distance(glm::vec2(position.x, position.z), at);
-        if (distance <= _config->ToiletItemRadius && distance < best) {
-            best = distance;
-            nearest = machine->Slot();
-        }
-    }
-    return nearest;
+        for (const auto& machine : _machines)
+            if (machine->IsOpen()) visit(machine->Slot());
+    });
 }
 
 }  // namespace level

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/BehaviourComponent.h"
+#include "level/entity/RefillableKinds.h"
+#include "level/soda/SodaView.h"
 #include "world/Module.h"
 
 namespace config {
@@ -20,20 +21,10 @@ namespace level {
 class GameManager;
 class ItemToiletController;
 class SodaController;
-class SodaView;
 
 // On the hotel scene's root: the active soda machines of the hotel, in scene order, gathered when
 // the scene is created.
-class SodaModuleView : public core::BehaviourComponent {
-public:
-    const std::vector<SodaView*>& SodaViews() const { return _sodaViews; }
-
-protected:
-    void Awake() override;
-
-private:
-    std::vector<SodaView*> _sodaViews;
-};
+class SodaModuleView final : public PlaceViewsOnRoot<SodaView> {};
 
 // Builds the soda machines of one hotel visit, registers them with the world and the level table,
 // and offers cans to an empty machine the player stops beside.

@@ -1,9 +1,5 @@
 #include "level/toilet/ToiletModule.h"
 
-#include <limits>
-
-#include <glm/geometric.hpp>
-
 #include "config/GameConfig.h"
 #include "core/Context.h"
 #include "engine/scene/GameObject.h"
@@ -17,10 +13,6 @@
 
 namespace level {
 
-void ToiletModuleView::Awake() {
-    _toiletViews = GetGameObject().GetComponentsInChildren<ToiletView>();
-}
-
 void ToiletModule::DeclareInjectedFields(core::InjectedFields& fields) {
     fields.Private(&ToiletModule::_gameManager);
     fields.Private(&ToiletModule::_levelView);
@@ -30,7 +22,7 @@ void ToiletModule::DeclareInjectedFields(core::InjectedFields& fields) {
 }
 
 void ToiletModule::Initialize() {
-    for (ToiletView* view : _view->ToiletViews()) {
+    for (ToiletView* view : _view->Views()) {
         auto toilet = std::make_shared<ToiletController>(*view, _context);
         _levelView->AddReward(toilet->Model()->Area, toilet->GetTotalReward());
         _gameManager->Toilets.push_back(toilet);
@@ -51,22 +43,10 @@ void ToiletModule::OnPlayerIdle() {
 }
 
 std::shared_ptr<ItemToiletController> ToiletModule::FindNearestCabine() const {
-    const std::optional<glm::vec3> player = _gameManager->FindPlayerPosition();
-    if (!player) return nullptr;
-    const glm::vec2 at(player->x, player->z);
-    std::shared_ptr<ItemToiletController> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& toilet : _gameManager->Toilets) {
-        for (const auto& [cabin, free] : toilet->CabinesMap()) {
-            const glm::vec3 position = cabin->View().Position();
-            const float distance = glm::distance(glm::vec2(position.x, position.z), at);
-            if (distance <= _config->ToiletItemRadius && distance < best) {
-                best = distance;
-                nearest = cabin;
-            }
-        }
-    }
-    return nearest;
+    return NearestSlot(_gameManager->FindPlayerPosition(), _config->ToiletItemRadius, [&](const auto& visit) {
+        for (const auto& toilet : _gameManager->Toilets)
+            for (const auto& [cabin, free] : toilet->CabinesMap()) visit(cabin);
+    });
 }
 
 }  // namespace level

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/BehaviourComponent.h"
+#include "level/entity/RefillableKinds.h"
+#include "level/toilet/ToiletView.h"
 #include "world/Module.h"
 
 namespace config {
@@ -20,20 +21,10 @@ namespace level {
 class GameManager;
 
 class ItemToiletController;
-class ToiletView;
 
 // On the hotel scene's root: the active toilets of the hotel, in scene order, gathered when the
 // scene is created.
-class ToiletModuleView : public core::BehaviourComponent {
-public:
-    const std::vector<ToiletView*>& ToiletViews() const { return _toiletViews; }
-
-protected:
-    void Awake() override;
-
-private:
-    std::vector<ToiletView*> _toiletViews;
-};
+class ToiletModuleView final : public PlaceViewsOnRoot<ToiletView> {};
 
 // Builds the toilets of one hotel visit, registers them with the world and the level table, and
 // offers paper to an empty cabin the player stops beside.
