@@ -26,7 +26,7 @@ public:
     const std::vector<TView*>& Views() const { return _views; }
 
 protected:
-    void Awake() override { _views = GetGameObject().GetComponentsInChildren<TView>(); }
+    void Awake() override { _views = GetGameObject().template GetComponentsInChildren<TView>(); }
 
 private:
     std::vector<TView*> _views;
