@@ -509,9 +509,15 @@ void WorldRenderer::HideOccluded(const CameraView& camera) {
 void WorldRenderer::UploadStill(const CameraView& camera) {
     // What a still box hides from this camera is left out; the boxes that may hide others are
     // chosen again when the still meshes change.
-    if (std::any_of(_still.begin(), _still.end(), [](const StillShape& still) { return still.stale; }))
-        ChooseOccluders();
-    HideOccluded(camera);
+    // A camera that stands as it did over the same still meshes hides the same ones.
+    const bool stillChanged =
+        std::any_of(_still.begin(), _still.end(), [](const StillShape& still) { return still.stale; });
+    if (stillChanged) ChooseOccluders();
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    if (stillChanged || viewProjection != _occludedFor) {
+        HideOccluded(camera);
+        _occludedFor = viewProjection;
+    }
     // Nearest first, so hidden pixels fail the depth test before they are shaded. The order along
     // the view direction does not change when the camera only moves, so it is sorted again only
     // when the camera turns.

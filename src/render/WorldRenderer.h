@@ -165,6 +165,7 @@ private:
     std::array<StillShape, kShapeCount> _still;
     glm::vec3 _sortedForward{0.0f};  // the view direction the still meshes are sorted along
     std::vector<Occluder> _occluders;
+    glm::mat4 _occludedFor{0.0f};  // the view and projection the hidden still meshes were found for
     WorldBounds _stillBounds;
     uint64_t _walks = 0, _stillUploads = 0;
 };
